@@ -63,6 +63,7 @@ class TForm1 : public QMainWindow {
   void Punkty2Click();
   void Linia2Click();
   void Regresjaliniowa2Click();
+  void Rozpadlosowy2Click();
   void Opisrozpadu1Click();
   void Zadania1Click();
   void PaintBox1Paint();
@@ -115,6 +116,7 @@ class TForm1 : public QMainWindow {
   QAction* Punkty2 = nullptr;
   QAction* Linia2 = nullptr;
   QAction* Regresjaliniowa2 = nullptr;
+  QAction* Rozpadlosowy2 = nullptr;  // "Rozpad losowy": the exact stochastic model
   QAction* Koniec4 = nullptr;
 
   QMenu* PopupMenu1 = nullptr;
@@ -128,6 +130,7 @@ class TForm1 : public QMainWindow {
   QAction* Punkty1 = nullptr;
   QAction* Linia1 = nullptr;
   QAction* Regresjaliniowa1 = nullptr;
+  QAction* Rozpadlosowy1 = nullptr;
 
  protected:
   void changeEvent(QEvent* event) override;

@@ -92,6 +92,7 @@ void TForm1::BuildMenus() {
   MakeSeparator(Symulacja1, "N4");
   Regresjaliniowa2 =
       MakeItem(Symulacja1, "Regresjaliniowa2", QStringLiteral("Regresja liniowa"), true);
+  Rozpadlosowy2 = MakeItem(Symulacja1, "Rozpadlosowy2", QStringLiteral("Rozpad losowy"), true);
   Koniec4 = MakeItem(bar, "Koniec4", QStringLiteral("&Koniec programu"));
 
   PopupMenu1 = new QMenu(this);
@@ -110,6 +111,8 @@ void TForm1::BuildMenus() {
   MakeSeparator(PopupMenu1, "N3");
   Regresjaliniowa1 = MakeTwin(Regresjaliniowa2, PopupMenu1, "Regresjaliniowa1",
                               QStringLiteral("Regresja liniowa"));
+  Rozpadlosowy1 =
+      MakeTwin(Rozpadlosowy2, PopupMenu1, "Rozpadlosowy1", QStringLiteral("Rozpad losowy"));
 
   Route(Opis1, [this] { Opisrozpadu1Click(); });
   Route(Zadania1, [this] { Zadania1Click(); });
@@ -123,6 +126,7 @@ void TForm1::BuildMenus() {
   Route(Punkty2, [this] { Punkty2Click(); });
   Route(Linia2, [this] { Linia2Click(); });
   Route(Regresjaliniowa2, [this] { Regresjaliniowa2Click(); });
+  Route(Rozpadlosowy2, [this] { Rozpadlosowy2Click(); });
   Route(Koniec4, [this] { Koniec4Click(); });
 
   auto popupAt = [this](QWidget* on) {
@@ -177,6 +181,12 @@ void TForm1::Regresjaliniowa2Click() {
     Regresjaliniowa2->setChecked(!Regresjaliniowa2->isChecked());
     invalidateChart();
   });
+}
+
+// Read by the next tick; the model itself notices the switch and draws fresh
+// decay times, so nothing else changes here.
+void TForm1::Rozpadlosowy2Click() {
+  Guard(this, [&] { Rozpadlosowy2->setChecked(!Rozpadlosowy2->isChecked()); });
 }
 
 void TForm1::Opisrozpadu1Click() {

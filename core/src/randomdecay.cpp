@@ -66,10 +66,13 @@ void RandomDecayStep(Simulation& sim) {
   if (!model.Valid || model.StepIndex != sim.StepIndex) {
     // Lifetimes have no memory: an atom present now may draw its rest afresh.
     model.DecayTime.resize(SampleSize);
+    model.RowDue.assign(GridRows, Stable);
     std::size_t i = 0;
-    for (const auto& row : sim.AtomGrid) {
-      for (ColourWord cell : row) {
-        model.DecayTime[i++] = NextDecay(sim, SpeciesIndex(sim, cell), sim.SimTime);
+    for (std::size_t row = 0; row < GridRows; ++row) {
+      for (ColourWord cell : sim.AtomGrid[row]) {
+        const long double due = NextDecay(sim, SpeciesIndex(sim, cell), sim.SimTime);
+        model.DecayTime[i++] = due;
+        model.RowDue[row] = std::min(model.RowDue[row], due);
       }
     }
   }
@@ -77,25 +80,31 @@ void RandomDecayStep(Simulation& sim) {
   sim.StepIndex += 1;
   sim.SimTime += sim.TimeStep;
   const long double now = sim.SimTime;
-  std::size_t i = 0;
-  for (auto& row : sim.AtomGrid) {
-    for (ColourWord& cell : row) {
-      long double& due = model.DecayTime[i++];
-      if (!(due <= now)) {
-        continue;
-      }
-      // Down the chain at the atom's own times, as many links as fall in this step.
-      int k = SpeciesIndex(sim, cell);
-      if (k < 0) {
-        due = Stable;
-        continue;
-      }
-      while (k + 1 < sim.SpeciesCount && due <= now) {
-        ++k;
-        due = NextDecay(sim, k, due);
-      }
-      cell = sim.SpeciesColour[k];
+  for (std::size_t row = 0; row < GridRows; ++row) {
+    if (!(model.RowDue[row] <= now)) {
+      continue;
     }
+    long double first = Stable;
+    long double* dueInRow = &model.DecayTime[row * GridPositions];
+    for (std::size_t pos = 0; pos < GridPositions; ++pos) {
+      long double& due = dueInRow[pos];
+      if (due <= now) {
+        ColourWord& cell = sim.AtomGrid[row][pos];
+        // Down the chain at the atom's own times, as many links as fall in this step.
+        int k = SpeciesIndex(sim, cell);
+        if (k < 0) {
+          due = Stable;
+          continue;
+        }
+        while (k + 1 < sim.SpeciesCount && due <= now) {
+          ++k;
+          due = NextDecay(sim, k, due);
+        }
+        cell = sim.SpeciesColour[k];
+      }
+      first = std::min(first, due);
+    }
+    model.RowDue[row] = first;
   }
   // Should the other model take over, its law starts from this step.
   for (int k = 0; k < sim.SpeciesCount; ++k) {

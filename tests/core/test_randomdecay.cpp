@@ -258,10 +258,13 @@ TEST(RandomDecayStep, SwitchingModelsMidRunKeepsTheLaw) {
   struct Case {
     const char* name;
     std::function<bool(int)> defaultStep;
+    int stretch;  // the default steps are this many steps long
   };
   const Case cases[] = {
-      {"default model first, random from step 101", [](int step) { return step <= 100; }},
-      {"random, one default step at 200, random again", [](int step) { return step == 200; }},
+      {"default model first, random from step 101", [](int step) { return step <= 100; }, 1},
+      // A default step of a whole half-life turns a third of the atoms: any decay time
+      // kept from before it would belong to the wrong species.
+      {"random, one long default step, random again", [](int step) { return step == 100; }, 117},
   };
   constexpr int Runs = 200;
   constexpr int Steps = 350;
@@ -280,7 +283,11 @@ TEST(RandomDecayStep, SwitchingModelsMidRunKeepsTheLaw) {
       int last = 0;
       for (int step = 1; step <= Steps; ++step) {
         if (c.defaultStep(step)) {
+          const long double timeStep = sim.TimeStep;
+          sim.TimeStep *= c.stretch;
+          sim.DecayInterval.fill(sim.TimeStep);
           DecayStep(sim);
+          sim.TimeStep = timeStep;
           last = step;
         } else {
           RandomDecayStep(sim);

@@ -19,6 +19,8 @@ struct RandomDecayState {
   bool Seeded = false;
   // Absolute decay time of every atom in scan order; +inf for a stable one.
   std::vector<long double> DecayTime;
+  // The earliest decay time in each grid row: a step scans only the rows due.
+  std::vector<long double> RowDue;
   // The step these times belong to; any other step (a new run, or a step of
   // the other model) makes the next step draw afresh.
   bool Valid = false;
