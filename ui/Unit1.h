@@ -63,6 +63,8 @@ class TForm1 : public QMainWindow {
   void Punkty2Click();
   void Linia2Click();
   void Regresjaliniowa2Click();
+  void Krzyweteoretyczne1Click();
+  void Podziaka1Click();
   void Opisrozpadu1Click();
   void Zadania1Click();
   void PaintBox1Paint();
@@ -115,6 +117,8 @@ class TForm1 : public QMainWindow {
   QAction* Punkty2 = nullptr;
   QAction* Linia2 = nullptr;
   QAction* Regresjaliniowa2 = nullptr;
+  QAction* Krzyweteoretyczne1 = nullptr;
+  QAction* Podziaka1 = nullptr;
   QAction* Koniec4 = nullptr;
 
   QMenu* PopupMenu1 = nullptr;
@@ -128,6 +132,8 @@ class TForm1 : public QMainWindow {
   QAction* Punkty1 = nullptr;
   QAction* Linia1 = nullptr;
   QAction* Regresjaliniowa1 = nullptr;
+  QAction* Krzyweteoretyczne2 = nullptr;
+  QAction* Podziaka2 = nullptr;
 
  protected:
   void changeEvent(QEvent* event) override;
