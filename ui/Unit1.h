@@ -64,6 +64,8 @@ class TForm1 : public QMainWindow {
   void Linia2Click();
   void Regresjaliniowa2Click();
   void Rozpadlosowy2Click();
+  void Krzyweteoretyczne1Click();
+  void Podziaka1Click();
   void Opisrozpadu1Click();
   void Zadania1Click();
   void PaintBox1Paint();
@@ -117,6 +119,8 @@ class TForm1 : public QMainWindow {
   QAction* Linia2 = nullptr;
   QAction* Regresjaliniowa2 = nullptr;
   QAction* Rozpadlosowy2 = nullptr;  // "Rozpad losowy": the exact stochastic model
+  QAction* Krzyweteoretyczne1 = nullptr;
+  QAction* Podziaka1 = nullptr;
   QAction* Koniec4 = nullptr;
 
   QMenu* PopupMenu1 = nullptr;
@@ -131,6 +135,8 @@ class TForm1 : public QMainWindow {
   QAction* Linia1 = nullptr;
   QAction* Regresjaliniowa1 = nullptr;
   QAction* Rozpadlosowy1 = nullptr;
+  QAction* Krzyweteoretyczne2 = nullptr;
+  QAction* Podziaka2 = nullptr;
 
  protected:
   void changeEvent(QEvent* event) override;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/decaylaw.h"
 #include "core/randomdecay.h"
 #include "core/runcontrol.h"
 #include "core/simulation.h"
@@ -24,21 +25,6 @@ using testing::SpeciesOf;
 using testing::TwoSidedZ;
 
 using Counts = std::array<std::int32_t, MaxSpecies>;
-
-// TEMPORARY until the law lands: the closed form for distinct half-lives.
-std::array<long double, MaxSpecies> ExpectedCounts(const SpeciesTableType& table, long double t,
-                                                   long double n = SampleSize) {
-  const long double a = 0.693L / table[0].HalfLife;
-  const long double b = 0.693L / table[1].HalfLife;
-  const long double c = 0.693L / table[2].HalfLife;
-  const long double n0 = n * std::exp(-a * t);
-  const long double n1 = n * a / (b - a) * (std::exp(-a * t) - std::exp(-b * t));
-  const long double n2 =
-      n * a * b *
-      (std::exp(-a * t) / ((b - a) * (c - a)) + std::exp(-b * t) / ((a - b) * (c - b)) +
-       std::exp(-c * t) / ((a - c) * (b - c)));
-  return {n0, n1, n2, n - n0 - n1 - n2};
-}
 
 // The whole sample of one species; the test sets the half-lives.
 Simulation Chain(long double t0, long double t1, long double t2, long double timeStep,

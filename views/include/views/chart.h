@@ -4,14 +4,17 @@
 
 #include "core/simulation.h"
 #include "platform/canvas.h"
+#include "views/theory.h"
 
 namespace kalvor {
 
 // What the twin menu items say; the window reads them from its items.
 struct ChartSettings {
-  bool Linear = true;       // "Liniowy" checked, else logarithmic
-  bool Points = false;      // "Punkty" checked, else lines
-  bool Regression = false;  // "Regresja liniowa" checked
+  bool Linear = true;         // "Liniowy" checked, else logarithmic
+  bool Points = false;        // "Punkty" checked, else lines
+  bool Regression = false;    // "Regresja liniowa" checked
+  bool TheoryCurves = false;  // "Krzywe teoretyczne" checked
+  bool Scale = false;         // "Podziałka" checked
 };
 
 // The regression line drawn last, kept so the next call can remove it.
@@ -25,13 +28,14 @@ struct ChartState {
   bool ChartShown = false;   // axes are drawn
   bool AreaVisible = false;  // the chart area is shown on screen
   RegressionLineType RegressionLine;
+  TheoryCurvesCache Theory;
 };
 
 int ChartX(long double t, long double endTime, int width);
 int ChartY(std::int32_t n, bool linear, int height);
 
 void DrawAxes(Canvas& chart, const ChartState& state);
-// Regression overlay, then the curves, over what is there (no clearing).
+// Regression overlay, scale, then the curves, over what is there (no clearing).
 void DrawChart(Canvas& chart, const Simulation& sim, ChartState& state);
 
 }  // namespace kalvor

@@ -1,0 +1,161 @@
+#include "views/scale.h"
+
+#include <QFontMetrics>
+#include <QRect>
+#include <algorithm>
+#include <cmath>
+
+#include "numtext/numtext.h"
+#include "pixels.h"
+#include "platform/codepage.h"
+
+namespace kalvor {
+
+namespace {
+
+constexpr int MarkLength = 3;  // each side of the axis
+constexpr int TextGap = 8;
+constexpr int Clearance = 3;  // between a number and an axis or its marks
+
+QFontMetrics ChartMetrics(const Canvas& chart) {
+  QFont font = chart.Font();
+  font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoAntialias));
+  return QFontMetrics(font, &chart.Image());
+}
+
+}  // namespace
+
+std::string ScaleNumber(std::int64_t digits, int exponent) {
+  if (digits == 0)
+    return "0";
+  while (digits % 10 == 0) {
+    digits /= 10;
+    ++exponent;
+  }
+  const std::string d = std::to_string(digits);
+  const int length = static_cast<int>(d.size());
+  const int whole = length + exponent;  // digits before the separator
+  const std::string separator(1, DecimalSeparator());
+  if (exponent >= 0 && whole <= 6)
+    return d + std::string(static_cast<std::size_t>(exponent), '0');
+  if (exponent < 0 && whole > 0)
+    return d.substr(0, whole) + separator + d.substr(whole);
+  if (exponent < 0 && whole >= -3)
+    return "0" + separator + std::string(static_cast<std::size_t>(-whole), '0') + d;
+  return d.substr(0, 1) + (length > 1 ? separator + d.substr(1) : "") + "E" +
+         std::to_string(whole - 1);
+}
+
+std::vector<ScaleTick> TimeTicks(long double endTime, int width,
+                                 const std::function<int(const std::string&)>& textWidth, int gap) {
+  std::vector<ScaleTick> ticks;
+  const int columns = width - 20;
+  if (columns <= 0 || !(endTime > 0) || !std::isfinite(endTime))
+    return ticks;
+  // Steps relative to a power of ten near the end time, so that neither a tiny nor a huge
+  // end time leaves the range on the way.
+  const int endExponent = static_cast<int>(std::floor(std::log10(endTime)));
+  const long double endMantissa = endTime / std::pow(10.0L, endExponent);
+  // Start where marks are 4 pixels apart: no number is narrower.
+  const long double least = 4.0L * endMantissa / columns;
+  int exponent = static_cast<int>(std::floor(std::log10(least))) - 1;
+  for (int attempt = 0; attempt < 40; ++attempt, ++exponent) {
+    for (int m : {1, 2, 5}) {
+      const long double step = m * std::pow(10.0L, exponent);  // in units of 10^endExponent
+      const long double pixels = columns * step / endMantissa;
+      if (pixels < 4)
+        continue;
+      const auto count = static_cast<std::int64_t>(std::floor(endMantissa / step * (1 + 1e-12L)));
+      std::vector<ScaleTick> candidate;
+      int widest = 0;
+      for (std::int64_t i = 0; i <= count; ++i) {
+        ScaleTick tick;
+        tick.at = ToPixel(10 + i * pixels);
+        tick.value = i * step * std::pow(10.0L, endExponent);
+        tick.text = ScaleNumber(i * m, exponent + endExponent);
+        widest = std::max(widest, textWidth(tick.text));
+        candidate.push_back(std::move(tick));
+      }
+      if (pixels >= widest + gap)
+        return candidate;
+    }
+  }
+  return ticks;
+}
+
+std::vector<ScaleTick> CountTicks(bool linear, int height, int spacing) {
+  std::vector<ScaleTick> ticks;
+  const int rows = height - 20;
+  if (rows <= 0)
+    return ticks;
+  if (!linear) {
+    for (int n : {1, 10, 100, 1000}) {
+      ticks.push_back({ChartY(n, false, height), static_cast<long double>(n), ScaleNumber(n, 0)});
+    }
+    return ticks;
+  }
+  int step = 2000;
+  for (int s : {100, 200, 500, 1000, 2000}) {
+    if (rows * s / 3400.0L >= spacing) {
+      step = s;
+      break;
+    }
+  }
+  for (int n = 0; n <= 3400; n += step)
+    ticks.push_back({ChartY(n, true, height), static_cast<long double>(n), ScaleNumber(n, 0)});
+  return ticks;
+}
+
+void DrawScale(Canvas& chart, const ChartState& state, long double endTime) {
+  if (!state.ChartShown || !state.Settings.Scale)
+    return;
+  const int w = chart.Width();
+  const int h = chart.Height();
+  const QFontMetrics metrics = ChartMetrics(chart);
+  const int cell = metrics.ascent() + metrics.descent();
+  const auto widthOf = [&](const std::string& text) {
+    return metrics.horizontalAdvance(QString::fromLatin1(text));
+  };
+  const auto cellOf = [&](int x, int y, const std::string& text) {
+    return QRect(x, y, widthOf(text), cell);
+  };
+
+  // What a number must leave free: the axis names, the axes themselves and the origin,
+  // where the curves start.
+  const std::string countName = state.Settings.Linear ? "N(t)" : "ln[N(t)]";
+  std::vector<QRect> taken = {cellOf(15, 10, countName), cellOf(w - 15, h - 30, "t"),
+                              QRect(0, h - 10 - MarkLength, w, 1 + 2 * MarkLength),
+                              QRect(0, 0, 11 + MarkLength, h)};
+  const QRect inside(0, 0, w, h);
+  const auto place = [&](const QRect& r, const std::string& text) {
+    if (!inside.contains(r))
+      return;
+    for (const QRect& t : taken) {
+      if (r.adjusted(-2, -2, 2, 2).intersects(t))
+        return;
+    }
+    taken.push_back(r);
+    chart.TextOut(r.x(), r.y(), FromCp1250(text));
+  };
+
+  for (const ScaleTick& tick : TimeTicks(endTime, w, widthOf, TextGap)) {
+    chart.MoveTo(tick.at, h - 10 + MarkLength);
+    chart.LineTo(tick.at, h - 11 - MarkLength);
+    if (tick.value > 0) {
+      const int tw = widthOf(tick.text);
+      place(cellOf(tick.at - tw / 2, h - 10 - MarkLength - Clearance - cell, tick.text), tick.text);
+    }
+  }
+  for (const ScaleTick& tick : CountTicks(state.Settings.Linear, h, cell + 4)) {
+    chart.MoveTo(10 - MarkLength, tick.at);
+    chart.LineTo(11 + MarkLength, tick.at);
+    // The origin is the time axis's: a count of 0 gets its mark only, and a number at the
+    // bottom line sits above it.
+    if (tick.value > 0) {
+      const int top = std::min(tick.at - cell / 2, h - 10 - MarkLength - Clearance - cell);
+      place(cellOf(11 + MarkLength + Clearance, top, tick.text), tick.text);
+    }
+  }
+}
+
+}  // namespace kalvor
