@@ -3,10 +3,12 @@
 # with real key presses and mouse clicks as a pupil drives it: "Zestawy", a
 # double click on the first chain, the slider to its fastest setting, "Start",
 # the automatic pause, "Dalej", "Stop", the logarithmic scale, "Regresja
-# liniowa", "Koniec", "Koniec programu". Then the files it wrote are checked.
+# liniowa", then "Rozpad losowy", "Krzywe teoretyczne" and "Podziałka" and a
+# second run to its pause, "Koniec", "Koniec programu". Then the files it
+# wrote are checked.
 #
 # usage: e2e.sh PROGRAM SHOTS_FOLDER [--docs]
-# Screenshots of the title screen and the chart go to SHOTS_FOLDER; --docs
+# Screenshots of the title screen, the chart and the random run go to SHOTS_FOLDER; --docs
 # also copies them to docs/ of the source tree for the README.
 set -u
 self=$(readlink -f "$0")
@@ -73,9 +75,9 @@ drive() {
 
   step "Symulacja > Typ wykresu > Logarytmiczny"
   before=$(region 360 176 370 311)
-  # Up from the first item wraps to "Regresja liniowa", once more to "Typ wykresu".
+  # Up from the first item wraps to "Rozpad losowy", then "Regresja liniowa", "Typ wykresu".
   open_menu s
-  xdotool key Up Up Right
+  xdotool key Up Up Up Right
   wait_until 5 "the Typ wykresu submenu open" popups_are 2
   xdotool key Down Return
   wait_until 5 "the menus closed" popups_are 0
@@ -84,11 +86,36 @@ drive() {
   step "Symulacja > Regresja liniowa"
   before=$(region 360 176 370 311)
   open_menu s
-  xdotool key Up Return
+  xdotool key Up Up Return
   wait_until 5 "the menu closed" popups_are 0
   wait_until 10 "the regression drawn" differs "$before" 360 176 370 311
   wait_until 10 "the chart settled" still 360 176 370 311
   shot "$shots/e2e-chart.png"
+  cp Wynik.dat after-stop.dat
+
+  step "Symulacja > Rozpad losowy"
+  open_menu s
+  xdotool key Up Return
+  wait_until 5 "the menu closed" popups_are 0
+
+  step "Typ wykresu > Krzywe teoretyczne, then Podziałka"
+  # Up from the submenu's first item wraps to "Podziałka", once more to "Krzywe teoretyczne".
+  for item in "Up Up" "Up"; do
+    before=$(region 360 176 370 311)
+    open_menu s
+    xdotool key Up Up Up Right
+    wait_until 5 "the Typ wykresu submenu open" popups_are 2
+    xdotool key $item Return
+    wait_until 5 "the menus closed" popups_are 0
+    wait_until 10 "the chart redrawn" differs "$before" 360 176 370 311
+  done
+
+  step "Symulacja > Start with Rozpad losowy, then the automatic pause"
+  rm Wynik.dat
+  menu s t
+  wait_until 150 "the random run paused and wrote Wynik.dat" test -f Wynik.dat
+  wait_until 10 "the chart settled" still 360 176 370 311
+  shot "$shots/e2e-random.png"
 
   step "Symulacja > Koniec"
   menu s k
@@ -239,10 +266,12 @@ check "times rise, the parent's count never does, the last time is past 9.15 min
          if (NR > 1 && (t <= last_t || n > last_n)) bad = 1
          before = last_t; last_t = t; last_n = n }
        END { exit !(bad == 0 && last_t > 9.15 && before <= 9.15 + 1e-9) }' Wynik.dat
-check "Wynik.dat is still the one of the pause (Stop came before the next)" \
-  cmp -s Wynik.dat first-pause.dat
+check "Wynik.dat was still the one of the pause (Stop came before the next)" \
+  cmp -s after-stop.dat first-pause.dat
+check "the random run paused at the same time" \
+  cmp -s <(cut -d' ' -f1 Wynik.dat) <(cut -d' ' -f1 first-pause.dat)
 
-for name in title chart; do
+for name in title chart random; do
   check "screenshot $shots/e2e-$name.png" test -s "$shots/e2e-$name.png"
 done
 if [ $failed -ne 0 ]; then
@@ -254,6 +283,7 @@ if [ -n "$docs" ]; then
   mkdir -p "$docs"
   cp "$shots/e2e-title.png" "$docs/title.png"
   cp "$shots/e2e-chart.png" "$docs/chart.png"
+  cp "$shots/e2e-random.png" "$docs/random.png"
   echo "screenshots copied to $(readlink -f "$docs")"
 fi
 echo "end-to-end test passed in $((SECONDS - started)) s"
