@@ -14,8 +14,8 @@ namespace kalvor {
 namespace {
 
 constexpr int MarkLength = 3;  // each side of the axis
-constexpr int TextGap = 8;
-constexpr int Clearance = 3;  // between a number and an axis or its marks
+constexpr int TextGap = 16;    // between two numbers on the time axis
+constexpr int Clearance = 3;   // between a number and an axis or its marks
 
 QFontMetrics ChartMetrics(const Canvas& chart) {
   QFont font = chart.Font();
@@ -149,12 +149,11 @@ void DrawScale(Canvas& chart, const ChartState& state, long double endTime) {
   for (const ScaleTick& tick : CountTicks(state.Settings.Linear, h, cell + 4)) {
     chart.MoveTo(10 - MarkLength, tick.at);
     chart.LineTo(11 + MarkLength, tick.at);
-    // The origin is the time axis's: a count of 0 gets its mark only, and a number at the
-    // bottom line sits above it.
-    if (tick.value > 0) {
-      const int top = std::min(tick.at - cell / 2, h - 10 - MarkLength - Clearance - cell);
+    // A number that would reach the row of the time numbers is left out: the 0 and the 1 of
+    // the origin would read as times there.
+    const int top = tick.at - cell / 2;
+    if (tick.value > 0 && top + cell <= h - 10 - MarkLength - Clearance - cell)
       place(cellOf(11 + MarkLength + Clearance, top, tick.text), tick.text);
-    }
   }
 }
 
