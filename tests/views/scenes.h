@@ -20,8 +20,8 @@ struct Scene {
 
 inline const std::vector<Scene>& Scenes() {
   static const std::vector<Scene> scenes = {
-      {"design-linear-lines-regression", 369, 249, true, false, true, 180},
-      {"design-log-lines", 369, 249, false, false, false, 349},
+      {"design-linear-lines-regression", 370, 311, true, false, true, 180},
+      {"design-log-lines", 370, 311, false, false, false, 349},
       {"large-log-points-regression", 1555, 800, false, true, true, 700},
       {"large-linear-points", 1555, 800, true, true, false, 1535},
   };

@@ -109,7 +109,7 @@ TEST(DrawScale, MarksAndNumbersInTheAxesColourLeavingNamesAndStartsFree) {
     int width, height;
     bool linear;
   };
-  for (const Case& c : {Case{369, 249, true}, Case{369, 249, false}, Case{1555, 800, true},
+  for (const Case& c : {Case{370, 311, true}, Case{370, 311, false}, Case{1555, 800, true},
                         Case{1555, 800, false}}) {
     SCOPED_TRACE(::testing::Message()
                  << c.width << "x" << c.height << (c.linear ? " lin" : " log"));

@@ -162,17 +162,17 @@ TEST(TheoryCurves, ComputedOncePerSizeScaleEndTimeAndChain) {
     bool recomputed;
   };
   const Case cases[] = {
-      {"nothing", 369, 249, true, 9.15L, 3.05L, false},
-      {"width", 370, 249, true, 9.15L, 3.05L, true},
-      {"height", 369, 300, true, 9.15L, 3.05L, true},
-      {"scale", 369, 249, false, 9.15L, 3.05L, true},
-      {"end time doubled", 369, 249, true, 18.3L, 3.05L, true},
-      {"chain", 369, 249, true, 9.15L, 3.097L, true},
+      {"nothing", 370, 311, true, 9.15L, 3.05L, false},
+      {"width", 371, 311, true, 9.15L, 3.05L, true},
+      {"height", 370, 300, true, 9.15L, 3.05L, true},
+      {"scale", 370, 311, false, 9.15L, 3.05L, true},
+      {"end time doubled", 370, 311, true, 18.3L, 3.05L, true},
+      {"chain", 370, 311, true, 9.15L, 3.097L, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.change);
     TheoryCurvesCache cache;
-    UpdateTheoryCurves(cache, base, 369, 249, true);
+    UpdateTheoryCurves(cache, base, 370, 311, true);
     // A mark the computation would not leave: it stays while the cache is current.
     cache.Pixels[0] = {{0, 0}};
     Simulation sim = base;
@@ -193,10 +193,10 @@ TEST(TheoryCurves, NothingWithoutAChartOrAnAxis) {
     bool chartShown;
   };
   const Case cases[] = {
-      {"chart not shown", 369, 9.15L, false},
+      {"chart not shown", 370, 9.15L, false},
       {"no room between the margins", 20, 9.15L, true},
-      {"no end time", 369, 0, true},
-      {"an infinite end time", 369, INFINITY, true},
+      {"no end time", 370, 0, true},
+      {"an infinite end time", 370, INFINITY, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
