@@ -213,5 +213,32 @@ TEST(TheoryCurves, NothingWithoutAChartOrAnAxis) {
   }
 }
 
+// Tick after tick the regression line moves and its old place is erased; what the additions
+// drew there comes back, so the chart ends as a fresh paint of the last state.
+TEST(ChartAdditions, TicksWithTheRegressionEndAsAFreshPaint) {
+  for (const test::Scene& scene : test::Scenes()) {
+    if (!scene.regression)
+      continue;
+    SCOPED_TRACE(scene.name);
+    Simulation sim = test::SceneHistory(scene);
+    ChartState state = test::SceneState(scene);
+    state.Settings.TheoryCurves = true;
+    state.Settings.Scale = true;
+    const int last = sim.StepIndex;
+    sim.StepIndex = 2;
+    Canvas ticked = ChartCanvas(scene.width, scene.height);
+    Paint(ticked, sim, state);
+    for (; sim.StepIndex <= last; sim.StepIndex += 7)
+      DrawChart(ticked, sim, state);
+    sim.StepIndex -= 7;
+    ChartState fresh = test::SceneState(scene);
+    fresh.Settings = state.Settings;
+    fresh.RegressionLine = state.RegressionLine;
+    Canvas painted = ChartCanvas(scene.width, scene.height);
+    Paint(painted, sim, fresh);
+    EXPECT_EQ(ticked.Image(), painted.Image());
+  }
+}
+
 }  // namespace
 }  // namespace kalvor
