@@ -27,7 +27,8 @@ void Paint(Canvas& chart, const Simulation& sim, ChartState& state) {
 }
 
 // The drawings in golden/ were made by the chart code as it was before the theory curves and
-// the scale existed; with both off, every pixel must be the same.
+// the scale existed (commit d7b26c6, the scenes drawn by DrawAxes and DrawChart); with both
+// off, every pixel must be the same.
 TEST(ChartAdditions, OffTheChartIsTheEarlierDrawing) {
   for (const test::Scene& scene : test::Scenes()) {
     SCOPED_TRACE(scene.name);
