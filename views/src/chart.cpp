@@ -51,8 +51,9 @@ void DrawChart(Canvas& chart, const Simulation& sim, ChartState& state) {
   const ColourWord pen = chart.PenColour();
   const ChartSettings& settings = state.Settings;
   if (settings.Regression && state.AreaVisible) {
+    const RegressionLineType erased = state.RegressionLine;
     RegressionFirstPart(chart, state);
-    DrawScale(chart, state, sim.EndTime);  // the axes were just drawn again
+    DrawScale(chart, state, sim.EndTime, &erased);  // the marks the erased line crossed
   }
   if (settings.Regression && sim.StepIndex > 1)
     RegressionSecondPart(chart, sim, state);

@@ -1,6 +1,7 @@
 #include "views/scale.h"
 
 #include <QFontMetrics>
+#include <QPoint>
 #include <QRect>
 #include <algorithm>
 #include <cmath>
@@ -14,8 +15,30 @@ namespace kalvor {
 namespace {
 
 constexpr int MarkLength = 3;  // each side of the axis
-constexpr int TextGap = 8;
-constexpr int Clearance = 3;  // between a number and an axis or its marks
+constexpr int TextGap = 16;    // between two numbers on the time axis
+constexpr int Clearance = 3;   // between a number and an axis or its marks
+
+// Whether the segment from a to b passes through r (Liang and Barsky's clipping).
+bool Crosses(const QRect& r, QPoint a, QPoint b) {
+  const double dx = b.x() - a.x(), dy = b.y() - a.y();
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {double(a.x() - r.left()), double(r.right() - a.x()), double(a.y() - r.top()),
+                       double(r.bottom() - a.y())};
+  double t0 = 0, t1 = 1;
+  for (int e = 0; e < 4; ++e) {
+    if (p[e] == 0) {
+      if (q[e] < 0)
+        return false;
+      continue;
+    }
+    const double t = q[e] / p[e];
+    if (p[e] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+  }
+  return t0 <= t1;
+}
 
 QFontMetrics ChartMetrics(const Canvas& chart) {
   QFont font = chart.Font();
@@ -106,7 +129,8 @@ std::vector<ScaleTick> CountTicks(bool linear, int height, int spacing) {
   return ticks;
 }
 
-void DrawScale(Canvas& chart, const ChartState& state, long double endTime) {
+void DrawScale(Canvas& chart, const ChartState& state, long double endTime,
+               const RegressionLineType* erased) {
   if (!state.ChartShown || !state.Settings.Scale)
     return;
   const int w = chart.Width();
@@ -135,6 +159,11 @@ void DrawScale(Canvas& chart, const ChartState& state, long double endTime) {
         return;
     }
     taken.push_back(r);
+    // Writing a number costs far more than a mark: after an erased line only the numbers
+    // it crossed are written again.
+    if (erased &&
+        !Crosses(r.adjusted(-1, -1, 1, 1), {erased->x1, erased->y1}, {erased->x2, erased->y2}))
+      return;
     chart.TextOut(r.x(), r.y(), FromCp1250(text));
   };
 
@@ -149,12 +178,11 @@ void DrawScale(Canvas& chart, const ChartState& state, long double endTime) {
   for (const ScaleTick& tick : CountTicks(state.Settings.Linear, h, cell + 4)) {
     chart.MoveTo(10 - MarkLength, tick.at);
     chart.LineTo(11 + MarkLength, tick.at);
-    // The origin is the time axis's: a count of 0 gets its mark only, and a number at the
-    // bottom line sits above it.
-    if (tick.value > 0) {
-      const int top = std::min(tick.at - cell / 2, h - 10 - MarkLength - Clearance - cell);
+    // A number that would reach the row of the time numbers is left out: the 0 and the 1 of
+    // the origin would read as times there.
+    const int top = tick.at - cell / 2;
+    if (tick.value > 0 && top + cell <= h - 10 - MarkLength - Clearance - cell)
       place(cellOf(11 + MarkLength + Clearance, top, tick.text), tick.text);
-    }
   }
 }
 

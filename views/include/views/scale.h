@@ -28,7 +28,9 @@ std::vector<ScaleTick> TimeTicks(long double endTime, int width,
 // 0 to 3400 in round steps at least `spacing` pixels apart, or 1, 10, 100, 1000.
 std::vector<ScaleTick> CountTicks(bool linear, int height, int spacing);
 
-// Marks and numbers on both axes in the axes' colour and the chart's font.
-void DrawScale(Canvas& chart, const ChartState& state, long double endTime);
+// Marks and numbers on both axes in the axes' colour and the chart's font. Given the
+// regression line just erased, only the numbers under it are written again.
+void DrawScale(Canvas& chart, const ChartState& state, long double endTime,
+               const RegressionLineType* erased = nullptr);
 
 }  // namespace kalvor
