@@ -249,7 +249,7 @@ Za każdym razem, gdy symulacja zatrzyma się sama po przekroczeniu czasu końco
 
 10. Zapis wyników i obrazu
 
-„Zapisz wyniki...” w menu „Symulacja” (dostępne, gdy symulacja wykonała co najmniej jeden krok) zapisuje cały dotychczasowy przebieg do pliku dla arkusza kalkulacyjnego; okno zapisu proponuje nazwę Wyniki.csv. Pierwszy wiersz zawiera nagłówki: czas z jednostką, cztery rodzaje atomów i te same cztery z dopiskiem „(teoria)”. Każdy następny wiersz to jeden krok: czas, cztery liczby atomów z symulacji i cztery liczby przewidywane przez prawo rozpadu, z trzema miejscami po przecinku. Pola rozdziela średnik, a liczby mają przecinek dziesiętny, więc arkusz ustawiony na język polski otwiera plik od razu.
+„Zapisz wyniki...” w menu „Symulacja” (dostępne, gdy symulacja wykonała co najmniej jeden krok) zapisuje cały dotychczasowy przebieg do pliku dla arkusza kalkulacyjnego; okno zapisu proponuje nazwę Wyniki.csv. Pierwszy wiersz zawiera nagłówki: czas z jednostką, cztery rodzaje atomów i te same cztery z dopiskiem „(teoria)”. Każdy następny wiersz to stan próbki po kolejnym kroku, od czasu 0: czas, cztery liczby atomów z symulacji i cztery liczby przewidywane przez prawo rozpadu, z trzema miejscami po przecinku. Pola rozdziela średnik, a liczby mają przecinek dziesiętny, więc arkusz ustawiony na język polski otwiera plik od razu.
 
 „Zapisz obraz...” zapisuje jako obrazek PNG to, co widać na ekranie symulacji: siatkę, napisy i wykres; okno zapisu proponuje nazwę Kalvor.png. Obrazek można wkleić do sprawozdania albo karty pracy.
 
@@ -298,10 +298,11 @@ Przełącz skalę na „Liniowy” (regresja pozostaje zaznaczona) i porównaj n
 Zadanie 4. Kiedy jądra pochodnego jest najwięcej?
 
 W pierwszym szeregu obserwuj liczbę atomów ołowiu Pb214 (czerwoną).
-a) Zatrzymuj symulację w pobliżu maksimum czerwonej krzywej i znajdź chwilę, w której atomów ołowiu jest najwięcej. Zapisz ten czas i liczbę atomów. Maksimum wypada tuż po samoczynnym zatrzymaniu: wznów wtedy symulację („Dalej”).
+a) Zatrzymuj symulację w pobliżu maksimum czerwonej krzywej i znajdź chwilę, w której atomów ołowiu jest najwięcej. Zapisz ten czas i liczbę atomów. Maksimum wypada po samoczynnym zatrzymaniu: wznów wtedy symulację („Dalej”).
 b) Dla szeregu dwóch jąder teoria podaje czas maksimum t = ln(lambda2 / lambda1) / (lambda2 - lambda1), gdzie lambda1 = 0,693 / T1 i lambda2 = 0,693 / T2. Oblicz go i porównaj z odczytem.
 c) Zaznacz „Typ wykresu” – „Krzywe teoretyczne” i porównaj czerwoną krzywą symulacji z jej krzywą teoretyczną. Powtórz pomiar z zaznaczonym „Rozpad losowy”. W którym modelu maksimum wypada tam, gdzie przewiduje teoria?
 d) Dlaczego w chwili maksimum liczba atomów jądra pochodnego przestaje rosnąć? Porównaj w tej chwili szybkość powstawania i szybkość rozpadu ołowiu.
+e) Powtórz pomiar dla drugiego szeregu z listy (te same nuklidy z nowszymi okresami półrozpadu). Czy maksimum przesunęło się zauważalnie?
 
 Zadanie 5. Porównanie szeregów
 
