@@ -144,7 +144,9 @@ RunFigures Measure(bool random, int slider, int runs) {
     long double bestTime = 0;
     std::array<long double, 4> crossed{};
     bool atT = false;
-    for (int pause = 0; pause < 2; ++pause) {
+    // The daughter's maximum and the low levels come after "Dalej"; the exact
+    // model's figures are all taken at the first pause.
+    for (int pause = 0; pause < (random ? 1 : 2); ++pause) {
       do {
         step();
         const Sample& s = sim.History[static_cast<std::size_t>(sim.StepIndex)];

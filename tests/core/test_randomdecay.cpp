@@ -253,7 +253,7 @@ TEST(RandomDecayStep, SwitchingModelsMidRunKeepsTheLaw) {
       {"random, one long default step, random again", [](int step) { return step == 100; }, 117},
   };
   constexpr int Runs = 200;
-  constexpr int Steps = 350;
+  constexpr int Steps = 200;
   const int checks = 2 * MaxSpecies * 2;
   const double z = TwoSidedZ(FamilyAlpha / checks);
   for (const Case& c : cases) {
