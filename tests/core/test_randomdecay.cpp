@@ -50,7 +50,8 @@ TEST(RandomDecayStep, KeepsTheStateAsTheDefaultStepDoes) {
   SeedRandomDecay(sim, 1);
   StartRun(sim, 1, 370);
   long double time = 0;
-  for (int step = 1; step <= 400; ++step) {
+  // Past the history's first room of 1001 samples.
+  for (int step = 1; step <= 1100; ++step) {
     const AtomGridType before = sim.AtomGrid;
     RandomDecayStep(sim);
     time += sim.TimeStep;
@@ -69,7 +70,7 @@ TEST(RandomDecayStep, KeepsTheStateAsTheDefaultStepDoes) {
       }
     }
   }
-  EXPECT_GT(sim.History.size(), 400u) << "the history grows past its first room";
+  EXPECT_GE(sim.History.size(), 1101u) << "the history grows past its first room";
   for (int k = 0; k < MaxSpecies; ++k) {
     EXPECT_EQ(sim.DecayInterval[k], sim.TimeStep) << "the default step takes over afresh";
   }
