@@ -67,8 +67,8 @@ void TForm1::Zapiszwyniki1Click() {
     for (std::size_t k = 0; k < MaxSpecies; ++k)
       header.Species[k] = Utf8(SpeciesCaption(sim.SpeciesTable[k]));
     const SpeciesTableType table = sim.SpeciesTable;
-    const std::string text = ResultsTable(
-        sim, header, [&table](long double t) { return ExpectedCounts(table, t); });
+    const std::string text =
+        ResultsTable(sim, header, [&table](long double t) { return ExpectedCounts(table, t); });
     const QString name =
         AskSaveName(this, QStringLiteral("Zapisz wyniki"), QString::fromLatin1(ResultsTableFile),
                     QStringLiteral("Pliki CSV (*.csv)"), QStringLiteral("csv"));
