@@ -63,6 +63,8 @@ class TForm1 : public QMainWindow {
   void Punkty2Click();
   void Linia2Click();
   void Regresjaliniowa2Click();
+  void Zapiszwyniki1Click();
+  void Zapiszobraz1Click();
   void Opisrozpadu1Click();
   void Zadania1Click();
   void PaintBox1Paint();
@@ -115,6 +117,9 @@ class TForm1 : public QMainWindow {
   QAction* Punkty2 = nullptr;
   QAction* Linia2 = nullptr;
   QAction* Regresjaliniowa2 = nullptr;
+  QAction* N11 = nullptr;  // separator above the two save items
+  QAction* Zapiszwyniki1 = nullptr;
+  QAction* Zapiszobraz1 = nullptr;
   QAction* Koniec4 = nullptr;
 
   QMenu* PopupMenu1 = nullptr;
@@ -128,6 +133,9 @@ class TForm1 : public QMainWindow {
   QAction* Punkty1 = nullptr;
   QAction* Linia1 = nullptr;
   QAction* Regresjaliniowa1 = nullptr;
+  QAction* N12 = nullptr;
+  QAction* Zapiszwyniki2 = nullptr;
+  QAction* Zapiszobraz2 = nullptr;
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -153,6 +161,8 @@ class TForm1 : public QMainWindow {
   void showChartArea(bool shown);
   void moveImagesDown(int by);
   void setSimulationControlsShown(bool shown);
+  // Shown with the simulation screen; results only once the run has a step.
+  void updateSaveItems();
   void readDecimalSeparator();
   ChartState& chartState();
   int selectedEntry() const;

@@ -51,6 +51,7 @@ void TForm1::ListBox1DblClick() {
     setSimulationControlsShown(true);
     p9->setText(FromCp1250(TimeText(sim, " ")));
     p9->adjustSize();
+    updateSaveItems();
   });
 }
 
@@ -63,6 +64,7 @@ void TForm1::Start1Click() {
     Koniec1->setVisible(true);
     Dalej1->setVisible(false);
     Timer1->start();
+    updateSaveItems();
   });
 }
 
@@ -106,12 +108,14 @@ void TForm1::Koniec2Click() {
     Image1->show();
     Image2->show();
     placeTitle(true);
+    updateSaveItems();
   });
 }
 
 void TForm1::Timer1Timer() {
   Guard(this, [&] {
     DecayStep(sim);
+    updateSaveItems();
     const auto& counts = sim.History[static_cast<std::size_t>(sim.StepIndex)].Counts;
     for (int k = 0; k < sim.SpeciesCount; ++k) {
       QLabel* label = CountLabels[static_cast<std::size_t>(k)];
