@@ -65,8 +65,7 @@ TEST_F(TextEncodingTest, EachFileIsShownAndSavedInItsOwnEncoding) {
       {"UTF-8 beyond the code page", "\xD0\x96 \xF0\x9F\x98\x80", U("Ж 😀"),
        "X\xD0\x96 \xF0\x9F\x98\x80"},
       {"plain ASCII", "abc\r\n", U("abc\n"), "Xabc\r\n"},
-      {"binary bytes", "\xFF\xFE\x80\x81\xC0\xAF", U("˙ţ€\u0081ŔŻ"),
-       "X\xFF\xFE\x80\x81\xC0\xAF"},
+      {"binary bytes", "\xFF\xFE\x80\x81\xC0\xAF", U("˙ţ€\u0081ŔŻ"), "X\xFF\xFE\x80\x81\xC0\xAF"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
