@@ -85,8 +85,9 @@ class UserSaveTest : public ::testing::Test {
     return path;
   }
   void Own(const fs::path& path, gid_t group = NoGroup) const {
-    if (root_)
+    if (root_) {
       EXPECT_EQ(::lchown(path.c_str(), Nobody, group), 0) << path;
+    }
   }
 
   // The helper's output: the save's error code, 0 on success.
