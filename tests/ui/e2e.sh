@@ -20,6 +20,7 @@ readonly Blue='#0000FF'
 drive() {
   local program=$1
   shots=$2
+  local results=${3:-.}
   pid= win= bar=0
 
   "$program" >program.log 2>&1 &
@@ -58,8 +59,8 @@ drive() {
 
   step "Symulacja > Start, then the automatic pause"
   menu s t
-  wait_until 150 "the run paused and wrote Wynik.dat" test -f Wynik.dat
-  cp Wynik.dat first-pause.dat
+  wait_until 150 "the run paused and wrote Wynik.dat" test -f "$results/Wynik.dat"
+  cp "$results/Wynik.dat" first-pause.dat
   echo "paused after $(wc -l <Wynik.dat) samples, $SECONDS s since start"
 
   step "Symulacja > Dalej"
@@ -171,8 +172,10 @@ menu() {
   wait_until 5 "the menu closed" popups_are 0
 }
 
+# --drive PROGRAM SHOTS [RESULTS]: the drive alone, inside an X server, for a
+# program that writes its files to RESULTS rather than the current folder.
 if [ "${1:-}" = --drive ]; then
-  drive "$2" "$3"
+  drive "$2" "$3" "${4:-.}"
   exit 0
 fi
 
