@@ -68,7 +68,7 @@ echo "ok: $(basename "$deb")"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 check "Depends holds the Qt libraries and the fonts" \
-  bash -c '[[ $1 == *libqt6widgets6* && $1 == *libqt6svg6* && $1 == *fonts-liberation2* ]]' _ "$(field Depends)"
+  bash -c '[[ $1 == *libqt6widgets6* && $1 == *libqt6svgwidgets6* && $1 == *fonts-liberation2* ]]' _ "$(field Depends)"
 check "Section education, Priority optional" \
   test "$(field Section)/$(field Priority)" = education/optional
 check "an English description" grep -q 'radioactive decay' <(field Description)

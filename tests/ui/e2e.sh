@@ -61,7 +61,7 @@ drive() {
   menu s t
   wait_until 150 "the run paused and wrote Wynik.dat" test -f "$results/Wynik.dat"
   cp "$results/Wynik.dat" first-pause.dat
-  echo "paused after $(wc -l <Wynik.dat) samples, $SECONDS s since start"
+  echo "paused after $(wc -l <"$results/Wynik.dat") samples, $SECONDS s since start"
 
   step "Symulacja > Dalej"
   before=$(region 574 26 150 28)
