@@ -143,8 +143,8 @@ TEST_F(LessonFolderTest, AFolderThatCannotBeWrittenIsReported) {
       if (setgid(65534) != 0 || setuid(65534) != 0)
         _exit(77);
       const std::string text = PrepareLessonFolder(folder, shipped_);
-      const bool written = write(pipeEnds[1], text.data(), text.size()) ==
-                           static_cast<ssize_t>(text.size());
+      const bool written =
+          write(pipeEnds[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
       _exit(written ? 0 : 1);
     }
     close(pipeEnds[1]);
@@ -179,14 +179,21 @@ TEST_F(LessonFolderTest, TheLessonFolderFollowsTheDocumentsFolder) {
   };
   const Case cases[] = {
       {"no documents folder named", {}, "", home / "Kalvor"},
-      {"the desktop's file", {}, "# c\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumenty\"\n",
+      {"the desktop's file",
+       {},
+       "# c\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumenty\"\n",
        home / "Dokumenty" / "Kalvor"},
-      {"an absolute entry with escapes", {},
+      {"an absolute entry with escapes",
+       {},
        "XDG_DOCUMENTS_DIR=\"" + other + "/Moje \\\"pliki\\\"\"\n",
        fs::path(other) / "Moje \"pliki\"" / "Kalvor"},
-      {"the last entry wins", {},
-       "XDG_DOCUMENTS_DIR=\"$HOME/Dokumenty\"\nXDG_DOCUMENTS_DIR=\"$HOME/\"\n", home / "Kalvor"},
-      {"a commented entry is none", {}, "#XDG_DOCUMENTS_DIR=\"$HOME/Dokumenty\"\n",
+      {"the last entry wins",
+       {},
+       "XDG_DOCUMENTS_DIR=\"$HOME/Dokumenty\"\nXDG_DOCUMENTS_DIR=\"$HOME/\"\n",
+       home / "Kalvor"},
+      {"a commented entry is none",
+       {},
+       "#XDG_DOCUMENTS_DIR=\"$HOME/Dokumenty\"\n",
        home / "Kalvor"},
       {"an entry that is gone", {}, "XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n", home / "Kalvor"},
       {"a relative entry is none", {}, "XDG_DOCUMENTS_DIR=\"Dokumenty\"\n", home / "Kalvor"},
