@@ -68,7 +68,7 @@ script() {
   case $rc in
     0) total_passed=$((total_passed + 1)); recap+=("    passed") ;;
     77) total_skipped=$((total_skipped + 1)); recap+=("    skipped: $(tail -n 1 "$logs/script")") ;;
-    *) total_failed=$((total_failed + 1)); failed=1; recap+=("    FAILED: $(grep -m 1 '^FAIL' "$logs/script")") ;;
+    *) total_failed=$((total_failed + 1)); failed=1; recap+=("    failed: $(grep -m 1 '^FAIL' "$logs/script" || true)") ;;
   esac
 }
 
