@@ -4,7 +4,8 @@
 # entry does with a fresh HOME on a virtual X server (a whole lesson through
 # the end-to-end driver, then a second start, then a folder named on the
 # command line), removes it with apt-get purge and checks that the user's
-# lesson folder stays. Needs root (or sudo without a password).
+# lesson folder stays. Needs root (or sudo without a password). The driver's
+# screenshots of the installed program land in BUILD_DIR/package-shots.
 #
 # usage: package.sh BUILD_DIR        (exit 77: skipped)
 set -u
@@ -133,7 +134,9 @@ shipped_equal() {
 echo "-- first start from the menu entry: a lesson through the end-to-end driver"
 mkdir "$work/elsewhere"
 check "no lesson folder before the first start" test ! -e "$lesson"
-(cd "$work/elsewhere" && xvfb bash "$source_dir/tests/ui/e2e.sh" --drive "$work/menu-entry" "$work" "$lesson") ||
+shots="$build/package-shots"
+mkdir -p "$shots"
+(cd "$work/elsewhere" && xvfb bash "$source_dir/tests/ui/e2e.sh" --drive "$work/menu-entry" "$shots" "$lesson") ||
   { cat "$work/elsewhere/program.log"; stop "the lesson run"; }
 check "the lesson folder holds the three shipped files, byte for byte" shipped_equal "$lesson"
 check "Wynik.dat landed in the lesson folder" test -s "$lesson/Wynik.dat"
