@@ -11,6 +11,7 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick
   clang-format clang libclang-rt-14-dev
   locales
+  dpkg-dev file lintian desktop-file-utils appstream man-db
 )
 
 missing=()

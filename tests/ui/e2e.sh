@@ -21,6 +21,7 @@ readonly Blue='#0000FF'
 drive() {
   local program=$1
   shots=$2
+  local results=${3:-.}
   pid= win= bar=0
 
   "$program" >program.log 2>&1 &
@@ -59,9 +60,9 @@ drive() {
 
   step "Symulacja > Start, then the automatic pause"
   menu s t
-  wait_until 150 "the run paused and wrote Wynik.dat" test -f Wynik.dat
-  cp Wynik.dat first-pause.dat
-  echo "paused after $(wc -l <Wynik.dat) samples, $SECONDS s since start"
+  wait_until 150 "the run paused and wrote Wynik.dat" test -f "$results/Wynik.dat"
+  cp "$results/Wynik.dat" first-pause.dat
+  echo "paused after $(wc -l <"$results/Wynik.dat") samples, $SECONDS s since start"
 
   step "Symulacja > Dalej"
   before=$(region 574 26 150 28)
@@ -199,8 +200,10 @@ menu() {
   wait_until 5 "the menu closed" popups_are 0
 }
 
+# --drive PROGRAM SHOTS [RESULTS]: the drive alone, inside an X server, for a
+# program that writes its files to RESULTS rather than the current folder.
 if [ "${1:-}" = --drive ]; then
-  drive "$2" "$3"
+  drive "$2" "$3" "${4:-.}"
   exit 0
 fi
 
