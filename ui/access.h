@@ -1,0 +1,50 @@
+#pragma once
+
+// Screen-reader support the widgets need beyond Qt's own: roles for the
+// drawings, and descriptions that follow a run without flooding the reader.
+
+#include <QAccessible>
+#include <QObject>
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace kalvor {
+
+// A plain widget that stands for a drawing reports `role` (a picture, a chart)
+// instead of the empty container Qt would announce.
+void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
+
+// Sets a widget's accessible description from `text` (Windows-1250), at most
+// once per interval: the first change is set at once, later ones when the
+// interval since the last has passed, the newest one winning. Setting a new
+// description is what announces it.
+class ThrottledDescription : public QObject {
+ public:
+  using Clock = std::function<std::int64_t()>;  // milliseconds, never going back
+  static constexpr int IntervalMs = 500;
+
+  ThrottledDescription(QWidget* target, std::function<std::string()> text, QObject* parent);
+
+  // The state behind the text changed.
+  void Changed();
+  // A change that waits is set now.
+  void Flush();
+
+  Clock Now;
+
+ private:
+  void Apply();
+  void Wait();
+
+  QWidget* target_;
+  std::function<std::string()> text_;
+  QTimer timer_;
+  std::int64_t last_ = INT64_MIN / 2;
+  bool pending_ = false;
+};
+
+}  // namespace kalvor
