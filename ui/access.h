@@ -18,10 +18,9 @@ namespace kalvor {
 // instead of the empty container Qt would announce.
 void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
 
-// Sets a widget's accessible description from `text` (Windows-1250), at most
-// once per interval: the first change is set at once, later ones when the
-// interval since the last has passed, the newest one winning. Setting a new
-// description is what announces it.
+// Sets a widget's accessible description from `text` (Windows-1250) and
+// announces it, at most once per interval: the first change at once, later
+// ones when the interval since the last has passed, the newest one winning.
 class ThrottledDescription : public QObject {
  public:
   using Clock = std::function<std::int64_t()>;  // milliseconds, never going back
@@ -35,6 +34,8 @@ class ThrottledDescription : public QObject {
   void Flush();
 
   Clock Now;
+  // Tells the screen reader; Qt itself says nothing when a description is set.
+  std::function<void(QWidget*)> Announce;
 
  private:
   void Apply();

@@ -10,6 +10,17 @@ namespace kalvor {
 
 namespace {
 
+// clang-format off
+// Próbka
+constexpr char SampleWord[] = "Pr\xF3" "bka";
+// wartości pojawią się po drugim kroku
+constexpr char FitLater[] = "warto\x9C" "ci pojawi\xB9 si\xEA po drugim kroku";
+// współczynnik korelacji
+constexpr char Correlation[] = "wsp\xF3\xB3" "czynnik korelacji";
+// nieokreślony
+constexpr char Undefined[] = "nieokre\x9Clony";
+// clang-format on
+
 // Name and symbol; "Dalsze" has no symbol.
 std::string SpeciesName(const p& species) {
   return species.Symbol.empty() ? species.Name : species.Name + " " + species.Symbol;
@@ -31,8 +42,8 @@ std::string CountsText(const Simulation& sim, const std::array<std::int32_t, Max
     const auto i = static_cast<std::size_t>(k);
     if (k > 0)
       text += ", ";
-    text += SpeciesName(sim.SpeciesTable[i]) + ": " + IntToText(counts[i]) + " " +
-            AtomsWord(counts[i]);
+    text +=
+        SpeciesName(sim.SpeciesTable[i]) + ": " + IntToText(counts[i]) + " " + AtomsWord(counts[i]);
     if (share)
       text += " (" + Percent(counts[i]) + ")";
   }
@@ -54,9 +65,8 @@ std::string AtomsWord(std::int32_t n) {
 std::string GridDescriptionText(const Simulation& sim) {
   std::array<std::int32_t, MaxSpecies> counts{};
   CountSpecies(sim, counts);
-  // Próbka 3400 atomów
-  return "Pr\xF3" "bka " + IntToText(SampleSize) + " " + AtomsWord(SampleSize) + ": " +
-         CountsText(sim, counts, true) + ".";
+  return std::string(SampleWord) + " " + IntToText(SampleSize) + " " + AtomsWord(SampleSize) +
+         ": " + CountsText(sim, counts, true) + ".";
 }
 
 std::string ChartDescriptionText(const Simulation& sim, const ChartSettings& settings) {
@@ -73,16 +83,15 @@ std::string ChartDescriptionText(const Simulation& sim, const ChartSettings& set
     text += "; ostatnie liczby atom\xF3w: " + CountsText(sim, sim.History[last].Counts, false);
   }
   if (settings.Regression) {
-    text += settings.Linear ? "; regresja liniowa N(t) = a * t + b" : "; regresja liniowa ln[N(t)] = a * t + b";
+    text += settings.Linear ? "; regresja liniowa N(t) = a * t + b"
+                            : "; regresja liniowa ln[N(t)] = a * t + b";
     const Fit fit = sim.StepIndex > 1 ? FitParent(sim, settings.Linear) : Fit{};
     if (!fit.ok) {
-      // wartości pojawią się po drugim kroku
-      text += ", warto\x9C" "ci pojawi\xB9 si\xEA po drugim kroku";
+      text += std::string(", ") + FitLater;
     } else {
       text += ": a = " + Number(fit.a, 6) + ", b = " + Number(fit.b, 6) + ", ";
-      // współczynnik korelacji / nieokreślony
-      text += fit.rValid ? "wsp\xF3\xB3" "czynnik korelacji r = " + Number(fit.r, 6)
-                         : std::string("wsp\xF3\xB3" "czynnik korelacji nieokre\x9Clony");
+      text += std::string(Correlation) +
+              (fit.rValid ? " r = " + Number(fit.r, 6) : std::string(" ") + Undefined);
     }
   }
   return text + ".";

@@ -41,7 +41,8 @@ bool TForm1::listKey(const QKeyEvent* key) {
   switch (key->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      // The press of a double click chooses the row under the mouse; Enter's row is the current one.
+      // The press of a double click chooses the row under the mouse; Enter's row is the current
+      // one.
       if (QListWidgetItem* row = ListBox1->currentItem())
         ListBox1->setCurrentItem(row, QItemSelectionModel::ClearAndSelect);
       ListBox1DblClick();

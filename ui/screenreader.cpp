@@ -64,8 +64,7 @@ void TForm1::BuildAccessibility() {
 void TForm1::nameChainEntries() {
   for (int row = 0; row < ListBox1->count(); ++row) {
     QListWidgetItem* item = ListBox1->item(row);
-    item->setData(Qt::AccessibleTextRole,
-                  FromCp1250(EntrySpeechText(ToCp1250(item->text()))));
+    item->setData(Qt::AccessibleTextRole, FromCp1250(EntrySpeechText(ToCp1250(item->text()))));
   }
 }
 
@@ -73,7 +72,7 @@ void TForm1::nameChainEntries() {
 // what is on the screen.
 void TForm1::viewsChanged() {
   if (GridDescription == nullptr)
-    return;  // still being built
+    return;                         // still being built
   GridArea->setVisible(GridShown);  // shown with the chart area
   GridDescription->Changed();
   ChartDescription->Changed();

@@ -32,30 +32,16 @@ QAccessibleInterface* Access(QObject* object) {
   return iface;
 }
 
-// Description changes as Qt hands them to the screen reader, per object.
-class Announcements {
- public:
-  Announcements() {
-    current_ = this;
-    previous_ = QAccessible::installUpdateHandler(&Announcements::Record);
-  }
-  ~Announcements() {
-    QAccessible::installUpdateHandler(previous_);
-    current_ = nullptr;
+// What each description announced.
+struct Announcements {
+  void Listen(ThrottledDescription& d) {
+    d.Announce = [this](QWidget* w) { ++counts[w]; };
   }
   int Of(QObject* object) const {
-    const auto it = counts_.find(object);
-    return it == counts_.end() ? 0 : it->second;
+    const auto it = counts.find(object);
+    return it == counts.end() ? 0 : it->second;
   }
-
- private:
-  static void Record(QAccessibleEvent* event) {
-    if (current_ != nullptr && event->type() == QAccessible::DescriptionChanged)
-      ++current_->counts_[event->object()];
-  }
-  static inline Announcements* current_ = nullptr;
-  QAccessible::UpdateHandler previous_ = nullptr;
-  std::map<QObject*, int> counts_;
+  std::map<QObject*, int> counts;
 };
 
 class ScreenReader : public MainWindowTest {
@@ -180,7 +166,8 @@ TEST_F(ScreenReader, DescriptionsFollowTheRun) {
   const QString parent = U("Polon Po218: %1 ").arg(counts[0]);
   EXPECT_TRUE(Description(f.GridArea).contains(parent)) << Description(f.GridArea).toStdString();
   EXPECT_TRUE(Description(f.PaintBox1).contains(parent)) << Description(f.PaintBox1).toStdString();
-  EXPECT_TRUE(Description(f.PaintBox1).contains(U("czas ") + f.p9->text().remove('_').section(' ', 0, 0)))
+  EXPECT_TRUE(
+      Description(f.PaintBox1).contains(U("czas ") + f.p9->text().remove('_').section(' ', 0, 0)))
       << Description(f.PaintBox1).toStdString();
 
   // The chart's settings change what it says, through the menus.
@@ -203,6 +190,8 @@ TEST_F(ScreenReader, ARunIsAnnouncedAtMostTwiceASecond) {
   Settle();
   f.Start1->trigger();
   Announcements heard;
+  heard.Listen(*f.GridDescription);
+  heard.Listen(*f.ChartDescription);
   // Ten ticks within one interval: one announcement each, at the first.
   now_ += ThrottledDescription::IntervalMs;
   for (int tick = 0; tick < 10; ++tick) {
@@ -226,22 +215,24 @@ TEST(ThrottledDescription, SetsTheNewestTextAtMostOncePerInterval) {
   QWidget target;
   std::string text = "a";
   std::int64_t now = 0;
-  ThrottledDescription d(&target, [&] { return text; }, nullptr);
+  ThrottledDescription d(
+      &target, [&] { return text; }, nullptr);
   d.Now = [&] { return now; };
   Announcements heard;
+  heard.Listen(d);
   const struct {
     std::int64_t at;
     const char* text;
     const char* shown;  // the description right after the change
     int heard;
   } steps[] = {
-      {0, "a", "a", 1},        // the first change at once
-      {100, "b", "a", 1},      // within the interval: waits
-      {200, "c", "a", 1},      // still waits, the newer text replacing it
-      {500, "d", "d", 2},      // the interval is over: the newest text
-      {1100, "d", "d", 2},     // the same text again: nothing to say
-      {1200, "e", "d", 2},     // within the interval of the last setting
-      {1600, "e", "e", 3},     // a change that waited, set at the next change past it
+      {0, "a", "a", 1},     // the first change at once
+      {100, "b", "a", 1},   // within the interval: waits
+      {200, "c", "a", 1},   // still waits, the newer text replacing it
+      {500, "d", "d", 2},   // the interval is over: the newest text
+      {1100, "d", "d", 2},  // the same text again: nothing to say
+      {1200, "e", "d", 2},  // within the interval of the last setting
+      {1600, "e", "e", 3},  // a change that waited, set at the next change past it
   };
   for (const auto& s : steps) {
     SCOPED_TRACE(s.at);
@@ -278,12 +269,14 @@ TEST_F(ScreenReader, MessageBoxesAndTheTextWindowStayReadable) {
     static_cast<QMessageBox*>(box)->accept();
   });
   f.Opis1->trigger();
-  EXPECT_TRUE(boxRole == QAccessible::AlertMessage || boxRole == QAccessible::Dialog)
-      << boxRole;
+  EXPECT_TRUE(boxRole == QAccessible::AlertMessage || boxRole == QAccessible::Dialog) << boxRole;
   EXPECT_TRUE(boxText.contains(U("Brak pliku opis.txt"))) << boxText.toStdString();
 
   // The text window: its editor gives its text to the reader.
-  WriteBytes("opis.txt", "Rozpad \xB3\xB9" "czy j\xB9" "dra.\r\n");
+  WriteBytes("opis.txt",
+             "Rozpad \xB3\xB9"
+             "czy j\xB9"
+             "dra.\r\n");
   f.Opis1->trigger();
   ASSERT_NE(Form2(), nullptr);
   QAccessibleInterface* editor = Access(Form2()->Memo1);

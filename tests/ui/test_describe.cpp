@@ -50,10 +50,9 @@ TEST(AtomsWord, FollowsPolishNumberForms) {
   const struct {
     std::int32_t n;
     const char* word;
-  } cases[] = {{0, "atomów"},  {1, "atom"},     {2, "atomy"},     {4, "atomy"},
-               {5, "atomów"},  {11, "atomów"},  {12, "atomów"},   {14, "atomów"},
-               {21, "atomów"}, {22, "atomy"},   {104, "atomy"},   {112, "atomów"},
-               {1001, "atomów"}, {3400, "atomów"}};
+  } cases[] = {{0, "atomów"},  {1, "atom"},     {2, "atomy"},     {4, "atomy"},    {5, "atomów"},
+               {11, "atomów"}, {12, "atomów"},  {14, "atomów"},   {21, "atomów"},  {22, "atomy"},
+               {104, "atomy"}, {112, "atomów"}, {1001, "atomów"}, {3400, "atomów"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.n);
     EXPECT_EQ(Q(AtomsWord(c.n)), U(c.word));
@@ -91,20 +90,28 @@ TEST_F(Described, ChartGivesScaleStyleTimeLastCountsAndTheFit) {
   const std::vector<kalvor::Sample> flat = {
       {0, {3400, 0, 0, 0}}, {1, {3400, 0, 0, 0}}, {2, {3400, 0, 0, 0}}};
   const Case cases[] = {
-      {"before the first step", {true, false, false}, {{0, {3400, 0, 0, 0}}},
+      {"before the first step",
+       {true, false, false},
+       {{0, {3400, 0, 0, 0}}},
        "Skala liniowa N(t), linie; czas 0,00 z 9,15 min.; wykres jeszcze pusty."},
-      {"log points, one step, fit on but not yet", {false, true, true}, {straight[0], straight[1]},
+      {"log points, one step, fit on but not yet",
+       {false, true, true},
+       {straight[0], straight[1]},
        "Skala logarytmiczna ln[N(t)], punkty; czas 1,00 z 9,15 min.; ostatnie liczby atomów: "
        "Polon Po218: 3300 atomów, Ołów Pb214: 90 atomów, Bizmut Bi214: 10 atomów, Dalsze: 0 "
        "atomów; regresja liniowa ln[N(t)] = a * t + b, wartości pojawią się po drugim kroku."},
       // N = 3400 - 100 t exactly: a = -100, b = 3400, r = -1.
-      {"linear fit of a straight line", {true, false, true}, straight,
+      {"linear fit of a straight line",
+       {true, false, true},
+       straight,
        "Skala liniowa N(t), linie; czas 2,00 z 9,15 min.; ostatnie liczby atomów: Polon Po218: "
        "3200 atomów, Ołów Pb214: 170 atomów, Bizmut Bi214: 28 atomów, Dalsze: 2 atomy; regresja "
        "liniowa N(t) = a * t + b: a = -100,000000, b = 3400,000000, współczynnik korelacji r = "
        "-1,000000."},
       // ln 3400 = 8.1315307106...; no spread, so no correlation.
-      {"logarithmic fit of a flat history", {false, false, true}, flat,
+      {"logarithmic fit of a flat history",
+       {false, false, true},
+       flat,
        "Skala logarytmiczna ln[N(t)], linie; czas 2,00 z 9,15 min.; ostatnie liczby atomów: "
        "Polon Po218: 3400 atomów, Ołów Pb214: 0 atomów, Bizmut Bi214: 0 atomów, Dalsze: 0 atomów; "
        "regresja liniowa ln[N(t)] = a * t + b: a = 0,000000, b = 8,131530, współczynnik "

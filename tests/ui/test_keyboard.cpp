@@ -80,8 +80,7 @@ TEST_F(Keyboard, ArrowsHomeEndAndPagesMoveTheRowEnterChoosesIt) {
       {"down, end, up", {Qt::Key_Down, Qt::Key_End, Qt::Key_Up}, "Radon Rn222"},
       {"down, end, home", {Qt::Key_Down, Qt::Key_End, Qt::Key_Home}, "Polon Po218"},
       {"down, page down", {Qt::Key_Down, Qt::Key_PageDown}, "Bizmut Bi212"},
-      {"down, page down, page up", {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_PageUp},
-       "Polon Po218"},
+      {"down, page down, page up", {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_PageUp}, "Polon Po218"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
