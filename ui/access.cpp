@@ -50,14 +50,7 @@ void SetAccessibleRole(QWidget* widget, QAccessible::Role role) {
 
 ThrottledDescription::ThrottledDescription(QWidget* target, std::function<std::string()> text,
                                            QObject* parent)
-    : QObject(parent),
-      Now(SteadyMs),
-      Announce([](QWidget* w) {
-        QAccessibleEvent event(w, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
-      }),
-      target_(target),
-      text_(std::move(text)) {
+    : QObject(parent), Now(SteadyMs), target_(target), text_(std::move(text)) {
   timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, [this] { Wait(); });
 }
@@ -94,7 +87,8 @@ void ThrottledDescription::Apply() {
   if (text == target_->accessibleDescription())
     return;
   target_->setAccessibleDescription(text);
-  Announce(target_);
+  if (Announced)
+    Announced(target_);
 }
 
 }  // namespace kalvor

@@ -18,8 +18,8 @@ namespace kalvor {
 // instead of the empty container Qt would announce.
 void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
 
-// Sets a widget's accessible description from `text` (Windows-1250) and
-// announces it, at most once per interval: the first change at once, later
+// Sets a widget's accessible description from `text` (Windows-1250), and so
+// has it announced, at most once per interval: the first change at once, later
 // ones when the interval since the last has passed, the newest one winning.
 class ThrottledDescription : public QObject {
  public:
@@ -34,8 +34,9 @@ class ThrottledDescription : public QObject {
   void Flush();
 
   Clock Now;
-  // Tells the screen reader; Qt itself says nothing when a description is set.
-  std::function<void(QWidget*)> Announce;
+  // Called after each new description is set; setting it is what makes Qt
+  // announce it (a DescriptionChanged event).
+  std::function<void(QWidget*)> Announced;
 
  private:
   void Apply();

@@ -51,7 +51,7 @@ void TForm1::BuildAccessibility() {
   GridArea->setGeometry(9, 9, 348, 474);
   GridArea->setAccessibleName(FromCp1250(GridName));
   SetAccessibleRole(GridArea, QAccessible::Graphic);
-  GridArea->setVisible(GridShown);  // shown with the chart area
+  GridArea->setVisible(GridShown);  // shown with the chart area, by showChartArea
   GridDescription = new ThrottledDescription(
       GridArea, [this] { return GridDescriptionText(sim); }, this);
 
@@ -72,10 +72,12 @@ void TForm1::nameChainEntries() {
 // what is on the screen.
 void TForm1::viewsChanged() {
   if (GridDescription == nullptr)
-    return;                         // still being built
-  GridArea->setVisible(GridShown);  // shown with the chart area
-  GridDescription->Changed();
-  ChartDescription->Changed();
+    return;  // still being built
+  // Hidden, they are not read; shown again, they are drawn and so described anew.
+  if (!GridArea->isHidden())
+    GridDescription->Changed();
+  if (!PaintBox1->isHidden())
+    ChartDescription->Changed();
 }
 
 }  // namespace kalvor

@@ -35,7 +35,7 @@ QAccessibleInterface* Access(QObject* object) {
 // What each description announced.
 struct Announcements {
   void Listen(ThrottledDescription& d) {
-    d.Announce = [this](QWidget* w) { ++counts[w]; };
+    d.Announced = [this](QWidget* w) { ++counts[w]; };
   }
   int Of(QObject* object) const {
     const auto it = counts.find(object);
