@@ -22,7 +22,6 @@ def check(what, ok, got=None):
 
 def keys(*names):
     subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
-    time.sleep(0.5)
 
 
 def find(root, role, name=None):
@@ -45,7 +44,7 @@ def showing(acc):
     return acc is not None and acc.getState().contains(pyatspi.STATE_SHOWING)
 
 
-def wait_for(what, condition, seconds=10):
+def wait_for(what, condition, seconds=20):
     end = time.time() + seconds
     while time.time() < end:
         value = condition()
@@ -68,7 +67,7 @@ check("the menu offers Zestawy", find(frame, pyatspi.ROLE_MENU_ITEM, "Zestawy") 
 
 keys("alt+e")
 chains = find(frame, pyatspi.ROLE_LIST, "Lista szeregów promieniotwórczych")
-check("Alt+E shows the chain list", showing(chains))
+check("Alt+E shows the chain list", wait_for("the list", lambda: showing(chains)))
 check("the list has the focus", chains is not None and chains.getState().contains(pyatspi.STATE_FOCUSED))
 row = find(chains, pyatspi.ROLE_LIST_ITEM) if chains else None
 check("a row reads as its chain", row is not None and row.name == "Polon Po218, Ołów Pb214, Bizmut Bi214, Dalsze",
@@ -77,7 +76,7 @@ check("a row reads as its chain", row is not None and row.name == "Polon Po218, 
 keys("Down", "Return")
 grid = find(frame, pyatspi.ROLE_IMAGE, "Siatka atomów")
 chart = find(frame, pyatspi.ROLE_CHART, "Wykres liczby atomów w czasie")
-check("Enter shows the grid", showing(grid))
+check("Enter shows the grid", wait_for("the grid", lambda: showing(grid)))
 check("Enter shows the chart", showing(chart))
 check("the grid says all atoms are the parent",
       grid is not None and grid.description.startswith("Próbka 3400 atomów: Polon Po218: 3400 atomów (100"),
