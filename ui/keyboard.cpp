@@ -41,8 +41,7 @@ bool TForm1::listKey(const QKeyEvent* key) {
   switch (key->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      // The press of a double click chooses the row under the mouse; Enter's row is the current
-      // one.
+      // A double click first selects the row it is on; Enter's row is the current one.
       if (QListWidgetItem* row = ListBox1->currentItem())
         ListBox1->setCurrentItem(row, QItemSelectionModel::ClearAndSelect);
       ListBox1DblClick();
