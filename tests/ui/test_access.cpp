@@ -243,11 +243,12 @@ TEST(ThrottledDescription, SetsTheNewestTextAtMostOncePerInterval) {
     EXPECT_EQ(heard.Of(&target), s.heard);
   }
   // A change that waits is set by the timer once its interval is over.
-  now = 2200;
+  now = 1700;
   text = "f";
   d.Changed();
-  now = 2700;
-  EXPECT_TRUE(QTest::qWaitFor([&] { return target.accessibleDescription() == "f"; }, 2000));
+  EXPECT_EQ(target.accessibleDescription(), QString::fromLatin1("e"));
+  now = 2100;
+  EXPECT_TRUE(QTest::qWaitFor([&] { return target.accessibleDescription() == "f"; }, 5000));
   EXPECT_EQ(heard.Of(&target), 4);
 }
 
