@@ -9,6 +9,7 @@
 #include "views/chart.h"
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -17,6 +18,8 @@ class QTimer;
 class QSvgWidget;
 
 namespace kalvor {
+
+class ThrottledDescription;
 
 // The window's client area: its canvas, with size changes reported to the window.
 class ClientArea : public CanvasWidget {
@@ -102,6 +105,12 @@ class TForm1 : public QMainWindow {
   QListWidget* ListBox1 = nullptr;
   QTimer* Timer1 = nullptr;
 
+  // For screen readers: the grid is drawn on the client area itself, so an
+  // empty widget over it, shown with the grid, carries its name and description.
+  QWidget* GridArea = nullptr;
+  ThrottledDescription* GridDescription = nullptr;
+  ThrottledDescription* ChartDescription = nullptr;
+
   // Main menu items; each one with a context twin holds the state of both.
   QAction* Opis1 = nullptr;
   QAction* Zadania1 = nullptr;
@@ -145,6 +154,12 @@ class TForm1 : public QMainWindow {
  private:
   void BuildControls();
   void BuildMenus();
+  void BuildAccessibility();
+  void nameChainEntries();
+  void viewsChanged();
+  bool keyboardFilter(QObject* watched, QEvent* event);
+  bool listKey(const QKeyEvent* key);
+  void focusChainList();
 
   // Bodies shared by several handlers; the handler that calls them reports errors.
   void layoutControls();

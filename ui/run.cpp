@@ -25,6 +25,7 @@ void TForm1::setSimulationControlsShown(bool shown) {
 
 void TForm1::showChartArea(bool shown) {
   PaintBox1->setVisible(shown);
+  GridArea->setVisible(shown);  // the grid comes and goes with the chart
 }
 
 void TForm1::ListBox1DblClick() {
