@@ -9,8 +9,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-lobster
   xvfb xauth x11-utils xdotool imagemagick
+  dbus at-spi2-core python3-pyatspi
   clang-format clang libclang-rt-14-dev
   locales
+  dpkg-dev file lintian desktop-file-utils appstream man-db
 )
 
 missing=()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program and starts it in its own working
-# folder run/, seeded with the shipped files of data/ that the program reads
-# (a file already there is the user's own and is never replaced).
+# folder run/; the program itself gives the folder the shipped files of data/
+# it does not hold yet (a file already there is the user's own and stays).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$(pwd)
@@ -11,11 +11,6 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)" --target kalvor
 
 work="$repo/run"
-mkdir -p "$work"
-for name in Zestaw opis.txt zadania.txt; do
-  [ -f "data/$name" ] || continue
-  [ -e "$work/$name" ] || cp "data/$name" "$work/$name"
-done
 echo "Kalvor working folder: $work"
 echo "(catalogue Zestaw, opis.txt, zadania.txt and the results file Wynik.dat live there)"
 
@@ -26,6 +21,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   exit 1
 fi
 
-program=$(cd "$build" && pwd)/ui/kalvor
-cd "$work"
-exec "$program"
+exec "$build/ui/kalvor" "$work"

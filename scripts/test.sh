@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the normal build,
-# then the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer
-# (build-asan), then a short run of every fuzz target (build-fuzz).
+# then the Debian package built, installed, started and removed again (normal build
+# only; it puts kalvor on the PATH for a while, so it runs alone), then the whole suite
+# again under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan), then a
+# short run of every fuzz target (build-fuzz).
 # A failed build stops at once; failed tests let the other steps still run. The script
 # ends with every step's time and ctest summary, and fails when any step failed.
 set -euo pipefail
@@ -57,8 +59,22 @@ tests() {
   [ "$rc" -eq 0 ] || failed=1
 }
 
+# script NAME COMMAND...: one test of its own, counted with ctest's; 77 is a skip.
+script() {
+  local name=$1 start=$SECONDS rc=0
+  shift
+  "$@" 2>&1 | tee "$logs/script" || rc=${PIPESTATUS[0]}
+  note "$name" "$start"
+  case $rc in
+    0) total_passed=$((total_passed + 1)); recap+=("    passed") ;;
+    77) total_skipped=$((total_skipped + 1)); recap+=("    skipped: $(tail -n 1 "$logs/script")") ;;
+    *) total_failed=$((total_failed + 1)); failed=1; recap+=("    failed: $(grep -m 1 '^FAIL' "$logs/script" || true)") ;;
+  esac
+}
+
 build "build" "$builddir" -S . -B "$builddir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 tests "ctest" "$builddir"
+script "package" bash tests/package/package.sh "$builddir"
 
 # The preset leaves the benchmarks out: their figures mean nothing under the sanitizers.
 build "asan build" build-asan --preset asan

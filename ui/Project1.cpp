@@ -2,8 +2,14 @@
 #include <QIcon>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <system_error>
+#include <vector>
 
 #include "Unit1.h"
+#include "platform/commandline.h"
+#include "platform/errorbox.h"
+#include "platform/lessonfolder.h"
 
 namespace {
 
@@ -16,9 +22,51 @@ bool HasDisplay() {
   return false;
 }
 
+// Makes the folder the command line names the current one; "" or the reason it cannot be.
+std::string EnterFolder(const kalvor::CommandLine& line) {
+  namespace fs = std::filesystem;
+  if (line.folder == kalvor::CommandLine::Folder::Current)
+    return "";
+  const fs::path folder = line.folder == kalvor::CommandLine::Folder::Lesson
+                              ? kalvor::UserLessonFolder(kalvor::ProcessEnvironment())
+                              : fs::path(line.named);
+  const fs::path executable = kalvor::ExecutablePath();
+  if (executable.empty())
+    return "Nie można ustalić, gdzie zainstalowano program, więc nie można uzupełnić folderu „" +
+           folder.string() + "”.";
+  std::string problem =
+      kalvor::PrepareLessonFolder(folder, kalvor::ShippedFolder(executable, KALVOR_SHIPPED_DIR));
+  if (!problem.empty())
+    return problem;
+  std::error_code ec;
+  fs::current_path(folder, ec);
+  if (ec)
+    return "Nie można przejść do folderu „" + folder.string() +
+           "”: " + kalvor::SystemReason(ec.value()) + ".";
+  return "";
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  const kalvor::CommandLine line = kalvor::ParseCommandLine({argv + 1, argv + argc});
+  switch (line.action) {
+    case kalvor::CommandLine::Action::Help:
+      std::fputs(kalvor::HelpText().c_str(), stdout);
+      return 0;
+    case kalvor::CommandLine::Action::Version:
+      std::fputs(kalvor::VersionText(KALVOR_VERSION).c_str(), stdout);
+      return 0;
+    case kalvor::CommandLine::Action::Error:
+      std::fprintf(stderr, "kalvor: %s\n%s", line.error.c_str(), kalvor::UsageText().c_str());
+      return 2;
+    case kalvor::CommandLine::Action::Run:
+      break;
+  }
+  const std::string problem = EnterFolder(line);
+  if (!problem.empty())
+    std::fprintf(stderr, "Kalvor: %s\n", problem.c_str());
+
   // Without a display Qt would abort with a message few pupils could read.
   if (!HasDisplay()) {
     std::fputs(
@@ -33,7 +81,13 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   // No display name: Qt would append it to every other window's caption.
   QApplication::setApplicationName(QStringLiteral("Kalvor"));
+  // Lets a Wayland desktop match the window to the menu entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(KALVOR_APP_ID));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon.png")));
+  if (!problem.empty()) {
+    kalvor::ShowErrorBox(nullptr, QString::fromStdString(problem));
+    return 1;
+  }
   kalvor::TForm1 form;
   form.show();
   return app.exec();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
@@ -89,6 +90,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   BuildControls();
   BuildMenus();
   FormCreate();
+  BuildAccessibility();
   if (const QScreen* screen = this->screen())
     move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
@@ -159,6 +161,7 @@ void TForm1::BuildControls() {
   ListBox1->hide();
   // A double click anywhere in the list counts, as on the desktop, not only on an entry.
   ListBox1->viewport()->installEventFilter(this);
+  ListBox1->installEventFilter(this);  // Enter, Escape; gives up the focus when hidden
 
   PaintBox1 = new CanvasWidget(client, ButtonFace);
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
@@ -194,6 +197,7 @@ void TForm1::BuildControls() {
   TrackBar1->setTickInterval(1);
   TrackBar1->hide();
   connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
+  TrackBar1->installEventFilter(this);  // gives up the focus when hidden
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -242,6 +246,7 @@ void TForm1::FormCreate() {
     ListBox1->clear();
     for (const std::string& entry : entries)
       ListBox1->addItem(FromCp1250(entry));
+    nameChainEntries();
 
     ResetGrid(sim);
     HalfLifeLabels = {p1, p2, p3, p4};
@@ -296,10 +301,12 @@ void TForm1::paintChart() {
   DrawAxes(PaintBox1->canvas(), state);
   DrawScale(PaintBox1->canvas(), state, sim.EndTime);
   DrawChart(PaintBox1->canvas(), sim, state);
+  viewsChanged();
 }
 
 void TForm1::drawChart() {
   DrawChart(PaintBox1->canvas(), sim, chartState());
+  viewsChanged();
 }
 
 void TForm1::invalidateChart() {
@@ -353,6 +360,8 @@ void TForm1::Zestawy2Click() {
     ListBox1->move(WindowWidth() / 2 - ListBox1->width() / 2, ListBox1->y());
     moveImagesDown(ListBox1->isHidden() ? -ListBox1->height() : ListBox1->height());
     placeTitle(false);
+    if (!ListBox1->isHidden())
+      focusChainList();
   });
 }
 
@@ -434,6 +443,8 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (keyboardFilter(watched, event))
+    return true;
   if (watched == ListBox1->viewport() && event->type() == QEvent::MouseButtonDblClick &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
     ListBox1DblClick();

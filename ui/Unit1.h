@@ -9,6 +9,7 @@
 #include "views/chart.h"
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -17,6 +18,8 @@ class QTimer;
 class QSvgWidget;
 
 namespace kalvor {
+
+class ThrottledDescription;
 
 // The window's client area: its canvas, with size changes reported to the window.
 class ClientArea : public CanvasWidget {
@@ -66,6 +69,8 @@ class TForm1 : public QMainWindow {
   void Rozpadlosowy2Click();
   void Krzyweteoretyczne1Click();
   void Podziaka1Click();
+  void Zapiszwyniki1Click();
+  void Zapiszobraz1Click();
   void Opisrozpadu1Click();
   void Zadania1Click();
   void PaintBox1Paint();
@@ -103,6 +108,12 @@ class TForm1 : public QMainWindow {
   QListWidget* ListBox1 = nullptr;
   QTimer* Timer1 = nullptr;
 
+  // For screen readers: the grid is drawn on the client area itself, so an
+  // empty widget over it, shown with the grid, carries its name and description.
+  QWidget* GridArea = nullptr;
+  ThrottledDescription* GridDescription = nullptr;
+  ThrottledDescription* ChartDescription = nullptr;
+
   // Main menu items; each one with a context twin holds the state of both.
   QAction* Opis1 = nullptr;
   QAction* Zadania1 = nullptr;
@@ -121,6 +132,9 @@ class TForm1 : public QMainWindow {
   QAction* Rozpadlosowy2 = nullptr;  // "Rozpad losowy": the exact stochastic model
   QAction* Krzyweteoretyczne1 = nullptr;
   QAction* Podziaka1 = nullptr;
+  QAction* N11 = nullptr;  // separator above the two save items
+  QAction* Zapiszwyniki1 = nullptr;
+  QAction* Zapiszobraz1 = nullptr;
   QAction* Koniec4 = nullptr;
 
   QMenu* PopupMenu1 = nullptr;
@@ -137,6 +151,9 @@ class TForm1 : public QMainWindow {
   QAction* Rozpadlosowy1 = nullptr;
   QAction* Krzyweteoretyczne2 = nullptr;
   QAction* Podziaka2 = nullptr;
+  QAction* N12 = nullptr;
+  QAction* Zapiszwyniki2 = nullptr;
+  QAction* Zapiszobraz2 = nullptr;
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -146,6 +163,12 @@ class TForm1 : public QMainWindow {
  private:
   void BuildControls();
   void BuildMenus();
+  void BuildAccessibility();
+  void nameChainEntries();
+  void viewsChanged();
+  bool keyboardFilter(QObject* watched, QEvent* event);
+  bool listKey(const QKeyEvent* key);
+  void focusChainList();
 
   // Bodies shared by several handlers; the handler that calls them reports errors.
   void layoutControls();
@@ -162,6 +185,8 @@ class TForm1 : public QMainWindow {
   void showChartArea(bool shown);
   void moveImagesDown(int by);
   void setSimulationControlsShown(bool shown);
+  // Shown with the simulation screen; results only once the run has a step.
+  void updateSaveItems();
   void readDecimalSeparator();
   ChartState& chartState();
   int selectedEntry() const;

@@ -8,8 +8,10 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QStringList>
 #include <QWindow>
 #include <algorithm>
+#include <string_view>
 
 #include "catalogue/catalogue.h"
 #include "platform/codepage.h"
@@ -41,6 +43,41 @@ bool AskSave(QWidget* parent) {
   return box.exec() == QMessageBox::Yes;
 }
 
+// Characters the code page lacks, each once, for the question below.
+QString MissingCharacters(const QString& text) {
+  constexpr int Shown = 5;
+  QStringList found;
+  bool more = false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    const QString one = text.mid(i, length);
+    i += length - 1;
+    if (Cp1250CanHold(one) || found.contains(one))
+      continue;
+    if (found.size() == Shown) {
+      more = true;
+      break;
+    }
+    found << one;
+  }
+  return found.join(u' ') + (more ? QStringLiteral(" …") : QString());
+}
+
+// True to save in UTF-8, false to go back to editing (also Esc and the close button).
+bool AskSaveAsUtf8(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"),
+                  QStringLiteral("Tekst zawiera znaki, których nie można zapisać w kodowaniu "
+                                 "Windows-1250: %1\nZapisać plik w kodowaniu UTF-8?")
+                      .arg(MissingCharacters(text)),
+                  QMessageBox::Save | QMessageBox::Cancel, parent);
+  box.button(QMessageBox::Save)->setText(QStringLiteral("Zapisz w &UTF-8"));
+  box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Wróć do edycji"));
+  // Going back loses nothing, so it is what Enter and Esc do.
+  box.setDefaultButton(QMessageBox::Cancel);
+  box.setEscapeButton(QMessageBox::Cancel);
+  return box.exec() == QMessageBox::Save;
+}
+
 void ShowWarning(QWidget* parent, const QString& text) {
   QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Ok, parent);
   box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
@@ -53,7 +90,12 @@ bool SaveIfWanted() {
   if (!form2 || !textModified || !AskSave(form2)) {
     return true;
   }
-  if (!Guard(form2, [] { form2->SaveText(); })) {
+  bool saved = false;
+  if (!Guard(form2, [&] { saved = form2->SaveText(); })) {
+    return false;
+  }
+  if (!saved) {
+    // Back to editing: the edits, the window and the question all stay.
     return false;
   }
   textModified = false;
@@ -78,17 +120,30 @@ void ReleaseAtQuit() {
 
 }  // namespace
 
-QString TextFromFile(const std::string& bytes) {
-  QString text = FromCp1250(bytes);
+QString TextFromFile(const std::string& bytes, TextEncoding encoding) {
+  QString text;
+  if (encoding == TextEncoding::Cp1250) {
+    text = FromCp1250(bytes);
+  } else {
+    std::string_view utf8 = bytes;
+    if (utf8.starts_with(Utf8Bom))
+      utf8.remove_prefix(Utf8Bom.size());
+    text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  }
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(u'\r', u'\n');
   return text;
 }
 
-std::string FileFromText(const QString& text) {
+std::string FileFromText(const QString& text, TextEncoding encoding) {
   QString lines = text;
   lines.replace(u'\n', QStringLiteral("\r\n"));
-  return ToCp1250(lines);
+  if (encoding == TextEncoding::Cp1250)
+    return ToCp1250(lines);
+  const QByteArray utf8 = lines.toUtf8();
+  std::string bytes(encoding == TextEncoding::Utf8WithBom ? Utf8Bom : std::string_view());
+  bytes.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+  return bytes;
 }
 
 TForm2::TForm2()
@@ -139,14 +194,22 @@ std::string TForm2::TargetFile() const {
   return windowTitle() == OpisCaption ? OpisFile : ZadaniaFile;
 }
 
-void TForm2::SaveText() const {
+bool TForm2::SaveText() {
   const std::string name = TargetFile();
-  const std::string bytes = FileFromText(EditorText(*Memo1));
+  const QString text = EditorText(*Memo1);
+  TextEncoding encoding = Encoding;
+  if (encoding == TextEncoding::Cp1250 && !Cp1250CanHold(text)) {
+    if (!AskSaveAsUtf8(this, text))
+      return false;
+    encoding = TextEncoding::Utf8;
+  }
   try {
-    ReplaceFile(name, bytes);
+    ReplaceFile(name, FileFromText(text, encoding));
   } catch (const Error&) {
     throw CreateError(name);
   }
+  Encoding = encoding;
+  return true;
 }
 
 void TForm2::FormShow() {
@@ -215,7 +278,8 @@ void ShowTextFile(TextFile which) {
     form2 = new TForm2;
   }
   form2->setWindowTitle(opis ? OpisCaption : ZadaniaCaption);
-  form2->Memo1->setPlainText(TextFromFile(bytes));
+  form2->Encoding = DetectEncoding(bytes);
+  form2->Memo1->setPlainText(TextFromFile(bytes, form2->Encoding));
   form2->setWindowState(form2->windowState() & ~Qt::WindowMinimized);
   form2->show();
   form2->raise();

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <string>
 
+#include "platform/encoding.h"
+
 class QPlainTextEdit;
 
 namespace kalvor {
@@ -21,12 +23,16 @@ class TForm2 : public QWidget {
   ~TForm2() override;
 
   QPlainTextEdit* Memo1 = nullptr;
+  // What the shown file was read as; a save writes it back the same way.
+  TextEncoding Encoding = TextEncoding::Cp1250;
 
   void LayoutMemo();
   // The file the caption names: the description or the exercises.
   std::string TargetFile() const;
-  // Writes the editor's text to TargetFile(); throws CreateError.
-  void SaveText() const;
+  // Writes the editor's text to TargetFile(); throws CreateError. A text the
+  // file's code page cannot hold is first offered a save in UTF-8; false when
+  // the user goes back to editing instead (nothing is written).
+  bool SaveText();
 
  protected:
   void showEvent(QShowEvent* event) override;      // FormShow
@@ -52,9 +58,10 @@ TForm2* Form2();
 // The editor's text changed since it was loaded or saved.
 bool TextModified();
 
-// File bytes (Windows-1250, any line ends) to the editor's text, and back
-// (lines joined by CR LF, a final line end only where the text has one).
-QString TextFromFile(const std::string& bytes);
-std::string FileFromText(const QString& text);
+// File bytes (any line ends) to the editor's text, and back (lines joined by
+// CR LF, a final line end only where the text has one), in the file's encoding
+// (DetectEncoding); a byte-order mark is no part of the text.
+QString TextFromFile(const std::string& bytes, TextEncoding encoding);
+std::string FileFromText(const QString& text, TextEncoding encoding);
 
 }  // namespace kalvor

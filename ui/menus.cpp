@@ -53,12 +53,14 @@ void Route(QAction* item, F handler) {
 }
 
 // The context-menu twin of a main-menu item. The main item is the only state:
-// the twin shows its visibility and check mark and, when chosen, triggers it.
+// the twin shows its visibility, check mark and enabled state and, when chosen,
+// triggers it.
 QAction* MakeTwin(QAction* master, QWidget* menu, const char* name, const QString& caption) {
   QAction* twin = MakeItem(menu, name, caption, master->isCheckable());
   auto follow = [master, twin] {
     twin->setVisible(master->isVisible());
     twin->setChecked(master->isChecked());
+    twin->setEnabled(master->isEnabled());
   };
   follow();
   QObject::connect(master, &QAction::changed, twin, follow);
@@ -97,6 +99,9 @@ void TForm1::BuildMenus() {
   Regresjaliniowa2 =
       MakeItem(Symulacja1, "Regresjaliniowa2", QStringLiteral("Regresja liniowa"), true);
   Rozpadlosowy2 = MakeItem(Symulacja1, "Rozpadlosowy2", QStringLiteral("Rozpad losowy"), true);
+  N11 = MakeSeparator(Symulacja1, "N11");
+  Zapiszwyniki1 = MakeItem(Symulacja1, "Zapiszwyniki1", QStringLiteral("Zapisz wyniki..."));
+  Zapiszobraz1 = MakeItem(Symulacja1, "Zapiszobraz1", QStringLiteral("Zapisz obraz..."));
   Koniec4 = MakeItem(bar, "Koniec4", QStringLiteral("&Koniec programu"));
 
   PopupMenu1 = new QMenu(this);
@@ -121,6 +126,12 @@ void TForm1::BuildMenus() {
                               QStringLiteral("Regresja liniowa"));
   Rozpadlosowy1 =
       MakeTwin(Rozpadlosowy2, PopupMenu1, "Rozpadlosowy1", QStringLiteral("Rozpad losowy"));
+  N12 = MakeSeparator(PopupMenu1, "N12");
+  Zapiszwyniki2 =
+      MakeTwin(Zapiszwyniki1, PopupMenu1, "Zapiszwyniki2", QStringLiteral("Zapisz wyniki..."));
+  Zapiszobraz2 =
+      MakeTwin(Zapiszobraz1, PopupMenu1, "Zapiszobraz2", QStringLiteral("Zapisz obraz..."));
+  updateSaveItems();
 
   Route(Opis1, [this] { Opisrozpadu1Click(); });
   Route(Zadania1, [this] { Zadania1Click(); });
@@ -137,6 +148,8 @@ void TForm1::BuildMenus() {
   Route(Rozpadlosowy2, [this] { Rozpadlosowy2Click(); });
   Route(Krzyweteoretyczne1, [this] { Krzyweteoretyczne1Click(); });
   Route(Podziaka1, [this] { Podziaka1Click(); });
+  Route(Zapiszwyniki1, [this] { Zapiszwyniki1Click(); });
+  Route(Zapiszobraz1, [this] { Zapiszobraz1Click(); });
   Route(Koniec4, [this] { Koniec4Click(); });
 
   auto popupAt = [this](QWidget* on) {

@@ -26,6 +26,7 @@ void TForm1::setSimulationControlsShown(bool shown) {
 
 void TForm1::showChartArea(bool shown) {
   PaintBox1->setVisible(shown);
+  GridArea->setVisible(shown);  // the grid comes and goes with the chart
 }
 
 void TForm1::ListBox1DblClick() {
@@ -52,6 +53,7 @@ void TForm1::ListBox1DblClick() {
     setSimulationControlsShown(true);
     p9->setText(FromCp1250(TimeText(sim, " ")));
     p9->adjustSize();
+    updateSaveItems();
   });
 }
 
@@ -64,6 +66,7 @@ void TForm1::Start1Click() {
     Koniec1->setVisible(true);
     Dalej1->setVisible(false);
     Timer1->start();
+    updateSaveItems();
   });
 }
 
@@ -107,6 +110,7 @@ void TForm1::Koniec2Click() {
     Image1->show();
     Image2->show();
     placeTitle(true);
+    updateSaveItems();
   });
 }
 
@@ -117,6 +121,7 @@ void TForm1::Timer1Timer() {
     } else {
       DecayStep(sim);
     }
+    updateSaveItems();
     const auto& counts = sim.History[static_cast<std::size_t>(sim.StepIndex)].Counts;
     for (int k = 0; k < sim.SpeciesCount; ++k) {
       QLabel* label = CountLabels[static_cast<std::size_t>(k)];

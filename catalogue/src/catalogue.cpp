@@ -62,6 +62,23 @@ void SetHalfLife(p& species, const std::string& text, bool parent) {
   species.HalfLife = value;
 }
 
+// The catalogue's lines as the Windows-1250 bytes the program keeps, from a
+// file in that code page or, as a Linux editor saves it, in UTF-8.
+class CatalogueReader {
+ public:
+  explicit CatalogueReader(const std::string& path)
+      : reader_(path), utf8_(reader_.ReadEncoding() != TextEncoding::Cp1250) {}
+  bool Eof() { return reader_.Eof(); }
+  std::string ReadLine() {
+    std::string line = reader_.ReadLine();
+    return utf8_ ? Utf8ToCp1250(line) : line;
+  }
+
+ private:
+  TextReader reader_;
+  bool utf8_;
+};
+
 }  // namespace
 
 bool FileReadable(const std::string& name) {
@@ -105,14 +122,14 @@ void LoadCatalogue(std::vector<std::string>& list, const std::string& path) {
   // An existing file that cannot be read leaves the list empty and is never rewritten:
   // the open below throws its cause.
   list.clear();
-  TextReader reader(path);
+  CatalogueReader reader(path);
   while (!reader.Eof()) {
     list.push_back(EntryText(reader.ReadLine()));
   }
 }
 
 void ParseChain(int index, SpeciesTableType& table, const std::string& path) {
-  TextReader reader(path);
+  CatalogueReader reader(path);
   std::string chain;
   for (int line = 0; line <= index; ++line) {
     if (reader.Eof()) {

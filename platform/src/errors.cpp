@@ -35,6 +35,7 @@ int InOutCodeFromErrno(int err) {
     case ENAMETOOLONG:
     case EINVAL:
     case EILSEQ:
+    case ELOOP:  // a name whose links never end names no file
       return 3;
     case EMFILE:
     case ENFILE:
@@ -52,7 +53,9 @@ int InOutCodeFromErrno(int err) {
       // errno 5 would read as "File access denied"; 1117 is the desktop's device I/O error.
       return 1117;
     default:
-      return err;
+      // errno's own numbers overlap the table (EINTR is 4, ENETUNREACH 101),
+      // so they are moved clear of it and still read in the last digits.
+      return UnlistedErrnoBase + err;
   }
 }
 

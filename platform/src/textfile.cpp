@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -54,6 +55,77 @@ std::string TemporaryName(const std::filesystem::path& target) {
   return (target.parent_path() / ("." + target.filename().string() + "." + suffix)).string();
 }
 
+// Follows links to the file they end at, even one that does not exist yet
+// (writing through such a link creates it), so the link itself stays.
+std::filesystem::path FollowLinks(const std::string& path) {
+  constexpr int MaxLinks = 40;  // as the kernel allows in one name
+  std::filesystem::path target = path;
+  for (int followed = 0;; ++followed) {
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+      return target;
+    }
+    if (followed == MaxLinks) {
+      ThrowErrno(ELOOP);
+    }
+    std::error_code error;
+    const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+    if (error) {
+      ThrowErrno(error.value());
+    }
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+}
+
+// 0 or the errno of the failed write.
+int WriteAll(int fd, std::string_view content) {
+  const char* data = content.data();
+  std::size_t left = content.size();
+  while (left > 0) {
+    const ssize_t written = ::write(fd, data, left);
+    if (written < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      return errno;
+    }
+    data += written;
+    left -= static_cast<std::size_t>(written);
+  }
+  return 0;
+}
+
+void WriteInPlace(const std::filesystem::path& target, std::string_view content, off_t oldSize) {
+  const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    ThrowErrno(errno);
+  }
+  auto fail = [&](int err) {
+    ::close(fd);
+    ThrowErrno(err);
+  };
+  // The room first, so a full disk stops the save before the old text is touched.
+  const auto newSize = static_cast<off_t>(content.size());
+  if (newSize > oldSize) {
+    const int err = ::posix_fallocate(fd, oldSize, newSize - oldSize);
+    if (err != 0 && err != EOPNOTSUPP && err != EINVAL) {
+      fail(err);
+    }
+  }
+  if (const int err = WriteAll(fd, content); err != 0) {
+    fail(err);
+  }
+  if (::ftruncate(fd, newSize) != 0) {
+    fail(errno);
+  }
+  if (::fsync(fd) != 0 && errno != EINVAL) {
+    fail(errno);
+  }
+  if (::close(fd) != 0 && errno != EINTR) {
+    ThrowErrno(errno);
+  }
+}
+
 }  // namespace
 
 TextReader::TextReader(const std::string& path)
@@ -86,6 +158,41 @@ bool TextReader::Fill() {
 
 int TextReader::Peek() {
   return Fill() ? static_cast<unsigned char>(buffer_[pos_]) : EOF;
+}
+
+TextEncoding TextReader::ReadEncoding() {
+  const int fd = ::fileno(file_);
+  std::vector<char> chunk(BufferSize);
+  Utf8Check check;
+  std::string start;
+  for (off_t offset = 0;;) {
+    const ssize_t got = ::pread(fd, chunk.data(), chunk.size(), offset);
+    if (got < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      if (errno == ESPIPE) {
+        // Not a file that can be read twice: taken as it always was.
+        return TextEncoding::Cp1250;
+      }
+      ThrowErrno(errno);
+    }
+    if (got == 0) {
+      break;
+    }
+    if (start.size() < Utf8Bom.size()) {
+      start.append(chunk.data(), std::min<std::size_t>(static_cast<std::size_t>(got),
+                                                       Utf8Bom.size() - start.size()));
+    }
+    check.Feed(std::string_view(chunk.data(), static_cast<std::size_t>(got)));
+    offset += got;
+  }
+  const TextEncoding encoding = EncodingOf(check, start == Utf8Bom);
+  if (encoding == TextEncoding::Utf8WithBom && pos_ == 0 && Fill() &&
+      std::string_view(buffer_.data(), end_).starts_with(Utf8Bom)) {
+    pos_ = Utf8Bom.size();
+  }
+  return encoding;
 }
 
 bool TextReader::Eof() {
@@ -144,21 +251,19 @@ std::string ReadWholeFile(const std::string& path) {
 }
 
 void ReplaceFile(const std::string& path, std::string_view content) {
-  std::filesystem::path target = path;
+  const std::filesystem::path target = FollowLinks(path);
   struct stat info {};
-  // Through a link, replace what it points at (as writing to it would), not the link itself.
-  if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-    std::error_code ignored;
-    if (auto real = std::filesystem::canonical(target, ignored); !ignored) {
-      target = real;
-    }
-  }
   bool exists = false;
   if (::stat(target.c_str(), &info) == 0) {
     if (S_ISDIR(info.st_mode)) {
       throw InOutError(AccessDenied);
     }
     exists = true;
+    // The rename below needs only the folder's permission; a file its user
+    // may not write must stay as it is.
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+      ThrowErrno(errno);
+    }
   }
 
   std::string temporary;
@@ -168,7 +273,14 @@ void ReplaceFile(const std::string& path, std::string_view content) {
     // 0666: the umask then gives a new file the same bits an ordinary create would.
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) {
-      ThrowErrno(errno);
+      const int err = errno;
+      // A folder the user may not write, holding a file they may: the only way
+      // left to save is over the old text.
+      if (exists && S_ISREG(info.st_mode) && (err == EACCES || err == EPERM)) {
+        WriteInPlace(target, content, info.st_size);
+        return;
+      }
+      ThrowErrno(err);
     }
   }
   if (fd < 0) {
@@ -184,21 +296,18 @@ void ReplaceFile(const std::string& path, std::string_view content) {
   };
 
   if (exists) {
-    // Best effort: some file systems refuse chmod, and the content matters more than the bits.
+    // Best effort, as the file's own would be: root keeps the owner, a member
+    // of the file's group keeps the group. Before the bits, since a change of
+    // owner clears set-id bits.
+    if (::fchown(fd, info.st_uid, info.st_gid) != 0 &&
+        ::fchown(fd, static_cast<uid_t>(-1), info.st_gid) != 0) {
+      // The new file keeps the user's own group.
+    }
+    // Some file systems refuse chmod, and the content matters more than the bits.
     ::fchmod(fd, info.st_mode & 07777);
   }
-  const char* data = content.data();
-  std::size_t left = content.size();
-  while (left > 0) {
-    const ssize_t written = ::write(fd, data, left);
-    if (written < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      fail(errno);
-    }
-    data += written;
-    left -= static_cast<std::size_t>(written);
+  if (const int err = WriteAll(fd, content); err != 0) {
+    fail(err);
   }
   // Without the sync a crash right after the rename can leave an empty file in the old one's place.
   if (::fsync(fd) != 0 && errno != EINVAL) {

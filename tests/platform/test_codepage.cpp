@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QStringDecoder>
+#include <QStringEncoder>
+#include <string>
+#include <string_view>
 
 namespace kalvor {
 namespace {
@@ -25,6 +28,11 @@ TEST(CodePage, EveryByteRoundTrips) {
 
 TEST(CodePage, CharactersOutsideThePageBecomeQuestionMarks) {
   EXPECT_EQ(ToCp1250(QString::fromUtf8("żółw ж € 😀 ř")), "\xbf\xf3\xb3w ? \x80 ? \xf8");
+  EXPECT_TRUE(Cp1250CanHold(QString::fromUtf8("żółw € ř\u00a0\r\n")));
+  EXPECT_TRUE(Cp1250CanHold(QString()));
+  EXPECT_FALSE(Cp1250CanHold(QString::fromUtf8("żółw ж")));
+  EXPECT_FALSE(Cp1250CanHold(QString::fromUtf8("😀")));
+  EXPECT_FALSE(Cp1250CanHold(QString::fromUtf8("\u201F")));  // a quote the page lacks
 }
 
 TEST(CodePage, OwnTableAgreesWithQt) {
@@ -37,6 +45,36 @@ TEST(CodePage, OwnTableAgreesWithQt) {
     ASSERT_EQ(one.size(), 1) << b;
     EXPECT_EQ(one[0].unicode(), Cp1250ToUnicode(static_cast<unsigned char>(b))) << "byte " << b;
   }
+}
+
+}  // namespace
+}  // namespace kalvor
+
+namespace kalvor {
+namespace {
+
+// The plain UTF-8 reading of the catalogue against Qt's own converters, for
+// every character of the basic plane: the code page's byte where Qt's
+// Windows-1250 has one, "?" where it has none.
+TEST(CodePage, Utf8ToCp1250AgreesWithQt) {
+  QStringDecoder decoder("windows-1250", QStringDecoder::Flag::Stateless);
+  QStringEncoder encoder("windows-1250", QStringEncoder::Flag::Stateless);
+  if (!decoder.isValid() || !encoder.isValid())
+    GTEST_SKIP() << "this Qt has no windows-1250 converter";
+  int held = 0;
+  for (char32_t c = 0; c <= 0xFFFF; ++c) {
+    if (c >= 0xD800 && c <= 0xDFFF)
+      continue;
+    const QString one(QChar(static_cast<char16_t>(c)));
+    const QByteArray qt = encoder(one);
+    const bool inPage = qt.size() == 1 && decoder(qt) == one;
+    held += inPage;
+    const std::string expected = inPage ? qt.toStdString() : "?";
+    const QByteArray utf8 = one.toUtf8();
+    ASSERT_EQ(Utf8ToCp1250(std::string_view(utf8.constData(), utf8.size())), expected)
+        << "U+" << std::hex << static_cast<unsigned>(c);
+  }
+  EXPECT_EQ(held, 256) << "every byte of the page is one character";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <set>
+#include <string>
 
 #include "platform/errors.h"
 
@@ -37,15 +39,56 @@ TEST(InOutError, ErrnoMapsToTheCodes) {
   struct Case {
     int err;
     int code;
+    const char* text;
   };
   const Case cases[] = {
-      {ENOENT, 2},        {ENOTDIR, 2},  {ENAMETOOLONG, 3}, {EINVAL, 3},  {EILSEQ, 3},
-      {EMFILE, 4},        {ENFILE, 4},   {EACCES, 5},       {EPERM, 5},   {EISDIR, 5},
-      {EROFS, 5},         {ENOSPC, 101}, {EDQUOT, 101},     {EFBIG, 101}, {ELOOP, ELOOP},
-      {ETXTBSY, ETXTBSY}, {EIO, 1117},
+      {ENOENT, 2, "File not found"},
+      {ENOTDIR, 2, "File not found"},
+      {ENAMETOOLONG, 3, "Invalid filename"},
+      {EINVAL, 3, "Invalid filename"},
+      {EILSEQ, 3, "Invalid filename"},
+      {ELOOP, 3, "Invalid filename"},
+      {EMFILE, 4, "Too many open files"},
+      {ENFILE, 4, "Too many open files"},
+      {EACCES, 5, "File access denied"},
+      {EPERM, 5, "File access denied"},
+      {EISDIR, 5, "File access denied"},
+      {EROFS, 5, "File access denied"},
+      {ENOSPC, 101, "Disk full"},
+      {EDQUOT, 101, "Disk full"},
+      {EFBIG, 101, "Disk full"},
+      {EIO, 1117, "I/O error 1117"},
+      // errno numbers that are themselves codes of the table, with other meanings
+      {ESRCH, 10003, "I/O error 10003"},
+      {EINTR, 10004, "I/O error 10004"},
+      {ENETDOWN, 10100, "I/O error 10100"},
+      {ENETUNREACH, 10101, "I/O error 10101"},
+      {EISCONN, 10106, "I/O error 10106"},
+      {ETXTBSY, 10026, "I/O error 10026"},
+      {ESTALE, 10116, "I/O error 10116"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(InOutCodeFromErrno(c.err), c.code) << "errno " << c.err;
+    SCOPED_TRACE("errno " + std::to_string(c.err));
+    EXPECT_EQ(InOutCodeFromErrno(c.err), c.code);
+    EXPECT_EQ(InOutErrorText(InOutCodeFromErrno(c.err)), c.text);
+  }
+}
+
+TEST(InOutError, NoUnlistedErrnoReadsAsATableEntry) {
+  const std::set<int> listed = {ENOENT, ENOTDIR, ENAMETOOLONG, EINVAL, EILSEQ, ELOOP,
+                                EMFILE, ENFILE,  EACCES,       EPERM,  EISDIR, EROFS,
+                                ENOSPC, EDQUOT,  EFBIG,        EIO};
+  const std::set<int> table = {2, 3, 4, 5, 100, 101, 106};
+  std::set<int> codes;
+  for (int err = 1; err < 4096; ++err) {
+    if (listed.contains(err))
+      continue;
+    SCOPED_TRACE("errno " + std::to_string(err));
+    const int code = InOutCodeFromErrno(err);
+    EXPECT_FALSE(table.contains(code));
+    EXPECT_NE(code, 1117);
+    EXPECT_TRUE(codes.insert(code).second) << "two errno values share a code";
+    EXPECT_EQ(InOutErrorText(code), "I/O error " + std::to_string(code));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/errors.h"
@@ -101,6 +103,47 @@ TEST_F(TextFileTest, LineRules) {
     const std::string path = Path("lines");
     Write(path, c.bytes);
     EXPECT_EQ(ReadAll(path), c.lines) << c.name;
+  }
+}
+
+TEST_F(TextFileTest, EncodingOfTheWholeFile) {
+  using Lines = std::vector<std::string>;
+  using enum TextEncoding;
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string far(70'000, 'x');  // past the first read
+  struct Case {
+    const char* name;
+    std::string bytes;
+    TextEncoding encoding;
+    Lines lines;  // as bytes, the mark not among them
+  };
+  const Case cases[] = {
+      {"Windows-1250", "O\xB3\xF3w\r\n", Cp1250, {"O\xB3\xF3w"}},
+      {"UTF-8", "O\xC5\x82\xC3\xB3w\r\nb", Utf8, {"O\xC5\x82\xC3\xB3w", "b"}},
+      {"UTF-8 with a mark", bom + "O\xC5\x82\r\n", Utf8WithBom, {"O\xC5\x82"}},
+      {"a mark alone", bom, Utf8WithBom, {}},
+      {"a mark before Ctrl-Z", bom + "\x1A" + "a\n", Utf8WithBom, {}},
+      {"ASCII", "abc\n", Cp1250, {"abc"}},
+      {"empty", "", Cp1250, {}},
+      {"binary", std::string("\x00\xFF\n\x80", 4), Cp1250, {std::string("\x00\xFF", 2), "\x80"}},
+      {"a bad byte far in", "\xC5\x82\n" + far + "\xB3", Cp1250, {"\xC5\x82", far + "\xB3"}},
+      {"a character across the first read",
+       std::string(65535, 'y') + "\xC5\x82",
+       Utf8,
+       {std::string(65535, 'y') + "\xC5\x82"}},
+      {"a mark later on is text", "a\n" + bom, Utf8, {"a", bom}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = Path("encoded");
+    Write(path, c.bytes);
+    TextReader reader(path);
+    EXPECT_EQ(reader.ReadEncoding(), c.encoding);
+    Lines lines;
+    while (!reader.Eof()) {
+      lines.push_back(reader.ReadLine());
+    }
+    EXPECT_EQ(lines, c.lines);
   }
 }
 
@@ -202,6 +245,59 @@ TEST_F(TextFileTest, ReplaceFileWritesThroughALink) {
   ReplaceFile(Path("link"), "new");
   EXPECT_TRUE(fs::is_symlink(Path("link")));
   EXPECT_EQ(ReadWholeFile(Path("real")), "new");
+}
+
+TEST_F(TextFileTest, ReplaceFileFollowsEveryKindOfLink) {
+  fs::create_directory(Path("sub"));
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> links;  // name, where it points
+    std::string saved;                                       // the file that receives the text
+    int code;
+  };
+  const Case cases[] = {
+      {"relative", {{"link", "real"}}, "real", 0},
+      {"absolute", {{"link", Path("real")}}, "real", 0},
+      {"into another folder", {{"link", "sub/real"}}, "sub/real", 0},
+      {"relative to the link's own folder", {{"sub/link", "../real"}}, "real", 0},
+      {"a chain", {{"link", "sub/middle"}, {"sub/middle", "real"}}, "sub/real", 0},
+      {"dangling: the target is made", {{"link", "sub/new"}}, "sub/new", 0},
+      {"a loop", {{"link", "sub/loop"}, {"sub/loop", "../link"}}, "", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& [name, to] : c.links) {
+      fs::remove(Path(name));
+      fs::create_symlink(to, Path(name));
+    }
+    const std::string first = Path(c.links.front().first);
+    EXPECT_EQ(CodeOf([&] { ReplaceFile(first, c.name); }), c.code);
+    for (const auto& [name, to] : c.links) {
+      EXPECT_TRUE(fs::is_symlink(Path(name))) << name << " is still a link";
+    }
+    if (!c.saved.empty()) {
+      EXPECT_EQ(ReadWholeFile(Path(c.saved)), c.name);
+      EXPECT_EQ(ReadWholeFile(first), c.name);
+    }
+    for (const auto& [name, to] : c.links) {
+      fs::remove(Path(name));
+    }
+  }
+}
+
+TEST_F(TextFileTest, ReplaceFileByRootKeepsOwnerAndGroup) {
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "giving a file to another user needs root";
+  }
+  const std::string path = Path("target");
+  Write(path, "old");
+  ASSERT_EQ(::chown(path.c_str(), 65534, 100), 0);
+  ReplaceFile(path, "new");
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(ReadWholeFile(path), "new");
+  EXPECT_EQ(info.st_uid, 65534u);
+  EXPECT_EQ(info.st_gid, 100u);
 }
 
 TEST_F(TextFileTest, ReplaceFileLeavesAFolderAlone) {

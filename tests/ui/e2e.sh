@@ -3,9 +3,9 @@
 # with real key presses and mouse clicks as a pupil drives it: "Zestawy", a
 # double click on the first chain, the slider to its fastest setting, "Start",
 # the automatic pause, "Dalej", "Stop", the logarithmic scale, "Regresja
-# liniowa", then "Rozpad losowy", "Krzywe teoretyczne" and "Podziałka" and a
-# second run to its pause, "Koniec", "Koniec programu". Then the files it
-# wrote are checked.
+# liniowa", "Zapisz wyniki..." and "Zapisz obraz..." through the file dialog,
+# then "Rozpad losowy", "Krzywe teoretyczne" and "Podziałka" and a second run
+# to its pause, "Koniec", "Koniec programu". Then the files it wrote are checked.
 #
 # usage: e2e.sh PROGRAM SHOTS_FOLDER [--docs]
 # Screenshots of the title screen, the chart and the random run go to SHOTS_FOLDER; --docs
@@ -22,6 +22,7 @@ readonly Blue='#0000FF'
 drive() {
   local program=$1
   shots=$2
+  local results=${3:-.}
   pid= win= bar=0
 
   "$program" >program.log 2>&1 &
@@ -60,9 +61,9 @@ drive() {
 
   step "Symulacja > Start, then the automatic pause"
   menu s t
-  wait_until 150 "the run paused and wrote Wynik.dat" test -f Wynik.dat
-  cp Wynik.dat first-pause.dat
-  echo "paused after $(wc -l <Wynik.dat) samples, $SECONDS s since start"
+  wait_until 150 "the run paused and wrote Wynik.dat" test -f "$results/Wynik.dat"
+  cp "$results/Wynik.dat" first-pause.dat
+  echo "paused after $(wc -l <"$results/Wynik.dat") samples, $SECONDS s since start"
 
   step "Symulacja > Dalej"
   before=$(region 574 26 150 28)
@@ -75,9 +76,10 @@ drive() {
 
   step "Symulacja > Typ wykresu > Logarytmiczny"
   before=$(region 360 176 370 311)
-  # Up from the first item wraps to "Rozpad losowy", then "Regresja liniowa", "Typ wykresu".
+  # Up from the first item wraps to the last, "Zapisz obraz...", then on past
+  # "Zapisz wyniki...", "Rozpad losowy" and "Regresja liniowa" to "Typ wykresu".
   open_menu s
-  xdotool key Up Up Up Right
+  xdotool key Up Up Up Up Up Right
   wait_until 5 "the Typ wykresu submenu open" popups_are 2
   xdotool key Down Return
   wait_until 5 "the menus closed" popups_are 0
@@ -86,16 +88,30 @@ drive() {
   step "Symulacja > Regresja liniowa"
   before=$(region 360 176 370 311)
   open_menu s
-  xdotool key Up Up Return
+  xdotool key Up Up Up Up Return
   wait_until 5 "the menu closed" popups_are 0
   wait_until 10 "the regression drawn" differs "$before" 360 176 370 311
   wait_until 10 "the chart settled" still 360 176 370 311
   shot "$shots/e2e-chart.png"
+
+  step "Symulacja > Zapisz wyniki..., the name the dialog offers"
+  open_menu s
+  xdotool key Up Up Return
+  save_in_dialog Wyniki.csv
+
+  step "Symulacja > Zapisz obraz..., the name the dialog offers"
+  open_menu s
+  xdotool key Up Return
+  save_in_dialog Kalvor.png
+  wait_until 10 "the window settled after the dialog" still 0 0 "$ClientWidth" "$ClientHeight"
+  import -window "$win" -crop "${ClientWidth}x${ClientHeight}+0+$bar" +repage screen.png ||
+    fail "no screenshot of the client area"
+
   cp Wynik.dat after-stop.dat
 
   step "Symulacja > Rozpad losowy"
   open_menu s
-  xdotool key Up Return
+  xdotool key Up Up Up Return
   wait_until 5 "the menu closed" popups_are 0
 
   step "Typ wykresu > Krzywe teoretyczne, then Podziałka"
@@ -103,7 +119,7 @@ drive() {
   for item in "Up Up" "Up"; do
     before=$(region 360 176 370 311)
     open_menu s
-    xdotool key Up Up Up Right
+    xdotool key Up Up Up Up Up Right
     wait_until 5 "the Typ wykresu submenu open" popups_are 2
     xdotool key $item Return
     wait_until 5 "the menus closed" popups_are 0
@@ -183,6 +199,19 @@ painted() {
   colours=$(import -window "$win" -depth 8 png:- 2>/dev/null | identify -format %k - 2>/dev/null)
   [ "${colours:-0}" -gt 1000 ]
 }
+# The file dialog is a window of its own; Return takes the name it offers.
+save_in_dialog() {
+  wait_until 5 "the menu closed and the file dialog open" popups_are 1
+  local dialog
+  dialog=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$win" | head -n 1)
+  xdotool windowfocus --sync "$dialog" 2>/dev/null
+  xdotool key Return
+  wait_until 10 "the dialog closed" popups_are 0
+  wait_until 10 "$1 written" test -s "$1"
+  # Without a window manager nobody hands the keyboard back to the window.
+  xdotool windowfocus --sync "$win"
+}
+
 # Open menus are windows of their own.
 popups_are() {
   [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -cvx "$win")" -eq "$1" ]
@@ -198,8 +227,10 @@ menu() {
   wait_until 5 "the menu closed" popups_are 0
 }
 
+# --drive PROGRAM SHOTS [RESULTS]: the drive alone, inside an X server, for a
+# program that writes its files to RESULTS rather than the current folder.
 if [ "${1:-}" = --drive ]; then
-  drive "$2" "$3"
+  drive "$2" "$3" "${4:-.}"
   exit 0
 fi
 
@@ -216,7 +247,7 @@ for tool in xvfb-run xdotool import; do
     exit 77
   fi
 done
-for tool in xauth identify md5sum; do
+for tool in xauth identify compare md5sum; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
 done
 unset QT_QPA_PLATFORM
@@ -271,12 +302,39 @@ check "Wynik.dat was still the one of the pause (Stop came before the next)" \
 check "the random run paused at the same time" \
   cmp -s <(cut -d' ' -f1 Wynik.dat) <(cut -d' ' -f1 first-pause.dat)
 
+# The results table: UTF-8 with a byte-order mark, CR LF, ";" fields.
+csv_lines=$(wc -l <Wyniki.csv)
+check "Wyniki.csv starts with the byte-order mark" \
+  test "$(head -c 3 Wyniki.csv | od -An -tx1 | tr -d ' ')" = efbbbf
+check "every line of Wyniki.csv ends with CR LF" \
+  test "$(grep -c $'\r$' Wyniki.csv)" -eq "$csv_lines"
+check "the header names the time and the species, then the same in theory" \
+  test "$(head -n 1 Wyniki.csv)" = $'\xef\xbb\xbfCzas [min.];Polon Po218;O\xc5\x82\xc3\xb3w Pb214;Bizmut Bi214;Dalsze;Polon Po218 (teoria);O\xc5\x82\xc3\xb3w Pb214 (teoria);Bizmut Bi214 (teoria);Dalsze (teoria)\r'
+check "Wyniki.csv holds more samples than the first pause (has $((csv_lines - 1)))" \
+  test "$csv_lines" -gt $((lines + 1))
+check "every row: a time, four whole counts and four expected counts to three decimals" \
+  test "$(grep -cE $'^[0-9][0-9.E+-]*(;[0-9]+){4}(;[0-9]+[.,][0-9]{3}){4}\r$' Wyniki.csv)" \
+  -eq $((csv_lines - 1))
+check "time and parent of the first rows are those of Wynik.dat" \
+  cmp -s <(sed -n "2,$((lines + 1))p" Wyniki.csv | tr -d '\r' | cut -d ';' -f 1,2) \
+  <(tr -d '\r' <first-pause.dat | sed 's/      /;/')
+check "the simulated counts of every row add up to 3400" \
+  awk -F ';' 'NR > 1 { if ($2 + $3 + $4 + $5 != 3400) bad = 1 } END { exit bad }' Wyniki.csv
+
+# The picture: what the client area showed, pixel for pixel, without the menu bar.
+check "Kalvor.png is a ${ClientWidth} x ${ClientHeight} PNG" \
+  test "$(identify -format '%m %w %h' Kalvor.png 2>/dev/null)" = "PNG $ClientWidth $ClientHeight"
+check "Kalvor.png equals the client area on screen" \
+  test "$(compare -metric AE Kalvor.png screen.png null: 2>&1)" = 0
+
 for name in title chart random; do
   check "screenshot $shots/e2e-$name.png" test -s "$shots/e2e-$name.png"
 done
 if [ $failed -ne 0 ]; then
   echo "--- Wynik.dat:"
   cat -A Wynik.dat
+  echo "--- Wyniki.csv, first lines:"
+  head -n 5 Wyniki.csv | cat -A
   exit 1
 fi
 if [ -n "$docs" ]; then

@@ -29,6 +29,7 @@
 #include "Unit2.h"
 #include "catalogue/catalogue.h"
 #include "core/runcontrol.h"
+#include "filedialog.h"
 #include "numtext/numtext.h"
 #include "platform/codepage.h"
 #include "platform/errorbox.h"
@@ -401,6 +402,41 @@ TEST_F(FullDisk, TextSavesKeepTheOldFilesWhole) {
   EXPECT_EQ(ReadBytes(OpisFile), opis);
   EXPECT_EQ(ReadBytes(ZadaniaFile), zadania);
   EXPECT_EQ(FolderEntries(), QStringList({"Zestaw", "filler", "opis.txt", "zadania.txt"}));
+}
+
+// The replace question of the file dialog is answered "Yes"; the write then fails.
+TEST_F(FullDisk, SavedResultsAndPictureKeepTheOldFilesWhole) {
+  const std::string oldResults = "Czas [min.];stare wyniki\r\n";
+  const std::string oldPicture = "not really a picture";
+  WriteBytes("Zestaw", DefaultLine + "\r\n");
+  WriteBytes("Wyniki.csv", oldResults);
+  WriteBytes("Kalvor.png", oldPicture);
+  TForm1& f = Open();
+  f.Zestawy2->trigger();
+  DoubleClickRow(f.ListBox1, 0);
+  f.Start1Click();
+  f.Timer1Timer();
+  f.Koniec1Click();
+  Fill();
+  const QStringList before = FolderEntries();
+  const struct {
+    QAction* item;
+    const char* name;
+  } cases[] = {{f.Zapiszwyniki1, "Wyniki.csv"}, {f.Zapiszobraz1, "Kalvor.png"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    BoxAnswerer boxes{QMessageBox::Yes, QMessageBox::Ok};
+    FileDialogAnswerer dialog(c.name);
+    c.item->trigger();
+    EXPECT_EQ(dialog.seen, 1);
+    ASSERT_EQ(boxes.texts.size(), 2u);
+    EXPECT_TRUE(boxes.texts[0].contains(c.name)) << "the dialog's own replace question";
+    EXPECT_EQ(boxes.titles[1], "Kalvor");
+    EXPECT_EQ(boxes.texts[1], "Disk full.");
+  }
+  EXPECT_EQ(ReadBytes("Wyniki.csv"), oldResults);
+  EXPECT_EQ(ReadBytes("Kalvor.png"), oldPicture);
+  EXPECT_EQ(FolderEntries(), before) << "no temporary file left behind";
 }
 
 }  // namespace

@@ -30,8 +30,13 @@ class InOutError : public Error {
 
 std::string InOutErrorText(int code);
 
-// Maps an errno value to the code above (EISDIR counts as access denied,
-// as opening a folder does on the desktop systems the files come from).
+// errno values without a code of the same meaning get this plus their number.
+inline constexpr int UnlistedErrnoBase = 10000;
+
+// Maps an errno value to the code above where one means the same (EISDIR
+// counts as access denied, as opening a folder does on the desktop systems the
+// files come from; EIO is the desktop's device error 1117), every other value
+// to UnlistedErrnoBase + errno, so it can never read as an entry of the table.
 int InOutCodeFromErrno(int err);
 
 // "'%s' is not a valid floating point value"

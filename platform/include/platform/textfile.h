@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/encoding.h"
+
 namespace kalvor {
 
 // Reads a text file line by line: a line ends at LF, a CR right before it is
@@ -17,6 +19,11 @@ class TextReader {
   ~TextReader();
   TextReader(const TextReader&) = delete;
   TextReader& operator=(const TextReader&) = delete;
+
+  // Before the first line: reads the whole file once, without moving the
+  // reader, for its encoding (DetectEncoding); at a byte-order mark the reader
+  // steps past it, as it is no part of the text. The lines stay as bytes.
+  TextEncoding ReadEncoding();
 
   bool Eof();
   // At Eof returns an empty line.
@@ -41,6 +48,10 @@ std::string ReadWholeFile(const std::string& path);
 
 // Replaces the file with `content` through a temporary file in the same folder
 // and a rename, so a failed write leaves the old file whole. Throws InOutError.
+// A file its user may not write is refused (access denied) and kept; the new
+// file keeps the old one's bits, and its owner and group where allowed; a link
+// is followed and its target written; in a folder that takes no temporary
+// file, a writable file is written in place.
 void ReplaceFile(const std::string& path, std::string_view content);
 
 // ReplaceFile with every line ended by CR LF.

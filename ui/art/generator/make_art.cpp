@@ -1,7 +1,9 @@
-// Draws logo.png, radiation.svg and icon.png (see CMakeLists.txt for the commands).
+// Draws logo.png, radiation.svg and icon.png, and the desktop's icons of the
+// program (see CMakeLists.txt for the commands).
 // Everything is computed here, so the pictures can be redrawn at will.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -339,6 +341,70 @@ QImage Icon() {
   return icon;
 }
 
+// ------------------------------------------------------- the desktop icon --
+
+// The window icon's design, drawn as a vector for the desktop's menus and docks:
+// the sign on its diamond, without the card, which would be lost when small.
+QString DesktopIconSvg() {
+  const double c = 128, hub = 15;
+  QString blades;
+  for (double angle : {-30.0, 90.0, 210.0})
+    blades += QString("    <path d=\"%1\"/>\n").arg(BladePath(c, c, 1.6 * hub, 4.8 * hub, angle));
+  return QString(R"svg(<?xml version="1.0" encoding="UTF-8"?>
+<!-- Kalvor's icon, drawn by ui/art/generator/make_art.cpp. -->
+<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width="256" height="256" viewBox="0 0 256 256">
+  <defs>
+    <linearGradient id="diamond" x1="0" y1="0" x2="1" y2="1">
+      <stop offset="0" stop-color="#5fe0d2"/>
+      <stop offset="1" stop-color="#179b90"/>
+    </linearGradient>
+    <radialGradient id="disc" cx="0.42" cy="0.38" r="0.7">
+      <stop offset="0" stop-color="#fff27a"/>
+      <stop offset="0.6" stop-color="#ffd500"/>
+      <stop offset="1" stop-color="#f0b400"/>
+    </radialGradient>
+  </defs>
+  <polygon points="128,5 251,128 128,251 5,128" fill="url(#diamond)" stroke="#0f6f67" stroke-width="8" stroke-linejoin="round"/>
+  <circle cx="128" cy="128" r="86" fill="url(#disc)" stroke="#111111" stroke-width="8"/>
+  <g fill="#111111">
+    <circle cx="128" cy="128" r="%1"/>
+%2  </g>
+</svg>
+)svg")
+      .arg(hub)
+      .arg(blades);
+}
+
+// The icon theme's tree: the SVG and PNGs rendered from it at the usual sizes.
+bool DesktopIcons(const QDir& out, const QString& name) {
+  const QString scalable = "hicolor/scalable/apps/" + name + ".svg";
+  if (!QDir().mkpath(QFileInfo(out.filePath(scalable)).path()))
+    return false;
+  QFile svg(out.filePath(scalable));
+  if (!svg.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    return false;
+  svg.write(DesktopIconSvg().toUtf8());
+  svg.close();
+  QSvgRenderer renderer(svg.fileName());
+  if (!renderer.isValid())
+    return false;
+  for (int size : {16, 32, 48, 64, 128, 256}) {
+    const QString folder = QString("hicolor/%1x%1/apps").arg(size);
+    if (!QDir().mkpath(out.filePath(folder)))
+      return false;
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&p);
+    p.end();
+    if (!img.convertToFormat(QImage::Format_ARGB32)
+             .save(out.filePath(folder + "/" + name + ".png"), "PNG"))
+      return false;
+  }
+  return true;
+}
+
 bool Save(const QImage& img, const QString& path) {
   if (img.save(path, "PNG"))
     return true;
@@ -371,6 +437,12 @@ void Preview(const QDir& art, const QDir& out) {
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+  if (argc > 3 && QString::fromLocal8Bit(argv[2]) == "--icons") {
+    if (DesktopIcons(out, QString::fromLocal8Bit(argv[3])))
+      return 0;
+    std::fprintf(stderr, "cannot write the icons under %s\n", qPrintable(out.path()));
+    return 1;
+  }
   if (argc > 3 && QString::fromLocal8Bit(argv[2]) == "--preview") {
     Preview(out, QDir(QString::fromLocal8Bit(argv[3])));
     return 0;

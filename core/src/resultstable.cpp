@@ -1,0 +1,92 @@
+#include "core/resultstable.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+
+#include "numtext/numtext.h"
+
+namespace kalvor {
+
+namespace {
+
+constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
+constexpr char Separator = ';';
+constexpr char LineEnd[] = "\r\n";
+
+// Catalogue names may hold any byte but a space, so a ";" or a quote is
+// possible; such a field is quoted as spreadsheets expect.
+std::string Field(const std::string& text) {
+  if (text.find_first_of(";\"\r\n") == std::string::npos)
+    return text;
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"')
+      quoted += '"';
+    quoted += c;
+  }
+  quoted += '"';
+  return quoted;
+}
+
+void AppendRow(std::string& out, const std::array<std::string, 1 + 2 * MaxSpecies>& fields) {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0)
+      out += Separator;
+    out += Field(fields[i]);
+  }
+  out += LineEnd;
+}
+
+}  // namespace
+
+std::string SpeciesCaption(const p& species) {
+  return species.Symbol.empty() ? species.Name : species.Name + " " + species.Symbol;
+}
+
+std::string FixedText(long double x, int decimals) {
+  if (!std::isfinite(x))
+    return {};
+  char buf[6000];  // the largest long double has 4933 digits before the point
+  const auto result = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, decimals);
+  // Digits only: what stands between them may follow the C library's locale.
+  std::string digits;
+  for (const char* c = buf; c != result.ptr; ++c) {
+    if (*c >= '0' && *c <= '9')
+      digits += *c;
+  }
+  const bool zero = digits.find_first_not_of('0') == std::string::npos;
+  std::string text = std::signbit(x) && !zero ? "-" : "";
+  if (decimals <= 0)
+    return text + digits;
+  const std::size_t whole = digits.size() - static_cast<std::size_t>(decimals);
+  text.append(digits, 0, whole);
+  text += DecimalSeparator();
+  text.append(digits, whole);
+  return text;
+}
+
+std::string ResultsTable(const Simulation& sim, const ResultsHeader& header,
+                         const ExpectedCountsFunction& expected) {
+  std::string out = ByteOrderMark;
+  std::array<std::string, 1 + 2 * MaxSpecies> fields;
+  fields[0] = "Czas [" + header.TimeUnit + "]";
+  for (std::size_t k = 0; k < MaxSpecies; ++k) {
+    fields[1 + k] = header.Species[k];
+    fields[1 + MaxSpecies + k] = header.Species[k] + " (teoria)";
+  }
+  AppendRow(out, fields);
+  for (std::int32_t i = 0; i <= sim.StepIndex; ++i) {
+    const Sample& s = sim.History[static_cast<std::size_t>(i)];
+    const std::array<long double, MaxSpecies> theory = expected(s.Time);
+    fields[0] = FloatText(s.Time);
+    for (std::size_t k = 0; k < MaxSpecies; ++k) {
+      fields[1 + k] = IntToText(s.Counts[k]);
+      fields[1 + MaxSpecies + k] = FixedText(theory[k], 3);
+    }
+    AppendRow(out, fields);
+  }
+  return out;
+}
+
+}  // namespace kalvor

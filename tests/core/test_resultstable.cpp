@@ -1,0 +1,119 @@
+// The run's history as a table for a spreadsheet.
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/resultstable.h"
+#include "core/runcontrol.h"
+#include "numtext/numtext.h"
+#include "sample.h"
+#include "support/decimal_comma.h"
+
+namespace kalvor {
+namespace {
+
+using ResultsTableText = testing::DecimalCommaTest;
+
+std::vector<std::string> Split(const std::string& text, const std::string& by) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find(by, start)) != std::string::npos; start = end + by.size())
+    parts.push_back(text.substr(start, end - start));
+  parts.push_back(text.substr(start));
+  return parts;
+}
+
+// A stand-in for the decay law whose four values differ and move with the time,
+// so a value in the wrong column or row shows.
+std::array<long double, MaxSpecies> FakeExpected(long double t) {
+  return {3400 / (1 + t), 100 * t + 0.0625L, 1.0L / 3, 3400 - 3400 / (1 + t) - 100 * t};
+}
+
+ResultsHeader PolishHeader() {
+  return {"min.", {"Polon Po218", "O\xC5\x82\xC3\xB3w Pb214", "Bizmut Bi214", "Dalsze"}};
+}
+
+TEST_F(ResultsTableText, FixedTextRoundsHalvesToEvenAndNeverUsesAnExponent) {
+  const long double nan = std::numeric_limits<long double>::quiet_NaN();
+  const long double inf = std::numeric_limits<long double>::infinity();
+  const struct {
+    long double x;
+    int decimals;
+    const char* text;
+  } cases[] = {
+      {0, 3, "0,000"},        {3400, 3, "3400,000"},  {1.0L / 3, 3, "0,333"},
+      {2.0L / 3, 3, "0,667"}, {0.0625L, 3, "0,062"},  // exactly halfway: to the even digit
+      {0.1875L, 3, "0,188"},  {2.5L, 0, "2"},         {3.5L, 0, "4"},
+      {-1.25L, 1, "-1,2"},    {-0.0001L, 3, "0,000"},  // no "-0,000"
+      {-0.0L, 3, "0,000"},    {1e-7L, 3, "0,000"},    {1e20L, 3, "100000000000000000000,000"},
+      {nan, 3, ""},           {inf, 3, ""},           {-inf, 3, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(FixedText(c.x, c.decimals), c.text);
+  }
+  SetDecimalSeparator('.');
+  EXPECT_EQ(FixedText(1234.5678L, 3), "1234.568");
+}
+
+TEST(ResultsTable, SpeciesCaptionIsNameAndSymbolAsTheLabelsShowThem) {
+  EXPECT_EQ(SpeciesCaption(p{"Polon", "Po218", 3.05L, "min."}), "Polon Po218");
+  EXPECT_EQ(SpeciesCaption(p{"Dalsze", "", 0, ""}), "Dalsze");
+}
+
+TEST_F(ResultsTableText, RunIsWrittenRowByRow) {
+  Simulation sim = testing::DefaultChain();
+  sim.Random.Clock = testing::FixedClock(4321);
+  StartRun(sim, 10, 370);
+  for (int i = 0; i < 12; ++i)
+    DecayStep(sim);
+  ASSERT_GT(sim.History[12].Counts[1], 0) << "the fixture should have decays to show";
+
+  const std::string text = ResultsTable(sim, PolishHeader(), FakeExpected);
+  ASSERT_EQ(text.substr(0, 3), "\xEF\xBB\xBF");
+  ASSERT_GE(text.size(), 5u);
+  EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+  std::vector<std::string> lines = Split(text.substr(3), "\r\n");
+  lines.pop_back();  // the empty rest after the last line end
+  for (const std::string& line : lines)
+    EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << "a lone CR or LF in: " << line;
+  ASSERT_EQ(lines.size(), 1u + 13u) << "header, then samples 0 to 12";
+
+  EXPECT_EQ(lines[0],
+            "Czas [min.];Polon Po218;O\xC5\x82\xC3\xB3w Pb214;Bizmut Bi214;Dalsze;"
+            "Polon Po218 (teoria);O\xC5\x82\xC3\xB3w Pb214 (teoria);Bizmut Bi214 (teoria);"
+            "Dalsze (teoria)");
+  EXPECT_EQ(lines[1], "0;3400;0;0;0;3400,000;0,062;0,333;0,000");
+  for (std::size_t i = 0; i <= 12; ++i) {
+    SCOPED_TRACE("sample " + std::to_string(i));
+    const Sample& s = sim.History[i];
+    const std::vector<std::string> fields = Split(lines[1 + i], ";");
+    ASSERT_EQ(fields.size(), 9u);
+    EXPECT_EQ(fields[0], FloatText(s.Time));
+    const auto theory = FakeExpected(s.Time);
+    for (std::size_t k = 0; k < MaxSpecies; ++k) {
+      EXPECT_EQ(fields[1 + k], std::to_string(s.Counts[k])) << "species " << k;
+      EXPECT_EQ(fields[5 + k], FixedText(theory[k], 3)) << "species " << k;
+    }
+  }
+  EXPECT_EQ(Split(lines[13], ";")[0], FloatText(sim.History[12].Time));
+}
+
+TEST_F(ResultsTableText, FieldsWithTheSeparatorOrAQuoteAreQuoted) {
+  Simulation sim = testing::DefaultChain();
+  StartRun(sim, 1, 370);
+  ResultsHeader header = PolishHeader();
+  header.TimeUnit = "a;b";
+  header.Species[1] = "Say \"hi\"";
+  const std::string text = ResultsTable(sim, header, FakeExpected);
+  EXPECT_EQ(Split(text, "\r\n")[0],
+            "\xEF\xBB\xBF\"Czas [a;b]\";Polon Po218;\"Say \"\"hi\"\"\";Bizmut Bi214;Dalsze;"
+            "Polon Po218 (teoria);\"Say \"\"hi\"\" (teoria)\";Bizmut Bi214 (teoria);"
+            "Dalsze (teoria)");
+}
+
+}  // namespace
+}  // namespace kalvor

@@ -1,0 +1,112 @@
+"""Reads the running program through the desktop accessibility bus (AT-SPI) as
+a screen reader does, while keys drive it: the names, roles and descriptions
+of the controls, and the descriptions of the grid and the chart announced as a
+run goes, no more than twice a second. Exit 77 when the program never shows
+up on the bus."""
+
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+failed = []
+
+
+def check(what, ok, got=None):
+    print(("ok: " if ok else "FAIL: ") + what + ("" if ok or got is None else f" (got {got!r})"))
+    if not ok:
+        failed.append(what)
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
+
+
+def find(root, role, name=None):
+    """The first object of `role` (and `name`) under root, depth first."""
+    stack = [root]
+    while stack:
+        acc = stack.pop(0)
+        if acc is None:
+            continue
+        try:
+            if acc.getRole() == role and (name is None or acc.name == name):
+                return acc
+            stack[0:0] = [acc.getChildAtIndex(i) for i in range(acc.childCount)]
+        except Exception:
+            continue
+    return None
+
+
+def showing(acc):
+    return acc is not None and acc.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def wait_for(what, condition, seconds=20):
+    end = time.time() + seconds
+    while time.time() < end:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.2)
+    return None
+
+
+app = wait_for("the program on the bus", lambda: next(
+    (a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name == "Kalvor"), None), 20)
+if app is None:
+    print("the program did not appear on the accessibility bus: test skipped")
+    sys.exit(77)
+
+frame = find(app, pyatspi.ROLE_FRAME, "Kalvor")
+check("the window is a frame named Kalvor", frame is not None)
+check("the logo is an image with its name", showing(find(frame, pyatspi.ROLE_IMAGE, "Logo programu Kalvor")))
+check("the menu offers Zestawy", find(frame, pyatspi.ROLE_MENU_ITEM, "Zestawy") is not None)
+
+keys("alt+e")
+chains = find(frame, pyatspi.ROLE_LIST, "Lista szeregów promieniotwórczych")
+check("Alt+E shows the chain list", wait_for("the list", lambda: showing(chains)))
+check("the list has the focus", chains is not None and chains.getState().contains(pyatspi.STATE_FOCUSED))
+row = find(chains, pyatspi.ROLE_LIST_ITEM) if chains else None
+check("a row reads as its chain", row is not None and row.name == "Polon Po218, Ołów Pb214, Bizmut Bi214, Dalsze",
+      row.name if row else None)
+
+keys("Down", "Return")
+grid = find(frame, pyatspi.ROLE_IMAGE, "Siatka atomów")
+chart = find(frame, pyatspi.ROLE_CHART, "Wykres liczby atomów w czasie")
+check("Enter shows the grid", wait_for("the grid", lambda: showing(grid)))
+check("Enter shows the chart", showing(chart))
+check("the grid says all atoms are the parent",
+      grid is not None and grid.description.startswith("Próbka 3400 atomów: Polon Po218: 3400 atomów (100"),
+      grid.description if grid else None)
+slider = find(frame, pyatspi.ROLE_SLIDER, "Krok symulacji")
+check("the slider gives the step in its description",
+      slider is not None and slider.description.startswith("Krok symulacji - "),
+      slider.description if slider else None)
+
+heard = {}
+
+
+def on_description(event):
+    heard[event.source.name] = heard.get(event.source.name, 0) + 1
+
+
+pyatspi.Registry.registerEventListener(on_description, "object:property-change:accessible-description")
+keys("alt+s", "t")
+seconds = 3
+started = time.time()
+GLib.timeout_add(seconds * 1000, lambda: pyatspi.Registry.stop())
+pyatspi.Registry.start()
+listened = time.time() - started
+most = int(listened * 2) + 2
+for name in ("Siatka atomów", "Wykres liczby atomów w czasie"):
+    n = heard.get(name, 0)
+    check(f"{name}: its description announced during the run, at most twice a second "
+          f"({n} in {listened:.1f} s)", 2 <= n <= most)
+check("the grid now has decayed atoms",
+      grid is not None and "Polon Po218: 3400 " not in grid.description, grid.description if grid else None)
+
+keys("alt+k")
+sys.exit(1 if failed else 0)

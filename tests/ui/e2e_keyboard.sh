@@ -1,0 +1,217 @@
+#!/usr/bin/env bash
+# A whole lesson in the built program on a virtual X server with the keyboard
+# alone, as a pupil who cannot use a mouse drives it: no click anywhere, the
+# pointer parked off the window. Alt+E and the arrows choose a chain, Enter
+# opens it, Tab reaches the slider and End sets it, the "Symulacja" menu runs,
+# pauses, goes on, stops, switches the scale and the regression and ends;
+# Escape hides the list again; Alt+O's warning box is answered with Enter;
+# Alt+K ends the program. Then the results file is checked.
+#
+# usage: e2e_keyboard.sh PROGRAM SHOTS_FOLDER
+set -u
+self=$(readlink -f "$0")
+
+readonly ClientWidth=735 ClientHeight=492
+readonly Blue='#0000FF'
+
+drive() {
+  local program=$1
+  shots=$2
+  pid= win= bar=0
+
+  "$program" >program.log 2>&1 &
+  pid=$!
+  win=$(timeout 30 xdotool search --sync --name '^Kalvor$' | head -n 1)
+  [ -n "$win" ] || fail "no window titled Kalvor appeared within 30 s"
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  [ "$WIDTH" -eq "$ClientWidth" ] || fail "window is $WIDTH pixels wide, not $ClientWidth"
+  bar=$((HEIGHT - ClientHeight))
+  # No hints over the pictures, and no mouse in this lesson.
+  xdotool mousemove --sync 0 0
+  # No window manager runs here: the window gets the keyboard directly.
+  xdotool windowfocus --sync "$win"
+  wait_until 20 "the title screen painted" painted
+
+  step "Alt+E shows the list, Escape hides it again"
+  local title
+  title=$(region 0 0 735 492)
+  xdotool key --clearmodifiers alt+e
+  wait_until 10 "the chain list shown" differs "$title" 16 8 681 105
+  xdotool key Escape
+  wait_until 10 "the title screen as it was" same "$title" 0 0 735 492
+
+  step "Alt+E, Down, Enter: the first chain chosen"
+  xdotool key --clearmodifiers alt+e
+  wait_until 10 "the chain list shown" differs "$title" 16 8 681 105
+  xdotool key Down Return
+  wait_until 10 "the grid of parent atoms shown" pixel_is 11 11 "$Blue"
+
+  step "Tab to the slider, End moves it to 10"
+  local slider
+  slider=$(region 384 24 169 33)
+  xdotool key Tab
+  wait_until 10 "the slider marked as focused" differs "$slider" 384 24 169 33
+  shot "$shots/e2e-keyboard-slider.png"
+  slider=$(region 384 24 169 33)
+  xdotool key End
+  wait_until 10 "the slider moved" differs "$slider" 384 24 169 33
+
+  step "Symulacja > Start, then the automatic pause"
+  menu s t
+  wait_until 150 "the run paused and wrote Wynik.dat" test -f Wynik.dat
+  cp Wynik.dat first-pause.dat
+
+  step "Symulacja > Dalej, then Stop"
+  local before
+  before=$(region 574 26 150 28)
+  menu s d
+  wait_until 10 "the run going on (time shown changes)" differs "$before" 574 26 150 28
+  menu s s
+  wait_until 10 "the run stopped (nothing changes for a second)" still 0 0 735 492
+
+  step "Symulacja > Typ wykresu > Logarytmiczny, then Regresja liniowa"
+  before=$(region 360 176 370 311)
+  open_menu s
+  xdotool key Up Up Right
+  wait_until 5 "the Typ wykresu submenu open" popups_are 2
+  xdotool key Down Return
+  wait_until 5 "the menus closed" popups_are 0
+  wait_until 10 "the chart redrawn on the logarithmic scale" differs "$before" 360 176 370 311
+  before=$(region 360 176 370 311)
+  open_menu s
+  xdotool key Up Return
+  wait_until 5 "the menu closed" popups_are 0
+  wait_until 10 "the regression drawn" differs "$before" 360 176 370 311
+  wait_until 10 "the chart settled" still 360 176 370 311
+  shot "$shots/e2e-keyboard-chart.png"
+
+  step "Symulacja > Koniec"
+  menu s k
+  wait_until 10 "the title screen back" pixel_is_not 11 11 "$Blue"
+
+  step "Alt+O without opis.txt: the warning box, closed with Enter"
+  xdotool key --clearmodifiers alt+o
+  wait_until 10 "the warning box open" popups_are 1
+  xdotool key Return
+  wait_until 10 "the warning box closed" popups_are 0
+
+  step "Alt+K ends the program"
+  xdotool windowfocus --sync "$win"
+  xdotool key --clearmodifiers alt+k
+  local waited=0
+  while kill -0 "$pid" 2>/dev/null; do
+    [ $waited -lt 200 ] || fail "the program did not end within 20 s of Alt+K"
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  wait "$pid"
+  local rc=$?
+  [ "$rc" -eq 0 ] || { echo "FAIL: the program exited with status $rc"; exit 1; }
+  echo "program ended with status 0"
+}
+
+step() { echo "-- $*"; }
+
+fail() {
+  echo "FAIL: $*"
+  if [ -n "${win:-}" ] && import -window "$win" "$shots/e2e-keyboard-failure.png" 2>/dev/null; then
+    echo "the window at the failure: $shots/e2e-keyboard-failure.png"
+  fi
+  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+  exit 1
+}
+
+wait_until() {
+  local seconds=$1 what=$2
+  shift 2
+  local end=$((SECONDS + seconds))
+  until "$@"; do
+    kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for: $what"
+    [ $SECONDS -lt $end ] || fail "waited ${seconds} s in vain for: $what"
+    sleep 0.1
+  done
+}
+
+shot() { import -window "$win" "$1" || fail "no screenshot $1"; }
+
+# Client-area coordinates, below the menu bar.
+pixel() {
+  import -window "$win" -crop "1x1+$1+$(($2 + bar))" -depth 8 txt:- 2>/dev/null |
+    grep -o '#[0-9A-F]\{6\}' | head -n 1
+}
+pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
+pixel_is_not() { local p; p=$(pixel "$1" "$2") && [ -n "$p" ] && [ "$p" != "$3" ]; }
+region() {
+  import -window "$win" -crop "$3x$4+$1+$(($2 + bar))" -depth 8 rgb:- 2>/dev/null | md5sum
+}
+differs() { [ "$(region "$2" "$3" "$4" "$5")" != "$1" ]; }
+same() { [ "$(region "$2" "$3" "$4" "$5")" = "$1" ]; }
+still() {
+  local a
+  a=$(region "$@")
+  sleep 1
+  [ "$(region "$@")" = "$a" ]
+}
+painted() {
+  local colours
+  colours=$(import -window "$win" -depth 8 png:- 2>/dev/null | identify -format %k - 2>/dev/null)
+  [ "${colours:-0}" -gt 1000 ]
+}
+# Open menus and boxes are windows of their own.
+popups_are() {
+  [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -cvx "$win")" -eq "$1" ]
+}
+open_menu() {
+  xdotool key --clearmodifiers "alt+$1"
+  wait_until 5 "the menu of Alt+$1 open" popups_are 1
+}
+menu() {
+  open_menu "$1"
+  xdotool key "$2"
+  wait_until 5 "the menu closed" popups_are 0
+}
+
+if [ "${1:-}" = --drive ]; then
+  drive "$2" "$3"
+  exit 0
+fi
+
+program=${1:?usage: e2e_keyboard.sh PROGRAM SHOTS_FOLDER}
+shots=${2:?usage: e2e_keyboard.sh PROGRAM SHOTS_FOLDER}
+for tool in xvfb-run xdotool import; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "$tool is not installed: keyboard end-to-end test skipped"
+    exit 77
+  fi
+done
+for tool in xauth identify md5sum; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
+done
+unset QT_QPA_PLATFORM
+program=$(readlink -f "$program")
+mkdir -p "$shots" && shots=$(readlink -f "$shots")
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+started=$SECONDS
+
+if ! xvfb-run -a -n $((200 + RANDOM % 500)) -s "-screen 0 1280x1024x24" \
+  bash "$self" --drive "$program" "$shots"; then
+  echo "--- program output:"
+  cat program.log 2>/dev/null
+  exit 1
+fi
+
+# At slider 10 the run passes its end time of 3 x 3.05 min at the 36th step:
+# 37 lines, as when the slider is set by the mouse.
+lines=$(wc -l <Wynik.dat)
+if [ "$lines" -ne 37 ]; then
+  echo "FAIL: Wynik.dat has $lines lines, not 37 (the slider did not reach 10 by End?)"
+  exit 1
+fi
+if ! cmp -s Wynik.dat first-pause.dat; then
+  echo "FAIL: Wynik.dat changed after the first pause"
+  exit 1
+fi
+echo "keyboard end-to-end test passed in $((SECONDS - started)) s"

@@ -1,0 +1,292 @@
+// What a screen reader finds in the windows, through Qt's accessibility interfaces.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QSvgWidget>
+#include <QTest>
+#include <map>
+#include <vector>
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "access.h"
+#include "describe.h"
+#include "platform/codepage.h"
+#include "support.h"
+
+using namespace kalvor;
+
+namespace {
+
+QAccessibleInterface* Access(QObject* object) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+  EXPECT_NE(iface, nullptr);
+  return iface;
+}
+
+// What each description announced.
+struct Announcements {
+  void Listen(ThrottledDescription& d) {
+    d.Announced = [this](QWidget* w) { ++counts[w]; };
+  }
+  int Of(QObject* object) const {
+    const auto it = counts.find(object);
+    return it == counts.end() ? 0 : it->second;
+  }
+  std::map<QObject*, int> counts;
+};
+
+class ScreenReader : public MainWindowTest {
+ protected:
+  TForm1& OpenWithClock() {
+    TForm1& f = Open();
+    for (ThrottledDescription* d : {f.GridDescription, f.ChartDescription})
+      d->Now = [this] { return now_; };
+    return f;
+  }
+  void Select() {
+    form_->Zestawy2->trigger();
+    DoubleClickRow(form_->ListBox1, 0);
+    ASSERT_TRUE(form_->PaintBox1->isVisible());
+  }
+  // Lets the pending repaints run, as the event loop does between ticks.
+  void Settle() {
+    QApplication::processEvents();
+    QApplication::processEvents();
+  }
+  QString Description(QWidget* w) { return Access(w)->text(QAccessible::Description); }
+
+  std::int64_t now_ = 1000000;
+};
+
+TEST_F(ScreenReader, EveryControlHasItsPolishNameRoleAndDescription) {
+  TForm1& f = Open();
+  const struct {
+    const char* what;
+    QWidget* widget;
+    QAccessible::Role role;
+    const char* name;
+    const char* description;  // null: not checked here
+  } title[] = {
+      {"logo", f.Image1, QAccessible::Graphic, "Logo programu Kalvor", ""},
+      {"sign", f.Image2, QAccessible::Graphic, "Znak ostrzegający przed promieniowaniem", ""},
+      {"title line", f.TitleLabels[0], QAccessible::StaticText, "Program symulujący rozpad", ""},
+      {"name", f.TitleLabels[2], QAccessible::StaticText, "Kalvor", ""},
+      {"chain list", f.ListBox1, QAccessible::List, "Lista szeregów promieniotwórczych",
+       "Strzałki wybierają szereg, Enter lub podwójne kliknięcie go otwiera, Escape chowa listę"},
+  };
+  for (const auto& c : title) {
+    SCOPED_TRACE(c.what);
+    QAccessibleInterface* iface = Access(c.widget);
+    EXPECT_EQ(iface->role(), c.role);
+    EXPECT_EQ(iface->text(QAccessible::Name), U(c.name));
+    EXPECT_EQ(iface->text(QAccessible::Description), U(c.description));
+  }
+  // The rows are read without their padding and arrows.
+  f.Zestawy2->trigger();
+  QAccessibleInterface* list = Access(f.ListBox1);
+  ASSERT_GE(list->childCount(), 1);
+  EXPECT_EQ(list->child(0)->text(QAccessible::Name),
+            U("Polon Po218, Ołów Pb214, Bizmut Bi214, Dalsze"));
+
+  DoubleClickRow(f.ListBox1, 0);
+  ASSERT_TRUE(f.PaintBox1->isVisible());
+  const struct {
+    const char* what;
+    QWidget* widget;
+    QAccessible::Role role;
+    QString name;
+    QString description;
+  } simulation[] = {
+      {"slider", f.TrackBar1, QAccessible::Slider, U("Krok symulacji"), f.TrackBar1->toolTip()},
+      {"slider caption", f.TrackBarLabel1, QAccessible::StaticText, U("Krok symulacji"), {}},
+      {"time caption", f.p9Label1, QAccessible::StaticText, U("Czas symulacji"), {}},
+      {"parent", f.p1, QAccessible::StaticText, U("Polon Po218 3,05 min."), U("okres półrozpadu")},
+      {"remainder", f.p4, QAccessible::StaticText, U("Dalsze  "), U("okres półrozpadu")},
+      {"parent's count", f.p5, QAccessible::StaticText, {}, U("Ilość atomów w próbce")},
+      {"time", f.p9, QAccessible::StaticText, f.p9->text(), U("Czas trwania symulacji")},
+      {"grid", f.GridArea, QAccessible::Graphic, U("Siatka atomów"), {}},
+      {"chart", f.PaintBox1, QAccessible::Chart, U("Wykres liczby atomów w czasie"), {}},
+  };
+  for (const auto& c : simulation) {
+    SCOPED_TRACE(c.what);
+    QAccessibleInterface* iface = Access(c.widget);
+    EXPECT_EQ(iface->role(), c.role);
+    EXPECT_EQ(iface->text(QAccessible::Name), c.name);
+    if (!c.description.isNull()) {
+      EXPECT_EQ(iface->text(QAccessible::Description), c.description);
+    }
+    EXPECT_FALSE(iface->state().invisible);
+  }
+  EXPECT_TRUE(f.TrackBar1->toolTip().startsWith(U("Krok symulacji - ")));
+  // Only the slider and the list take the focus; the drawings stay out of the way.
+  EXPECT_TRUE(Access(f.TrackBar1)->state().focusable);
+  EXPECT_FALSE(Access(f.GridArea)->state().focusable);
+}
+
+TEST_F(ScreenReader, TheGridIsThereOnlyWhileItIsDrawn) {
+  TForm1& f = Open();
+  EXPECT_TRUE(Access(f.GridArea)->state().invisible);
+  Select();
+  EXPECT_FALSE(Access(f.GridArea)->state().invisible);
+  f.Koniec2->trigger();
+  EXPECT_TRUE(Access(f.GridArea)->state().invisible);
+  // Nothing on it catches the mouse: a right click still opens the context menu.
+  EXPECT_TRUE(f.GridArea->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+TEST_F(ScreenReader, DescriptionsFollowTheRun) {
+  TForm1& f = OpenWithClock();
+  Select();
+  Settle();
+  f.GridDescription->Flush();
+  f.ChartDescription->Flush();
+  EXPECT_EQ(Description(f.GridArea), FromCp1250(GridDescriptionText(f.sim)));
+  EXPECT_TRUE(Description(f.GridArea).contains(U("Polon Po218: 3400 atomów (100,0%)")));
+  EXPECT_TRUE(Description(f.PaintBox1).contains(U("wykres jeszcze pusty")));
+
+  f.Start1->trigger();
+  for (int tick = 0; tick < 20; ++tick) {
+    f.Timer1Timer();
+    now_ += 300;
+  }
+  Settle();
+  f.GridDescription->Flush();
+  f.ChartDescription->Flush();
+  const auto& counts = f.sim.History[static_cast<std::size_t>(f.sim.StepIndex)].Counts;
+  ASSERT_LT(counts[0], 3400);
+  const QString parent = U("Polon Po218: %1 ").arg(counts[0]);
+  EXPECT_TRUE(Description(f.GridArea).contains(parent)) << Description(f.GridArea).toStdString();
+  EXPECT_TRUE(Description(f.PaintBox1).contains(parent)) << Description(f.PaintBox1).toStdString();
+  EXPECT_TRUE(
+      Description(f.PaintBox1).contains(U("czas ") + f.p9->text().remove('_').section(' ', 0, 0)))
+      << Description(f.PaintBox1).toStdString();
+
+  // The chart's settings change what it says, through the menus.
+  f.Koniec1->trigger();
+  f.Logarytmiczny1->trigger();
+  f.Punkty2->trigger();
+  f.Regresjaliniowa2->trigger();
+  now_ += 1000;
+  Settle();
+  f.ChartDescription->Flush();
+  const QString chart = Description(f.PaintBox1);
+  EXPECT_TRUE(chart.startsWith(U("Skala logarytmiczna ln[N(t)], punkty;"))) << chart.toStdString();
+  EXPECT_TRUE(chart.contains(U("regresja liniowa ln[N(t)] = a * t + b: a = -")))
+      << chart.toStdString();
+}
+
+TEST_F(ScreenReader, ARunIsAnnouncedAtMostTwiceASecond) {
+  TForm1& f = OpenWithClock();
+  Select();
+  Settle();
+  f.Start1->trigger();
+  Announcements heard;
+  heard.Listen(*f.GridDescription);
+  heard.Listen(*f.ChartDescription);
+  // Ten ticks within one interval: one announcement each, at the first.
+  now_ += ThrottledDescription::IntervalMs;
+  for (int tick = 0; tick < 10; ++tick) {
+    f.Timer1Timer();
+    Settle();
+  }
+  EXPECT_EQ(heard.Of(f.GridArea), 1);
+  EXPECT_EQ(heard.Of(f.PaintBox1), 1);
+  const QString early = Description(f.GridArea);
+  // When the interval is over the newest state is said, once.
+  now_ += ThrottledDescription::IntervalMs;
+  f.Timer1Timer();
+  Settle();
+  EXPECT_EQ(heard.Of(f.GridArea), 2);
+  EXPECT_EQ(heard.Of(f.PaintBox1), 2);
+  EXPECT_EQ(Description(f.GridArea), FromCp1250(GridDescriptionText(f.sim)));
+  EXPECT_NE(Description(f.GridArea), early);
+}
+
+TEST(ThrottledDescription, SetsTheNewestTextAtMostOncePerInterval) {
+  QWidget target;
+  std::string text = "a";
+  std::int64_t now = 0;
+  ThrottledDescription d(
+      &target, [&] { return text; }, nullptr);
+  d.Now = [&] { return now; };
+  Announcements heard;
+  heard.Listen(d);
+  const struct {
+    std::int64_t at;
+    const char* text;
+    const char* shown;  // the description right after the change
+    int heard;
+  } steps[] = {
+      {0, "a", "a", 1},     // the first change at once
+      {100, "b", "a", 1},   // within the interval: waits
+      {200, "c", "a", 1},   // still waits, the newer text replacing it
+      {500, "d", "d", 2},   // the interval is over: the newest text
+      {1100, "d", "d", 2},  // the same text again: nothing to say
+      {1200, "e", "d", 2},  // within the interval of the last setting
+      {1600, "e", "e", 3},  // a change that waited, set at the next change past it
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.at);
+    now = s.at;
+    text = s.text;
+    d.Changed();
+    EXPECT_EQ(target.accessibleDescription(), QString::fromLatin1(s.shown));
+    EXPECT_EQ(heard.Of(&target), s.heard);
+  }
+  // A change that waits is set by the timer once its interval is over.
+  now = 1700;
+  text = "f";
+  d.Changed();
+  EXPECT_EQ(target.accessibleDescription(), QString::fromLatin1("e"));
+  now = 2100;
+  EXPECT_TRUE(QTest::qWaitFor([&] { return target.accessibleDescription() == "f"; }, 5000));
+  EXPECT_EQ(heard.Of(&target), 4);
+}
+
+TEST_F(ScreenReader, MessageBoxesAndTheTextWindowStayReadable) {
+  TForm1& f = Open();
+  // The warning box of a missing file: its text is read out.
+  QString boxText;
+  QAccessible::Role boxRole = QAccessible::NoRole;
+  QTimer::singleShot(0, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr)
+      return;
+    QAccessibleInterface* iface = Access(box);
+    boxRole = iface->role();
+    for (int i = 0; i < iface->childCount(); ++i) {
+      if (iface->child(i)->role() == QAccessible::StaticText)
+        boxText += iface->child(i)->text(QAccessible::Name);
+    }
+    static_cast<QMessageBox*>(box)->accept();
+  });
+  f.Opis1->trigger();
+  EXPECT_TRUE(boxRole == QAccessible::AlertMessage || boxRole == QAccessible::Dialog) << boxRole;
+  EXPECT_TRUE(boxText.contains(U("Brak pliku opis.txt"))) << boxText.toStdString();
+
+  // The text window: its editor gives its text to the reader.
+  WriteBytes("opis.txt",
+             "Rozpad \xB3\xB9"
+             "czy j\xB9"
+             "dra.\r\n");
+  f.Opis1->trigger();
+  ASSERT_NE(Form2(), nullptr);
+  QAccessibleInterface* editor = Access(Form2()->Memo1);
+  EXPECT_EQ(editor->role(), QAccessible::EditableText);
+  ASSERT_NE(editor->textInterface(), nullptr);
+  QAccessibleTextInterface* text = editor->textInterface();
+  EXPECT_EQ(text->text(0, text->characterCount()), U("Rozpad łączy jądra.\n"));
+  EXPECT_EQ(Access(Form2())->text(QAccessible::Name), U("Kalvor - Opis"));
+  Form2()->close();
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+// The texts a screen reader says about the grid, the chart and the chain list.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <string>
+
+#include "catalogue/catalogue.h"
+#include "describe.h"
+#include "numtext/numtext.h"
+#include "platform/codepage.h"
+
+using namespace kalvor;
+
+namespace {
+
+QString Q(const std::string& cp1250) {
+  return FromCp1250(cp1250);
+}
+QString U(const char* utf8) {
+  return QString::fromUtf8(utf8);
+}
+
+// The default chain, its grid filled in scan order with the given counts.
+Simulation Filled(std::array<std::int32_t, MaxSpecies> counts) {
+  Simulation sim;
+  SetSpeciesColours(sim);
+  sim.SpeciesTable = {p{"Polon", "Po218", 3.05L, "min."}, p{"O\xB3\xF3w", "Pb214", 26.8L, "min."},
+                      p{"Bizmut", "Bi214", 19.7L, "min."}, p{"Dalsze", "", 0, ""}};
+  int cell = 0;
+  for (int k = 0; k < MaxSpecies; ++k) {
+    for (int n = 0; n < counts[static_cast<std::size_t>(k)]; ++n, ++cell)
+      sim.AtomGrid[cell / GridPositions][cell % GridPositions] =
+          sim.SpeciesColour[static_cast<std::size_t>(k)];
+  }
+  return sim;
+}
+
+class Described : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = DecimalSeparator();
+    SetDecimalSeparator(',');
+  }
+  void TearDown() override { SetDecimalSeparator(previous_); }
+  char previous_ = '.';
+};
+
+TEST(AtomsWord, FollowsPolishNumberForms) {
+  const struct {
+    std::int32_t n;
+    const char* word;
+  } cases[] = {{0, "atomów"},  {1, "atom"},     {2, "atomy"},     {4, "atomy"},    {5, "atomów"},
+               {11, "atomów"}, {12, "atomów"},  {14, "atomów"},   {21, "atomów"},  {22, "atomy"},
+               {104, "atomy"}, {112, "atomów"}, {1001, "atomów"}, {3400, "atomów"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.n);
+    EXPECT_EQ(Q(AtomsWord(c.n)), U(c.word));
+  }
+}
+
+TEST_F(Described, GridGivesEverySpeciesCountAndShare) {
+  // Shares are cut to one decimal as on the count labels, not rounded.
+  const struct {
+    std::array<std::int32_t, MaxSpecies> counts;
+    const char* text;
+  } cases[] = {
+      {{3400, 0, 0, 0},
+       "Próbka 3400 atomów: Polon Po218: 3400 atomów (100,0%), Ołów Pb214: 0 atomów (0,0%), "
+       "Bizmut Bi214: 0 atomów (0,0%), Dalsze: 0 atomów (0,0%)."},
+      {{3000, 342, 57, 1},
+       "Próbka 3400 atomów: Polon Po218: 3000 atomów (88,2%), Ołów Pb214: 342 atomy (10,0%), "
+       "Bizmut Bi214: 57 atomów (1,6%), Dalsze: 1 atom (0,0%)."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(Q(GridDescriptionText(Filled(c.counts))), U(c.text));
+  }
+}
+
+TEST_F(Described, ChartGivesScaleStyleTimeLastCountsAndTheFit) {
+  struct Case {
+    const char* name;
+    ChartSettings settings;
+    std::vector<kalvor::Sample> history;  // StepIndex is its last index
+    const char* text;
+  };
+  const std::vector<kalvor::Sample> straight = {
+      {0, {3400, 0, 0, 0}}, {1, {3300, 90, 10, 0}}, {2, {3200, 170, 28, 2}}};
+  const std::vector<kalvor::Sample> flat = {
+      {0, {3400, 0, 0, 0}}, {1, {3400, 0, 0, 0}}, {2, {3400, 0, 0, 0}}};
+  const Case cases[] = {
+      {"before the first step",
+       {true, false, false},
+       {{0, {3400, 0, 0, 0}}},
+       "Skala liniowa N(t), linie; czas 0,00 z 9,15 min.; wykres jeszcze pusty."},
+      {"log points, one step, fit on but not yet",
+       {false, true, true},
+       {straight[0], straight[1]},
+       "Skala logarytmiczna ln[N(t)], punkty; czas 1,00 z 9,15 min.; ostatnie liczby atomów: "
+       "Polon Po218: 3300 atomów, Ołów Pb214: 90 atomów, Bizmut Bi214: 10 atomów, Dalsze: 0 "
+       "atomów; regresja liniowa ln[N(t)] = a * t + b, wartości pojawią się po drugim kroku."},
+      // N = 3400 - 100 t exactly: a = -100, b = 3400, r = -1.
+      {"linear fit of a straight line",
+       {true, false, true},
+       straight,
+       "Skala liniowa N(t), linie; czas 2,00 z 9,15 min.; ostatnie liczby atomów: Polon Po218: "
+       "3200 atomów, Ołów Pb214: 170 atomów, Bizmut Bi214: 28 atomów, Dalsze: 2 atomy; regresja "
+       "liniowa N(t) = a * t + b: a = -100,000000, b = 3400,000000, współczynnik korelacji r = "
+       "-1,000000."},
+      // ln 3400 = 8.1315307106...; no spread, so no correlation.
+      {"logarithmic fit of a flat history",
+       {false, false, true},
+       flat,
+       "Skala logarytmiczna ln[N(t)], linie; czas 2,00 z 9,15 min.; ostatnie liczby atomów: "
+       "Polon Po218: 3400 atomów, Ołów Pb214: 0 atomów, Bizmut Bi214: 0 atomów, Dalsze: 0 atomów; "
+       "regresja liniowa ln[N(t)] = a * t + b: a = 0,000000, b = 8,131530, współczynnik "
+       "korelacji nieokreślony."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Simulation sim = Filled({3400, 0, 0, 0});
+    sim.EndTime = 9.15L;
+    sim.StepIndex = static_cast<std::int32_t>(c.history.size()) - 1;
+    std::copy(c.history.begin(), c.history.end(), sim.History.begin());
+    sim.SimTime = c.history.back().Time;
+    EXPECT_EQ(Q(ChartDescriptionText(sim, c.settings)), U(c.text));
+  }
+}
+
+TEST(EntrySpeech, ReadsTheSpeciesWithoutPaddingOrArrows) {
+  const struct {
+    const char* line;  // a catalogue line, Windows-1250
+    const char* speech;
+  } cases[] = {
+      {"Polon Po218 O\xB3\xF3w Pb214 Bizmut Bi214 Dalsze min. 3.05 26.8 19.7",
+       "Polon Po218, Ołów Pb214, Bizmut Bi214, Dalsze"},
+      {"", "pusty wiersz katalogu"},
+      {"Protaktyn Pa231 Aktyn Ac227 Tor Th227 Dalsze lat 32760 21.772 18.68",
+       "Protaktyn Pa231, Aktyn Ac227, Tor Th227, Dalsze"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(Q(EntrySpeechText(EntryText(c.line))), U(c.speech));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#pragma once
+
+// Screen-reader support the widgets need beyond Qt's own: roles for the
+// drawings, and descriptions that follow a run without flooding the reader.
+
+#include <QAccessible>
+#include <QObject>
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace kalvor {
+
+// A plain widget that stands for a drawing reports `role` (a picture, a chart)
+// instead of the empty container Qt would announce.
+void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
+
+// Sets a widget's accessible description from `text` (Windows-1250), and so
+// has it announced, at most once per interval: the first change at once, later
+// ones when the interval since the last has passed, the newest one winning.
+class ThrottledDescription : public QObject {
+ public:
+  using Clock = std::function<std::int64_t()>;  // milliseconds, never going back
+  static constexpr int IntervalMs = 500;
+
+  ThrottledDescription(QWidget* target, std::function<std::string()> text, QObject* parent);
+
+  // The state behind the text changed.
+  void Changed();
+  // A change that waits is set now.
+  void Flush();
+
+  Clock Now;
+  // Called after each new description is set; setting it is what makes Qt
+  // announce it (a DescriptionChanged event).
+  std::function<void(QWidget*)> Announced;
+
+ private:
+  void Apply();
+  void Wait();
+
+  QWidget* target_;
+  std::function<std::string()> text_;
+  QTimer timer_;
+  std::int64_t last_ = INT64_MIN / 2;
+  bool pending_ = false;
+};
+
+}  // namespace kalvor

@@ -1,0 +1,28 @@
+#pragma once
+
+// What a screen reader says about the window's drawings and its chain list:
+// the texts a sighted pupil reads off the grid and the chart, in Windows-1250
+// like every other text of the program.
+
+#include <cstdint>
+#include <string>
+
+#include "core/simulation.h"
+#include "views/chart.h"
+
+namespace kalvor {
+
+// "atom", "atomy" or "atomów", as Polish takes it after n.
+std::string AtomsWord(std::int32_t n);
+
+// The count and share of every species on the grid as it is now.
+std::string GridDescriptionText(const Simulation& sim);
+
+// Scale, style, time, the newest counts and, while it is on, the regression.
+std::string ChartDescriptionText(const Simulation& sim, const ChartSettings& settings);
+
+// A list entry as it is read out: its columns without padding, the species
+// separated by commas instead of arrows.
+std::string EntrySpeechText(const std::string& entry);
+
+}  // namespace kalvor

@@ -1,0 +1,57 @@
+// The window by keyboard: the chain list takes the keys while it is shown,
+// Enter chooses as a double click does and Escape hides it as "Zestawy" does;
+// a control that is hidden lets go of the focus.
+
+#include <QKeyEvent>
+#include <QListWidget>
+
+#include "Unit1.h"
+
+namespace kalvor {
+
+// Qt makes the first row current when a list without one gets the focus; the
+// list keeps showing no current row until the user moves, so the first arrow
+// lands on the first row.
+void TForm1::focusChainList() {
+  const bool hadCurrent = ListBox1->currentIndex().isValid();
+  ListBox1->setFocus(Qt::OtherFocusReason);
+  if (!hadCurrent)
+    ListBox1->selectionModel()->clearCurrentIndex();
+}
+
+bool TForm1::keyboardFilter(QObject* watched, QEvent* event) {
+  if (watched != ListBox1 && watched != TrackBar1)
+    return false;
+  // Qt leaves the focus on a hidden control when no other can take it, and the
+  // hidden control would go on taking the keys: the slider after "Koniec"
+  // would change the next run's step unseen.
+  if (event->type() == QEvent::Hide) {
+    auto* control = static_cast<QWidget*>(watched);
+    if (control->hasFocus())
+      control->clearFocus();
+    return false;
+  }
+  return watched == ListBox1 && event->type() == QEvent::KeyPress &&
+         listKey(static_cast<QKeyEvent*>(event));
+}
+
+bool TForm1::listKey(const QKeyEvent* key) {
+  if (ListBox1->isHidden() || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    return false;
+  switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // A double click first selects the row it is on; Enter's row is the current one.
+      if (QListWidgetItem* row = ListBox1->currentItem())
+        ListBox1->setCurrentItem(row, QItemSelectionModel::ClearAndSelect);
+      ListBox1DblClick();
+      return true;
+    case Qt::Key_Escape:
+      Zestawy2Click();
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace kalvor
