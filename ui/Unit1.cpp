@@ -254,6 +254,9 @@ void TForm1::FormCreate() {
     ListBox1->clear();
     for (const std::string& entry : entries)
       ListBox1->addItem(FromCp1250(entry));
+    // No row is current until the user picks one; otherwise the list makes its
+    // first row current, drawn as if chosen, as soon as it gets the focus.
+    ListBox1->setCurrentIndex(QModelIndex());
 
     ResetGrid(sim);
     HalfLifeLabels = {p1, p2, p3, p4};
