@@ -2,6 +2,7 @@
 // long chain name, a count column pushed far right, a time in billions.
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QScreen>
@@ -12,6 +13,7 @@
 
 #include "Unit1.h"
 #include "core/runcontrol.h"
+#include "numtext/numtext.h"
 #include "platform/codepage.h"
 
 namespace kalvor {
@@ -31,7 +33,13 @@ int LabelWidthFor(const QLabel* label, const QString& text) {
 }
 
 // The widest text a count label can show in its font: any count of the sample.
+// Found once for each font and decimal separator, as it takes a while.
 QString WidestCountText(const QFont& font) {
+  static QHash<QString, QString> found;
+  const QString key = font.key() + QChar::fromLatin1(DecimalSeparator());
+  auto it = found.constFind(key);
+  if (it != found.constEnd())
+    return *it;
   const QFontMetrics metrics(font);
   QString widest;
   int most = -1;
@@ -43,7 +51,7 @@ QString WidestCountText(const QFont& font) {
       widest = text;
     }
   }
-  return widest;
+  return *found.insert(key, widest);
 }
 
 }  // namespace
