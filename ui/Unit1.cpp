@@ -221,8 +221,10 @@ void TForm1::applyDesktopColours() {
   list.setColor(QPalette::Base, ToQColor(colours.Face));
   // The list's blue is kept wherever it reads; on a dark face the desktop's
   // own blue for links takes its place.
-  list.setColor(QPalette::Text, ToQColor(ReadableOn(colours.Face, Rgb(0, 0, 255),
-                                                    FromQColor(palette().color(QPalette::Link)))));
+  list.setColor(
+      QPalette::Text,
+      ToQColor(ReadableOn(colours.Face, Rgb(0, 0, 255),
+                          FromQColor(palette().color(QPalette::Active, QPalette::Link)))));
   ListBox1->setPalette(list);
   invalidateWindow();
 }

@@ -131,7 +131,7 @@ TForm2::~TForm2() {
 // The window and the editor lie on the desktop's button face, taken afresh
 // whenever the desktop's palette changes; the text keeps the palette's own.
 void TForm2::applyFace() {
-  const QColor face = QApplication::palette(this).color(QPalette::Button);
+  const QColor face = QApplication::palette(this).color(QPalette::Active, QPalette::Button);
   if (testAttribute(Qt::WA_SetPalette) && palette().color(QPalette::Window) == face &&
       palette().color(QPalette::Base) == face)
     return;  // setting it again would only report another change

@@ -4,9 +4,10 @@
 
 namespace kalvor {
 
+// The active group's: a canvas keeps its colours whether the window is active or not.
 DesktopColours ColoursOf(const QPalette& palette) {
-  return {FromQColor(palette.color(QPalette::Button)),
-          FromQColor(palette.color(QPalette::WindowText))};
+  return {FromQColor(palette.color(QPalette::Active, QPalette::Button)),
+          FromQColor(palette.color(QPalette::Active, QPalette::WindowText))};
 }
 
 ColourWord ReadableOn(ColourWord face, ColourWord wanted, ColourWord fallback) {
