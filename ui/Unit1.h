@@ -179,6 +179,18 @@ class TForm1 : public QMainWindow {
   // Shown with the simulation screen; results only once the run has a step.
   void updateSaveItems();
   void readDecimalSeparator();
+  void applyDesktopColours();
+  // The client width the labels need: for the whole run ahead (the widest count,
+  // the time at the pause), or for what they show now.
+  int labelsWidthForRun() const;
+  int shownLabelsWidth() const;
+  // Widens the window to that client width, within the screen; undone by "Koniec"
+  // unless the user has resized the window since.
+  void growToFit(int clientWidth);
+  void undoGrowth();
+  int grownFrom_ = 0;  // client width before the window grew, 0 while it has not
+  int grownTo_ = 0;
+  int minimumBefore_ = 0;
   ChartState& chartState();
   int selectedEntry() const;
 };

@@ -53,6 +53,7 @@ void TForm1::ListBox1DblClick() {
     p9->setText(FromCp1250(TimeText(sim, " ")));
     p9->adjustSize();
     updateSaveItems();
+    growToFit(labelsWidthForRun());
   });
 }
 
@@ -82,6 +83,7 @@ void TForm1::Dalej1Click() {
     Koniec1->setVisible(true);
     Dalej1->setVisible(false);
     if (ContinueRun(sim, TrackBar1->value(), PaintBox1->width())) {
+      growToFit(labelsWidthForRun());
       stepHint();
       invalidateChart();
       drawChart();
@@ -108,6 +110,7 @@ void TForm1::Koniec2Click() {
     Zestawy2->setVisible(true);
     Image1->show();
     Image2->show();
+    undoGrowth();
     placeTitle(true);
     updateSaveItems();
   });
@@ -125,6 +128,7 @@ void TForm1::Timer1Timer() {
     }
     p9->setText(FromCp1250(TimeText(sim, "_")));
     p9->adjustSize();
+    growToFit(shownLabelsWidth());
     drawChart();
     DrawGrid(WindowCanvas->canvas(), sim, GridShown);
     if (PastEnd(sim)) {
