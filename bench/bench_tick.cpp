@@ -1,5 +1,6 @@
 // One tick as the timer runs it, on a window with a long history: step,
-// labels, grid and chart with the regression on, drawn on the canvases.
+// labels, grid and chart with the regression on, drawn on the canvases; also
+// with the theory curves and the scale on.
 
 #include <benchmark/benchmark.h>
 
@@ -72,6 +73,7 @@ struct Variant {
   bool points;
   bool worstStep;  // every atom a parent that decays for certain
   bool paint;      // the paint that brings the tick to the screen included
+  bool extras;     // "Krzywe teoretyczne" and "Podziałka" on
 };
 
 void Tick(benchmark::State& state, Variant v) {
@@ -79,6 +81,10 @@ void Tick(benchmark::State& state, Variant v) {
   TForm1& form = *prepared.form;
   v.linear ? form.Liniowy1Click() : form.Logarytmiczny1Click();
   v.points ? form.Punkty2Click() : form.Linia2Click();
+  if (form.Krzyweteoretyczne1->isChecked() != v.extras)
+    form.Krzyweteoretyczne1Click();
+  if (form.Podziaka1->isChecked() != v.extras)
+    form.Podziaka1Click();
   ProcessEvents();  // the chart repainted in the new settings
   Simulation before = prepared.before;
   if (v.worstStep) {
@@ -105,13 +111,16 @@ void RegisterTicks() {
       for (bool linear : {true, false}) {
         for (bool points : {false, true}) {
           for (bool paint : {false, true}) {
-            const std::string name =
-                std::string("Tick/") + size->name + "/" + std::to_string(size->samples) +
-                (worst ? "/worst_step" : "") + (linear ? "/linear" : "/log") +
-                (points ? "/points" : "/lines") + (paint ? "/with_paint" : "/handler");
-            benchmark::RegisterBenchmark(name.c_str(), Tick,
-                                         Variant{size, linear, points, worst, paint})
-                ->Unit(benchmark::kMicrosecond);
+            for (bool extras : {false, true}) {
+              const std::string name =
+                  std::string("Tick/") + size->name + "/" + std::to_string(size->samples) +
+                  (worst ? "/worst_step" : "") + (linear ? "/linear" : "/log") +
+                  (points ? "/points" : "/lines") + (extras ? "/theory_scale" : "") +
+                  (paint ? "/with_paint" : "/handler");
+              benchmark::RegisterBenchmark(name.c_str(), Tick,
+                                           Variant{size, linear, points, worst, paint, extras})
+                  ->Unit(benchmark::kMicrosecond);
+            }
           }
         }
       }

@@ -26,6 +26,7 @@
 #include "platform/fonts.h"
 #include "texts.h"
 #include "views/grid.h"
+#include "views/scale.h"
 
 // Resources of a static library are only linked in when something names them.
 static void InitArtResources() {
@@ -299,6 +300,8 @@ ChartState& TForm1::chartState() {
   Chart.Settings.Linear = Liniowy1->isChecked();
   Chart.Settings.Points = Punkty1->isChecked();
   Chart.Settings.Regression = Regresjaliniowa1->isChecked();
+  Chart.Settings.TheoryCurves = Krzyweteoretyczne1->isChecked();
+  Chart.Settings.Scale = Podziaka1->isChecked();
   Chart.ChartShown = ChartShown;
   Chart.AreaVisible = !PaintBox1->isHidden();
   return Chart;
@@ -314,6 +317,7 @@ void TForm1::paintWindow() {
 void TForm1::paintChart() {
   ChartState& state = chartState();
   DrawAxes(PaintBox1->canvas(), state);
+  DrawScale(PaintBox1->canvas(), state, sim.EndTime);
   DrawChart(PaintBox1->canvas(), sim, state);
   viewsChanged();
 }

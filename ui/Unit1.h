@@ -68,6 +68,8 @@ class TForm1 : public QMainWindow {
   void Regresjaliniowa2Click();
   void Zapiszwyniki1Click();
   void Zapiszobraz1Click();
+  void Krzyweteoretyczne1Click();
+  void Podziaka1Click();
   void Opisrozpadu1Click();
   void Zadania1Click();
   void PaintBox1Paint();
@@ -129,6 +131,8 @@ class TForm1 : public QMainWindow {
   QAction* N11 = nullptr;  // separator above the two save items
   QAction* Zapiszwyniki1 = nullptr;
   QAction* Zapiszobraz1 = nullptr;
+  QAction* Krzyweteoretyczne1 = nullptr;
+  QAction* Podziaka1 = nullptr;
   QAction* Koniec4 = nullptr;
 
   QMenu* PopupMenu1 = nullptr;
@@ -145,6 +149,8 @@ class TForm1 : public QMainWindow {
   QAction* N12 = nullptr;
   QAction* Zapiszwyniki2 = nullptr;
   QAction* Zapiszobraz2 = nullptr;
+  QAction* Krzyweteoretyczne2 = nullptr;
+  QAction* Podziaka2 = nullptr;
 
  protected:
   void changeEvent(QEvent* event) override;

@@ -91,6 +91,10 @@ void TForm1::BuildMenus() {
   MakeSeparator(Typwykresu1, "N2");
   Punkty2 = MakeItem(Typwykresu1, "Punkty2", QStringLiteral("Punkty"), true);
   Linia2 = MakeItem(Typwykresu1, "Linia2", QStringLiteral("Linia"), true, true);
+  MakeSeparator(Typwykresu1, "N5");
+  Krzyweteoretyczne1 =
+      MakeItem(Typwykresu1, "Krzyweteoretyczne1", QStringLiteral("Krzywe teoretyczne"), true);
+  Podziaka1 = MakeItem(Typwykresu1, "Podziaka1", QStringLiteral("Podziałka"), true);
   MakeSeparator(Symulacja1, "N4");
   Regresjaliniowa2 =
       MakeItem(Symulacja1, "Regresjaliniowa2", QStringLiteral("Regresja liniowa"), true);
@@ -112,6 +116,10 @@ void TForm1::BuildMenus() {
   MakeSeparator(Typwykresu2, "N1");
   Punkty1 = MakeTwin(Punkty2, Typwykresu2, "Punkty1", QStringLiteral("Punkty"));
   Linia1 = MakeTwin(Linia2, Typwykresu2, "Linia1", QStringLiteral("Linia"));
+  MakeSeparator(Typwykresu2, "N6");
+  Krzyweteoretyczne2 = MakeTwin(Krzyweteoretyczne1, Typwykresu2, "Krzyweteoretyczne2",
+                                QStringLiteral("Krzywe teoretyczne"));
+  Podziaka2 = MakeTwin(Podziaka1, Typwykresu2, "Podziaka2", QStringLiteral("Podziałka"));
   MakeSeparator(PopupMenu1, "N3");
   Regresjaliniowa1 = MakeTwin(Regresjaliniowa2, PopupMenu1, "Regresjaliniowa1",
                               QStringLiteral("Regresja liniowa"));
@@ -136,6 +144,8 @@ void TForm1::BuildMenus() {
   Route(Regresjaliniowa2, [this] { Regresjaliniowa2Click(); });
   Route(Zapiszwyniki1, [this] { Zapiszwyniki1Click(); });
   Route(Zapiszobraz1, [this] { Zapiszobraz1Click(); });
+  Route(Krzyweteoretyczne1, [this] { Krzyweteoretyczne1Click(); });
+  Route(Podziaka1, [this] { Podziaka1Click(); });
   Route(Koniec4, [this] { Koniec4Click(); });
 
   auto popupAt = [this](QWidget* on) {
@@ -188,6 +198,20 @@ void TForm1::Linia2Click() {
 void TForm1::Regresjaliniowa2Click() {
   Guard(this, [&] {
     Regresjaliniowa2->setChecked(!Regresjaliniowa2->isChecked());
+    invalidateChart();
+  });
+}
+
+void TForm1::Krzyweteoretyczne1Click() {
+  Guard(this, [&] {
+    Krzyweteoretyczne1->setChecked(!Krzyweteoretyczne1->isChecked());
+    invalidateChart();
+  });
+}
+
+void TForm1::Podziaka1Click() {
+  Guard(this, [&] {
+    Podziaka1->setChecked(!Podziaka1->isChecked());
     invalidateChart();
   });
 }

@@ -7,6 +7,8 @@
 #include "pixels.h"
 #include "platform/codepage.h"
 #include "views/regression.h"
+#include "views/scale.h"
+#include "views/theory.h"
 
 namespace kalvor {
 
@@ -57,10 +59,16 @@ void DrawAxes(Canvas& chart, const ChartState& state) {
 void DrawChart(Canvas& chart, const Simulation& sim, ChartState& state) {
   const ColourWord pen = chart.PenColour();
   const ChartSettings& settings = state.Settings;
-  if (settings.Regression && state.AreaVisible)
+  if (settings.Regression && state.AreaVisible) {
+    const RegressionLineType erased = state.RegressionLine;
     RegressionFirstPart(chart, state);
+    DrawScale(chart, state, sim.EndTime, &erased);  // the marks the erased line crossed
+  }
   if (settings.Regression && sim.StepIndex > 1)
     RegressionSecondPart(chart, sim, state);
+  // Below the simulated curves, which are drawn again on every step.
+  if (settings.TheoryCurves && state.ChartShown)
+    DrawTheoryCurves(chart, sim, state.Theory, settings.Linear);
 
   const int w = chart.Width();
   const int h = chart.Height();

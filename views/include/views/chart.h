@@ -5,14 +5,17 @@
 
 #include "core/simulation.h"
 #include "platform/canvas.h"
+#include "views/theory.h"
 
 namespace kalvor {
 
 // What the twin menu items say; the window reads them from its items.
 struct ChartSettings {
-  bool Linear = true;       // "Liniowy" checked, else logarithmic
-  bool Points = false;      // "Punkty" checked, else lines
-  bool Regression = false;  // "Regresja liniowa" checked
+  bool Linear = true;         // "Liniowy" checked, else logarithmic
+  bool Points = false;        // "Punkty" checked, else lines
+  bool Regression = false;    // "Regresja liniowa" checked
+  bool TheoryCurves = false;  // "Krzywe teoretyczne" checked
+  bool Scale = false;         // "Podziałka" checked
 };
 
 // The regression line drawn last, kept so the next call can remove it.
@@ -29,6 +32,7 @@ struct ChartState {
   // The desktop's window-text colour: axes, arrows, every text and the
   // regression line. Texts lie on the canvas's background colour.
   ColourWord Ink = WindowText;
+  TheoryCurvesCache Theory;
 };
 
 int ChartX(long double t, long double endTime, int width);
@@ -37,7 +41,7 @@ int ChartY(std::int32_t n, bool linear, int height);
 void DrawAxes(Canvas& chart, const ChartState& state);
 // Text in the ink, its cell filled in the chart's background.
 void ChartText(Canvas& chart, const ChartState& state, int x, int y, const std::string& cp1250);
-// Regression overlay, then the curves, over what is there (no clearing).
+// Regression overlay, scale, then the curves, over what is there (no clearing).
 void DrawChart(Canvas& chart, const Simulation& sim, ChartState& state);
 
 }  // namespace kalvor

@@ -1,0 +1,112 @@
+// "Krzywe teoretyczne" and "Podziałka" in the real window, on the offscreen platform.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QImage>
+#include <QMenu>
+#include <QTest>
+#include <string>
+
+#include "Unit1.h"
+#include "support.h"
+
+using namespace kalvor;
+
+namespace {
+
+class ChartItems : public MainWindowTest {
+ protected:
+  TForm1& OpenOnTheDefaultChain() {
+    TForm1& f = Open();
+    f.Zestawy2->trigger();
+    DoubleClickRow(f.ListBox1, 0);
+    EXPECT_TRUE(f.PaintBox1->isVisible());
+    QTest::qWait(1);
+    return f;
+  }
+  // Lets an invalidated chart repaint, as the event loop does on the desktop.
+  static QImage Shown(TForm1& f) {
+    QTest::qWait(1);
+    f.PaintBox1->repaint();
+    return f.PaintBox1->canvas().Image().copy();
+  }
+};
+
+TEST_F(ChartItems, TwinsStartUncheckedAndFollowEachOther) {
+  TForm1& f = OpenOnTheDefaultChain();
+  struct Case {
+    QAction *master, *twin;
+  };
+  for (const Case& c :
+       {Case{f.Krzyweteoretyczne1, f.Krzyweteoretyczne2}, Case{f.Podziaka1, f.Podziaka2}}) {
+    SCOPED_TRACE(c.master->objectName().toStdString());
+    EXPECT_TRUE(c.master->isCheckable());
+    EXPECT_FALSE(c.master->isChecked());
+    EXPECT_FALSE(c.twin->isChecked());
+    c.twin->trigger();
+    EXPECT_TRUE(c.master->isChecked());
+    EXPECT_TRUE(c.twin->isChecked());
+    EXPECT_TRUE(f.PaintBox1->Invalid());
+    QTest::qWait(1);
+    c.master->trigger();
+    EXPECT_FALSE(c.master->isChecked());
+    EXPECT_FALSE(c.twin->isChecked());
+  }
+}
+
+// Switched on and off again, during a run, the chart is the one it was.
+TEST_F(ChartItems, OnDrawsOffRestoresEveryPixel) {
+  TForm1& f = OpenOnTheDefaultChain();
+  f.Start1->trigger();
+  for (int i = 0; i < 40; ++i)
+    f.Timer1Timer();
+  f.Koniec1->trigger();
+  const QImage before = Shown(f);
+  for (QAction* item : {f.Krzyweteoretyczne1, f.Podziaka2}) {
+    SCOPED_TRACE(item->objectName().toStdString());
+    item->trigger();
+    const QImage on = Shown(f);
+    EXPECT_NE(on, before);
+    item->trigger();
+    EXPECT_EQ(Shown(f), before);
+  }
+}
+
+TEST_F(ChartItems, TheoryCurvesFollowScaleSizeAndDalej) {
+  TForm1& f = OpenOnTheDefaultChain();
+  f.Krzyweteoretyczne2->trigger();
+  Shown(f);
+  const TheoryCurvesCache& cache = f.Chart.Theory;
+  const auto expectCurrent = [&](const std::string& after) {
+    SCOPED_TRACE(after);
+    Shown(f);
+    EXPECT_TRUE(cache.Valid);
+    EXPECT_EQ(cache.Width, f.PaintBox1->width());
+    EXPECT_EQ(cache.Height, f.PaintBox1->height());
+    EXPECT_EQ(cache.Linear, f.Liniowy1->isChecked());
+    EXPECT_EQ(cache.EndTime, f.sim.EndTime);
+    // The law's pixels are on screen, in the species' colours.
+    const Canvas& chart = f.PaintBox1->canvas();
+    for (int k = 0; k < MaxSpecies; ++k) {
+      ASSERT_FALSE(cache.Pixels[k].empty()) << k;
+      const ChartPixel end = cache.Pixels[k].back();
+      EXPECT_EQ(chart.PixelAt(end.x, end.y), f.sim.SpeciesColour[k]) << "species " << k;
+    }
+  };
+  expectCurrent("switched on before the first step");
+  f.Logarytmiczny2->trigger();
+  expectCurrent("logarithmic");
+  f.Start1->trigger();
+  EXPECT_EQ(TicksUntilPause(), 350);
+  f.Dalej1->trigger();
+  f.Koniec1->trigger();
+  EXPECT_EQ(f.sim.EndTime, 6 * 3.05L);
+  expectCurrent("Dalej doubled the end time");
+  f.resize(f.width() + 400, f.height() + 150);
+  expectCurrent("a larger window");
+  f.Punkty1->trigger();
+  expectCurrent("points");
+}
+
+}  // namespace

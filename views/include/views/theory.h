@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/simulation.h"
+#include "platform/canvas.h"
+
+namespace kalvor {
+
+struct ChartPixel {
+  int x = 0, y = 0;
+};
+
+// The dashed curves of the decay law as pixels, with what they were computed for: they
+// change only with the chart's size, scale, end time or chain, not with a step.
+struct TheoryCurvesCache {
+  bool Valid = false;
+  int Width = 0, Height = 0;
+  bool Linear = true;
+  long double EndTime = 0;
+  std::array<long double, MaxSpecies> HalfLives{};
+  std::array<std::vector<ChartPixel>, MaxSpecies> Pixels;
+};
+
+// Brings the cache up to date for this chart (recomputing only when its key changed).
+void UpdateTheoryCurves(TheoryCurvesCache& cache, const Simulation& sim, int width, int height,
+                        bool linear);
+// The expected counts of every species, dashed, one pixel wide, in the species' colours.
+void DrawTheoryCurves(Canvas& chart, const Simulation& sim, TheoryCurvesCache& cache, bool linear);
+
+}  // namespace kalvor
