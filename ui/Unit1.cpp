@@ -21,6 +21,7 @@
 #include "core/runcontrol.h"
 #include "numtext/numtext.h"
 #include "platform/codepage.h"
+#include "platform/desktopcolours.h"
 #include "platform/errorbox.h"
 #include "platform/fonts.h"
 #include "texts.h"
@@ -108,7 +109,8 @@ int TForm1::WindowWidth() const {
 }
 
 void TForm1::BuildControls() {
-  WindowCanvas = new ClientArea(this, ButtonFace);
+  const ColourWord face = ColoursOf(palette()).Face;
+  WindowCanvas = new ClientArea(this, face);
   WindowCanvas->setObjectName(QStringLiteral("ClientArea"));
   WindowCanvas->setFont(FontWithCharHeight(QStringLiteral("MS Sans Serif"), 11));
   WindowCanvas->setMinimumSize(DesignClientWidth, DesignClientHeight);
@@ -152,22 +154,15 @@ void TForm1::BuildControls() {
   ListBox1->setItemDelegate(new FixedRowHeight(ListBox1));
   ListBox1->setUniformItemSizes(true);
   ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-  {
-    QPalette palette = ListBox1->palette();
-    palette.setColor(QPalette::Text, ToQColor(Rgb(0, 0, 255)));
-    palette.setColor(QPalette::Base, ToQColor(ButtonFace));
-    ListBox1->setPalette(palette);
-  }
   ListBox1->hide();
   // A double click anywhere in the list counts, as on the desktop, not only on an entry.
   ListBox1->viewport()->installEventFilter(this);
   ListBox1->installEventFilter(this);  // Enter, Escape; gives up the focus when hidden
 
-  PaintBox1 = new CanvasWidget(client, ButtonFace);
+  PaintBox1 = new CanvasWidget(client, face);
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
   PaintBox1->setGeometry(360, 176, 369, 249);
   PaintBox1->canvas().SetFont(FontWithCellHeight(QStringLiteral("MS Sans Serif"), 20));
-  PaintBox1->canvas().SetFillColour(ButtonFace);
   PaintBox1->hide();
 
   const QFont serif20 = FontWithCharHeight(QStringLiteral("MS Serif"), 20);
@@ -217,6 +212,26 @@ void TForm1::BuildControls() {
 
   WindowCanvas->setContextMenuPolicy(Qt::CustomContextMenu);
   Image1->setContextMenuPolicy(Qt::CustomContextMenu);
+  applyDesktopColours();
+}
+
+// The window, the chart and the list lie on the desktop's button face; texts,
+// axes and lines are in its window text. The species keep their own colours.
+void TForm1::applyDesktopColours() {
+  const DesktopColours colours = ColoursOf(palette());
+  WindowCanvas->canvas().SetBackground(colours.Face);
+  PaintBox1->canvas().SetBackground(colours.Face);
+  Chart.Ink = colours.Text;
+  QPalette list = ListBox1->palette();
+  list.setColor(QPalette::Base, ToQColor(colours.Face));
+  // The list's blue is kept wherever it reads; on a dark face the desktop's
+  // own blue for links takes its place.
+  list.setColor(
+      QPalette::Text,
+      ToQColor(ReadableOn(colours.Face, Rgb(0, 0, 255),
+                          FromQColor(palette().color(QPalette::Active, QPalette::Link)))));
+  ListBox1->setPalette(list);
+  invalidateWindow();
 }
 
 void TForm1::FormCreate() {
@@ -247,6 +262,9 @@ void TForm1::FormCreate() {
     for (const std::string& entry : entries)
       ListBox1->addItem(FromCp1250(entry));
     nameChainEntries();
+    // No row is current until the user picks one; otherwise the list makes its
+    // first row current, drawn as if chosen, as soon as it gets the focus.
+    ListBox1->setCurrentIndex(QModelIndex());
 
     ResetGrid(sim);
     HalfLifeLabels = {p1, p2, p3, p4};
@@ -439,6 +457,9 @@ void TForm1::changeEvent(QEvent* event) {
     FormPaint();
   else if (event->type() == QEvent::LocaleChange)
     readDecimalSeparator();
+  else if (event->type() == QEvent::PaletteChange ||
+           event->type() == QEvent::ApplicationPaletteChange)
+    Guard(this, [&] { applyDesktopColours(); });
   QMainWindow::changeEvent(event);
 }
 

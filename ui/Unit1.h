@@ -67,10 +67,10 @@ class TForm1 : public QMainWindow {
   void Linia2Click();
   void Regresjaliniowa2Click();
   void Rozpadlosowy2Click();
-  void Krzyweteoretyczne1Click();
-  void Podziaka1Click();
   void Zapiszwyniki1Click();
   void Zapiszobraz1Click();
+  void Krzyweteoretyczne1Click();
+  void Podziaka1Click();
   void Opisrozpadu1Click();
   void Zadania1Click();
   void PaintBox1Paint();
@@ -130,11 +130,11 @@ class TForm1 : public QMainWindow {
   QAction* Linia2 = nullptr;
   QAction* Regresjaliniowa2 = nullptr;
   QAction* Rozpadlosowy2 = nullptr;  // "Rozpad losowy": the exact stochastic model
-  QAction* Krzyweteoretyczne1 = nullptr;
-  QAction* Podziaka1 = nullptr;
   QAction* N11 = nullptr;  // separator above the two save items
   QAction* Zapiszwyniki1 = nullptr;
   QAction* Zapiszobraz1 = nullptr;
+  QAction* Krzyweteoretyczne1 = nullptr;
+  QAction* Podziaka1 = nullptr;
   QAction* Koniec4 = nullptr;
 
   QMenu* PopupMenu1 = nullptr;
@@ -149,11 +149,11 @@ class TForm1 : public QMainWindow {
   QAction* Linia1 = nullptr;
   QAction* Regresjaliniowa1 = nullptr;
   QAction* Rozpadlosowy1 = nullptr;
-  QAction* Krzyweteoretyczne2 = nullptr;
-  QAction* Podziaka2 = nullptr;
   QAction* N12 = nullptr;
   QAction* Zapiszwyniki2 = nullptr;
   QAction* Zapiszobraz2 = nullptr;
+  QAction* Krzyweteoretyczne2 = nullptr;
+  QAction* Podziaka2 = nullptr;
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -188,6 +188,18 @@ class TForm1 : public QMainWindow {
   // Shown with the simulation screen; results only once the run has a step.
   void updateSaveItems();
   void readDecimalSeparator();
+  void applyDesktopColours();
+  // The client width the labels need: for the whole run ahead (the widest count,
+  // the time at the pause), or for what they show now.
+  int labelsWidthForRun() const;
+  int shownLabelsWidth() const;
+  // Widens the window to that client width, within the screen; undone by "Koniec"
+  // unless the user has resized the window since.
+  void growToFit(int clientWidth);
+  void undoGrowth();
+  int grownFrom_ = 0;  // client width before the window grew, 0 while it has not
+  int grownTo_ = 0;
+  int minimumBefore_ = 0;
   ChartState& chartState();
   int selectedEntry() const;
 };

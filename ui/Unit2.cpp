@@ -154,10 +154,7 @@ TForm2::TForm2()
   // The program ends with its main window; this one never keeps it running.
   setAttribute(Qt::WA_QuitOnClose, false);
 
-  QPalette face = palette();
-  face.setColor(QPalette::Window, face.color(QPalette::Button));
-  face.setColor(QPalette::Base, face.color(QPalette::Button));
-  setPalette(face);
+  applyFace();
   setAutoFillBackground(true);
   setFont(FontWithCharHeight(QStringLiteral("MS Sans Serif"), 11));
   if (QFile::exists(QStringLiteral(":/art/icon.png"))) {
@@ -184,6 +181,25 @@ TForm2::~TForm2() {
   if (form2 == this) {
     form2 = nullptr;
   }
+}
+
+// The window and the editor lie on the desktop's button face, taken afresh
+// whenever the desktop's palette changes; the text keeps the palette's own.
+void TForm2::applyFace() {
+  const QColor face = QApplication::palette(this).color(QPalette::Active, QPalette::Button);
+  if (testAttribute(Qt::WA_SetPalette) && palette().color(QPalette::Window) == face &&
+      palette().color(QPalette::Base) == face)
+    return;  // setting it again would only report another change
+  QPalette own = palette();
+  own.setColor(QPalette::Window, face);
+  own.setColor(QPalette::Base, face);
+  setPalette(own);
+}
+
+void TForm2::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+    applyFace();
+  QWidget::changeEvent(event);
 }
 
 void TForm2::LayoutMemo() {

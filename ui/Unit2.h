@@ -38,10 +38,12 @@ class TForm2 : public QWidget {
   void showEvent(QShowEvent* event) override;      // FormShow
   void resizeEvent(QResizeEvent* event) override;  // FormResize
   void closeEvent(QCloseEvent* event) override;    // FormClose
+  void changeEvent(QEvent* event) override;
 
  private:
   void FormShow();
   void Memo1Change();
+  void applyFace();
   bool shownBefore_ = false;
 };
 

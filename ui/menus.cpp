@@ -146,10 +146,10 @@ void TForm1::BuildMenus() {
   Route(Linia2, [this] { Linia2Click(); });
   Route(Regresjaliniowa2, [this] { Regresjaliniowa2Click(); });
   Route(Rozpadlosowy2, [this] { Rozpadlosowy2Click(); });
-  Route(Krzyweteoretyczne1, [this] { Krzyweteoretyczne1Click(); });
-  Route(Podziaka1, [this] { Podziaka1Click(); });
   Route(Zapiszwyniki1, [this] { Zapiszwyniki1Click(); });
   Route(Zapiszobraz1, [this] { Zapiszobraz1Click(); });
+  Route(Krzyweteoretyczne1, [this] { Krzyweteoretyczne1Click(); });
+  Route(Podziaka1, [this] { Podziaka1Click(); });
   Route(Koniec4, [this] { Koniec4Click(); });
 
   auto popupAt = [this](QWidget* on) {

@@ -54,6 +54,7 @@ void TForm1::ListBox1DblClick() {
     p9->setText(FromCp1250(TimeText(sim, " ")));
     p9->adjustSize();
     updateSaveItems();
+    growToFit(labelsWidthForRun());
   });
 }
 
@@ -83,6 +84,7 @@ void TForm1::Dalej1Click() {
     Koniec1->setVisible(true);
     Dalej1->setVisible(false);
     if (ContinueRun(sim, TrackBar1->value(), PaintBox1->width())) {
+      growToFit(labelsWidthForRun());
       stepHint();
       invalidateChart();
       drawChart();
@@ -109,6 +111,7 @@ void TForm1::Koniec2Click() {
     Zestawy2->setVisible(true);
     Image1->show();
     Image2->show();
+    undoGrowth();
     placeTitle(true);
     updateSaveItems();
   });
@@ -130,6 +133,7 @@ void TForm1::Timer1Timer() {
     }
     p9->setText(FromCp1250(TimeText(sim, "_")));
     p9->adjustSize();
+    growToFit(shownLabelsWidth());
     drawChart();
     DrawGrid(WindowCanvas->canvas(), sim, GridShown);
     if (PastEnd(sim)) {

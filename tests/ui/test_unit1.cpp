@@ -23,6 +23,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "numtext/numtext.h"
+#include "platform/desktopcolours.h"
 #include "support.h"
 
 using namespace kalvor;
@@ -430,7 +431,7 @@ TEST_F(MainWindow, KoniecRestoresTheTitleScreen) {
   EXPECT_EQ(f.Image1->pos(), QPoint(16, 16));
   // The repaint shows no grid any more.
   QTest::qWait(50);
-  EXPECT_EQ(f.WindowCanvas->canvas().PixelAt(9, 9), ButtonFace);
+  EXPECT_EQ(f.WindowCanvas->canvas().PixelAt(9, 9), ColoursOf(f.palette()).Face);
   // A new selection starts from a full parent grid.
   SelectDefaultChain();
   ExpectState(f, Ready, "a new selection");
@@ -541,7 +542,7 @@ TEST_F(MainWindow, ActivationRepaintsTheGrid) {
   TForm1& f = Open();
   SelectDefaultChain();
   f.WindowCanvas->canvas().Erase();
-  ASSERT_EQ(f.WindowCanvas->canvas().PixelAt(9, 9), ButtonFace);
+  ASSERT_EQ(f.WindowCanvas->canvas().PixelAt(9, 9), ColoursOf(f.palette()).Face);
   f.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
   QEvent activation(QEvent::ActivationChange);

@@ -114,11 +114,11 @@ TEST(DrawScale, MarksAndNumbersInTheAxesColourLeavingNamesAndStartsFree) {
     SCOPED_TRACE(::testing::Message()
                  << c.width << "x" << c.height << (c.linear ? " lin" : " log"));
     Canvas chart = ChartCanvas(c.width, c.height);
-    const ColourWord axes = 0x404040;  // whatever the axes are drawn in
-    chart.SetPenColour(axes);
+    const ColourWord axes = 0x404040;  // whatever ink the axes are drawn in
     test::Scene scene{"", c.width, c.height, c.linear, false, false, 200};
     const Simulation sim = test::SceneHistory(scene);
     ChartState state = test::SceneState(scene);
+    state.Ink = axes;
     state.Settings.Scale = true;
     DrawAxes(chart, state);
     DrawScale(chart, state, sim.EndTime);

@@ -29,11 +29,19 @@ int ChartY(std::int32_t n, bool linear, int height) {
                  (height - 20) * std::log(static_cast<long double>(n)) / std::log(3400.0L) - 10);
 }
 
+void ChartText(Canvas& chart, const ChartState& state, int x, int y, const std::string& cp1250) {
+  chart.SetTextColour(state.Ink);
+  chart.SetFillColour(chart.Background());
+  chart.TextOut(x, y, FromCp1250(cp1250));
+}
+
 void DrawAxes(Canvas& chart, const ChartState& state) {
   if (!state.ChartShown)
     return;
   const int w = chart.Width();
   const int h = chart.Height();
+  const ColourWord pen = chart.PenColour();
+  chart.SetPenColour(state.Ink);
   chart.MoveTo(10, 0);
   chart.LineTo(10, h - 10);
   chart.LineTo(w, h - 10);
@@ -43,8 +51,9 @@ void DrawAxes(Canvas& chart, const ChartState& state) {
   chart.MoveTo(w - 5, h - 7);
   chart.LineTo(w, h - 10);
   chart.LineTo(w - 6, h - 14);
-  chart.TextOut(15, 10, FromCp1250(state.Settings.Linear ? "N(t)" : "ln[N(t)]"));
-  chart.TextOut(w - 15, h - 30, FromCp1250("t"));
+  chart.SetPenColour(pen);
+  ChartText(chart, state, 15, 10, state.Settings.Linear ? "N(t)" : "ln[N(t)]");
+  ChartText(chart, state, w - 15, h - 30, "t");
 }
 
 void DrawChart(Canvas& chart, const Simulation& sim, ChartState& state) {

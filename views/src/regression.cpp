@@ -5,7 +5,6 @@
 
 #include "numtext/numtext.h"
 #include "pixels.h"
-#include "platform/codepage.h"
 
 namespace kalvor {
 
@@ -133,8 +132,8 @@ void RegressionFirstPart(Canvas& chart, const ChartState& state) {
   chart.MoveTo(line.x1, line.y1);
   chart.LineTo(line.x2, line.y2);
   chart.SetPenColour(pen);
-  chart.TextOut(chart.Width() / 2 - 30, 30,
-                FromCp1250(state.Settings.Linear ? "N(t) = a * t + b" : "ln[N(t)] = a * t + b"));
+  ChartText(chart, state, chart.Width() / 2 - 30, 30,
+            state.Settings.Linear ? "N(t) = a * t + b" : "ln[N(t)] = a * t + b");
   DrawAxes(chart, state);
 }
 
@@ -148,9 +147,9 @@ void RegressionSecondPart(Canvas& chart, const Simulation& sim, ChartState& stat
   const int h = chart.Height();
   const FitTexts texts = TextsOf(fit);
   const int left = w / 2 - 30;
-  chart.TextOut(left, 60, FromCp1250(texts.Slope));
-  chart.TextOut(left, 80, FromCp1250(texts.Intercept));
-  chart.TextOut(left, 100, FromCp1250(texts.Correlation));
+  ChartText(chart, state, left, 60, texts.Slope);
+  ChartText(chart, state, left, 80, texts.Intercept);
+  ChartText(chart, state, left, 100, texts.Correlation);
 
   const long double scale = linear ? 3400.0L : std::log(3400.0L);
   const auto y = [&](long double v) { return h - (h - 20) * v / scale - 10; };
@@ -170,7 +169,7 @@ void RegressionSecondPart(Canvas& chart, const Simulation& sim, ChartState& stat
   line.y1 = ToPixel(p.y);
   line.x2 = ToPixel(q.x);
   line.y2 = ToPixel(q.y);
-  chart.SetPenColour(Black);
+  chart.SetPenColour(state.Ink);
   chart.MoveTo(line.x1, line.y1);
   chart.LineTo(line.x2, line.y2);
 }

@@ -135,6 +135,9 @@ void DrawScale(Canvas& chart, const ChartState& state, long double endTime,
     return;
   const int w = chart.Width();
   const int h = chart.Height();
+  // Marks and numbers in the axes' ink, so they follow the desktop's palette as the axes do.
+  const ColourWord pen = chart.PenColour();
+  chart.SetPenColour(state.Ink);
   const QFontMetrics metrics = ChartMetrics(chart);
   const int cell = metrics.ascent() + metrics.descent();
   const auto widthOf = [&](const std::string& text) {
@@ -164,7 +167,7 @@ void DrawScale(Canvas& chart, const ChartState& state, long double endTime,
     if (erased &&
         !Crosses(r.adjusted(-1, -1, 1, 1), {erased->x1, erased->y1}, {erased->x2, erased->y2}))
       return;
-    chart.TextOut(r.x(), r.y(), FromCp1250(text));
+    ChartText(chart, state, r.x(), r.y(), text);
   };
 
   for (const ScaleTick& tick : TimeTicks(endTime, w, widthOf, TextGap)) {
@@ -184,6 +187,7 @@ void DrawScale(Canvas& chart, const ChartState& state, long double endTime,
     if (tick.value > 0 && top + cell <= h - 10 - MarkLength - Clearance - cell)
       place(cellOf(11 + MarkLength + Clearance, top, tick.text), tick.text);
   }
+  chart.SetPenColour(pen);
 }
 
 }  // namespace kalvor

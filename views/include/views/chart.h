@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/simulation.h"
 #include "platform/canvas.h"
@@ -28,6 +29,9 @@ struct ChartState {
   bool ChartShown = false;   // axes are drawn
   bool AreaVisible = false;  // the chart area is shown on screen
   RegressionLineType RegressionLine;
+  // The desktop's window-text colour: axes, arrows, every text and the
+  // regression line. Texts lie on the canvas's background colour.
+  ColourWord Ink = WindowText;
   TheoryCurvesCache Theory;
 };
 
@@ -35,6 +39,8 @@ int ChartX(long double t, long double endTime, int width);
 int ChartY(std::int32_t n, bool linear, int height);
 
 void DrawAxes(Canvas& chart, const ChartState& state);
+// Text in the ink, its cell filled in the chart's background.
+void ChartText(Canvas& chart, const ChartState& state, int x, int y, const std::string& cp1250);
 // Regression overlay, scale, then the curves, over what is there (no clearing).
 void DrawChart(Canvas& chart, const Simulation& sim, ChartState& state);
 

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <QPalette>
+
+#include "platform/canvas.h"
+#include "platform/desktopcolours.h"
+
+namespace kalvor {
+namespace {
+
+// Reference ratios as the readability guidelines' own examples and common
+// checkers give them, to two decimals.
+TEST(ContrastRatio, KnownPairs) {
+  const struct {
+    const char* what;
+    ColourWord a, b;
+    double ratio;
+  } cases[] = {
+      {"black on white", Black, White, 21.0},
+      {"a colour on itself", Rgb(49, 54, 59), Rgb(49, 54, 59), 1.0},
+      {"order does not matter", White, Black, 21.0},
+      {"#777777 on white", Rgb(0x77, 0x77, 0x77), White, 4.48},
+      {"pure blue on white", Rgb(0, 0, 255), White, 8.59},
+      {"pure red on white", Rgb(255, 0, 0), White, 4.00},
+      {"pure blue on black", Rgb(0, 0, 255), Black, 2.44},
+  };
+  for (const auto& c : cases)
+    EXPECT_NEAR(ContrastRatio(c.a, c.b), c.ratio, 0.01) << c.what;
+}
+
+TEST(DesktopColours, FromThePaletteAndReadableFixedColours) {
+  QPalette palette;
+  palette.setColor(QPalette::Button, QColor(41, 44, 48));
+  palette.setColor(QPalette::Window, QColor(32, 35, 38));
+  palette.setColor(QPalette::WindowText, QColor(252, 252, 252));
+  const DesktopColours colours = ColoursOf(palette);
+  EXPECT_EQ(colours.Face, Rgb(41, 44, 48)) << "the button role, not the window's";
+  EXPECT_EQ(colours.Text, Rgb(252, 252, 252));
+
+  const ColourWord blue = Rgb(0, 0, 255), link = Rgb(0x1d, 0x99, 0xf3);
+  const struct {
+    const char* what;
+    ColourWord face, fallback, chosen;
+  } cases[] = {
+      {"light face keeps the blue", Rgb(239, 239, 239), link, blue},
+      {"dark face takes the desktop's blue", Rgb(41, 44, 48), link, link},
+      {"a fallback that reads worse is not taken", Rgb(41, 44, 48), Rgb(0, 0, 128), blue},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ReadableOn(c.face, blue, c.fallback), c.chosen) << c.what;
+}
+
+}  // namespace
+}  // namespace kalvor
