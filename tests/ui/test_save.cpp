@@ -23,6 +23,7 @@
 #include "filedialog.h"
 #include "numtext/numtext.h"
 #include "platform/canvas.h"
+#include "platform/desktopcolours.h"
 #include "support.h"
 
 namespace kalvor {
@@ -233,7 +234,8 @@ TEST_F(SaveItems, PictureIsTheSimulationScreenAtItsPixelRatio) {
   }
   EXPECT_EQ(wrong, 0) << "pixels of the grid's squares in the wrong colour";
   // Between the squares: the window's background.
-  EXPECT_EQ(pixel(7 + 1, 7 + 1), ToQColor(ButtonFace));
+  const QColor face = ToQColor(ColoursOf(f.palette()).Face);
+  EXPECT_EQ(pixel(7 + 1, 7 + 1), face);
 
   // The chart as its canvas holds it, every pixel.
   const QPoint chart = f.PaintBox1->pos();
@@ -251,7 +253,7 @@ TEST_F(SaveItems, PictureIsTheSimulationScreenAtItsPixelRatio) {
   int ink = 0;
   for (int y = time.top(); y <= time.bottom(); ++y)
     for (int x = time.left(); x <= time.right(); ++x)
-      ink += pixel(x, y) != ToQColor(ButtonFace);
+      ink += pixel(x, y) != face;
   EXPECT_GT(ink, 20) << "the time label's text";
 }
 
