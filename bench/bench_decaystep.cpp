@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/randomdecay.h"
 #include "core/runcontrol.h"
 #include "core/simulation.h"
 
@@ -58,6 +59,45 @@ void BM_DecayStepCertainDecay(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DecayStepCertainDecay)->Unit(benchmark::kMillisecond);
+
+// The same sweeps with "Rozpad losowy": each run starts with 3400 fresh decay times.
+void BM_RandomDecayStepDefaultChain(benchmark::State& state) {
+  const int slider = static_cast<int>(state.range(0));
+  Simulation sim = DefaultChain();
+  SeedRandomDecay(sim, 1);
+  StartRun(sim, slider, DesignWidth);
+  for (auto _ : state) {
+    RandomDecayStep(sim);
+    if (PastEnd(sim)) {
+      state.PauseTiming();
+      StartRun(sim, slider, DesignWidth);
+      state.ResumeTiming();
+    }
+    benchmark::DoNotOptimize(sim.History[sim.StepIndex]);
+  }
+}
+BENCHMARK(BM_RandomDecayStepDefaultChain)->ArgName("slider")->Arg(1)->Arg(10);
+
+// The worst step of the exact model: the first of a run, drawing 3400 decay times, then
+// every atom passing all three links (three more draws each but the last).
+void BM_RandomDecayStepCertainDecay(benchmark::State& state) {
+  Simulation sim = DefaultChain();
+  SeedRandomDecay(sim, 1);
+  StartRun(sim, 1, DesignWidth);
+  for (int k = 0; k < 3; ++k) {
+    sim.SpeciesTable[k].HalfLife = 1e-9L;
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    ResetGrid(sim);
+    sim.StepIndex = 0;
+    ForgetDecayTimes(sim);
+    state.ResumeTiming();
+    RandomDecayStep(sim);
+    benchmark::DoNotOptimize(sim.History[1]);
+  }
+}
+BENCHMARK(BM_RandomDecayStepCertainDecay)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kalvor

@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 
+#include "core/randomdecay.h"
 #include "core/runcontrol.h"
 #include "window.h"
 
@@ -32,12 +33,12 @@ struct Prepared {
 };
 
 // The default chain run at slider 1 with the regression on, "Dalej" at each
-// pause, until one tick short of the wanted history; built once per size.
-Prepared& PreparedWindow(const Size& size) {
+// pause, until one tick short of the wanted history; built once per size and model.
+Prepared& PreparedWindow(const Size& size, bool random) {
   static std::map<std::string, Prepared> built;
   if (built.empty())
     AtShutdown([] { built.clear(); });
-  Prepared& prepared = built[size.name];
+  Prepared& prepared = built[std::string(size.name) + (random ? "/random" : "")];
   if (prepared.form)
     return prepared;
   prepared.form = ShowTitleScreen();
@@ -46,7 +47,10 @@ Prepared& PreparedWindow(const Size& size) {
   ChooseFirstChain(form);
   form.TrackBar1->setValue(1);
   form.Regresjaliniowa2Click();
+  if (random)
+    form.Rozpadlosowy2Click();
   UseCountingClock(form.sim);
+  SeedRandomDecay(form.sim, 1);
   form.Start1Click();
   form.Timer1->stop();  // the ticks are called here, not by the clock
   while (form.sim.StepIndex < size.samples - 2) {
@@ -59,7 +63,7 @@ Prepared& PreparedWindow(const Size& size) {
   }
   prepared.before = form.sim;
   Simulation probe = form.sim;
-  DecayStep(probe);
+  random ? RandomDecayStep(probe) : DecayStep(probe);
   if (PastEnd(probe)) {
     std::fputs("the timed tick would pause the run\n", stderr);
     std::exit(1);
@@ -74,10 +78,11 @@ struct Variant {
   bool worstStep;  // every atom a parent that decays for certain
   bool paint;      // the paint that brings the tick to the screen included
   bool extras;     // "Krzywe teoretyczne" and "Podziałka" on
+  bool random;     // "Rozpad losowy": the worst step is then a run's first, 3400 draws
 };
 
 void Tick(benchmark::State& state, Variant v) {
-  Prepared& prepared = PreparedWindow(*v.size);
+  Prepared& prepared = PreparedWindow(*v.size, v.random);
   TForm1& form = *prepared.form;
   v.linear ? form.Liniowy1Click() : form.Logarytmiczny1Click();
   v.points ? form.Punkty2Click() : form.Linia2Click();
@@ -91,6 +96,7 @@ void Tick(benchmark::State& state, Variant v) {
     ResetGrid(before);
     for (int k = 0; k + 1 < before.SpeciesCount; ++k)
       before.SpeciesTable[static_cast<std::size_t>(k)].HalfLife = 1e-9L;
+    ForgetDecayTimes(before);
   }
   for (auto _ : state) {
     state.PauseTiming();
@@ -117,11 +123,29 @@ void RegisterTicks() {
                   (worst ? "/worst_step" : "") + (linear ? "/linear" : "/log") +
                   (points ? "/points" : "/lines") + (extras ? "/theory_scale" : "") +
                   (paint ? "/with_paint" : "/handler");
-              benchmark::RegisterBenchmark(name.c_str(), Tick,
-                                           Variant{size, linear, points, worst, paint, extras})
+              benchmark::RegisterBenchmark(
+                  name.c_str(), Tick, Variant{size, linear, points, worst, paint, extras, false})
                   ->Unit(benchmark::kMicrosecond);
             }
           }
+        }
+      }
+    }
+  }
+  // The same ticks with "Rozpad losowy", in the lines style.
+  for (const Size* size : {&Design, &FullHd}) {
+    for (bool worst : {false, true}) {
+      if (worst && size != &FullHd)
+        continue;
+      for (bool linear : {true, false}) {
+        for (bool paint : {false, true}) {
+          const std::string name = std::string("RandomTick/") + size->name + "/" +
+                                   std::to_string(size->samples) + (worst ? "/worst_step" : "") +
+                                   (linear ? "/linear" : "/log") + "/lines" +
+                                   (paint ? "/with_paint" : "/handler");
+          benchmark::RegisterBenchmark(name.c_str(), Tick,
+                                       Variant{size, linear, false, worst, paint, false, true})
+              ->Unit(benchmark::kMicrosecond);
         }
       }
     }

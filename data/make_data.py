@@ -165,7 +165,9 @@ Okres półrozpadu T to czas, po którym rozpada się połowa jąder obecnych w 
 
     lambda = ln 2 / T = 0,693 / T.
 
-Po jednym okresie półrozpadu zostaje połowa jąder, po dwóch – jedna czwarta, po trzech – jedna ósma. Z 3400 atomów po czasie 3T powinno zostać około 425. W symulacji liczby te nie wychodzą dokładnie, bo rozpad jest losowy: przy N atomach typowe odchylenie od wartości oczekiwanej jest rzędu pierwiastka z N.
+Po jednym okresie półrozpadu zostaje połowa jąder, po dwóch – jedna czwarta, po trzech – jedna ósma. Z 3400 atomów po czasie 3T powinno zostać około 425.
+
+Prawo rozpadu podaje jednak tylko wartość oczekiwaną. Ile jąder przetrwa naprawdę, jest sprawą przypadku: każde jądro przetrwa czas t z prawdopodobieństwem p = exp(-lambda · t), niezależnie od innych, więc liczba jąder, które przetrwały, waha się wokół N0 · p, a jej typowe odchylenie wynosi pierwiastek z N0 · p · (1 - p), czyli jest rzędu pierwiastka z N. Dla 3400 atomów po czasie T jest to około 29 atomów, a po czasie 3T około 19 atomów. Takie wahania pokazuje program z zaznaczonym „Rozpad losowy” (rozdział 6).
 
 3. Szereg promieniotwórczy
 
@@ -183,9 +185,13 @@ Menu „Symulacja” (i menu pod prawym przyciskiem myszy) zawiera polecenia:
 - „Start” – rozpoczyna symulację od początku, z próbką samych jąder macierzystych,
 - „Stop” – zatrzymuje symulację,
 - „Dalej” – wznawia zatrzymaną symulację,
-- „Koniec” – kończy symulację i wraca do ekranu tytułowego, skąd można wybrać inny szereg.
+- „Koniec” – kończy symulację i wraca do ekranu tytułowego, skąd można wybrać inny szereg,
+- „Typ wykresu” – skala i wygląd wykresu (rozdział 7),
+- „Regresja liniowa” – prosta dopasowana do krzywej jądra macierzystego (rozdział 8),
+- „Rozpad losowy” – wybór modelu rozpadu (rozdział 6),
+- „Zapisz wyniki...” i „Zapisz obraz...” – zapis przebiegu dla arkusza kalkulacyjnego i obrazka ekranu (rozdział 10).
 
-Symulacja postępuje krokami, jeden krok co 0,3 sekundy. Suwak „Krok symulacji” ustala długość kroku: w położeniu 1 krzywe przesuwają się w każdym kroku o jeden piksel, w położeniu 10 – o dziesięć. Podpowiedź suwaka (po zatrzymaniu nad nim myszy) podaje długość kroku w jednostkach czasu szeregu. Dłuższy krok to szybsza, ale mniej dokładna symulacja. Licznik „Czas symulacji” pokazuje czas, jaki upłynął w próbce.
+Symulacja postępuje krokami, jeden krok co 0,3 sekundy. Suwak „Krok symulacji” ustala długość kroku: w położeniu 1 krzywe przesuwają się w każdym kroku o jeden piksel, w położeniu 10 – o dziesięć. Podpowiedź suwaka (po zatrzymaniu nad nim myszy) podaje długość kroku w jednostkach czasu szeregu. Licznik „Czas symulacji” pokazuje czas, jaki upłynął w próbce.
 
 Symulacja zatrzymuje się sama, gdy czas przekroczy trzy okresy półrozpadu jądra macierzystego. „Dalej” podwaja wtedy zakres osi czasu i prowadzi symulację dalej; dotychczasowe krzywe zajmują odtąd lewą połowę wykresu.
 
@@ -197,18 +203,33 @@ Lewą część okna zajmuje siatka 50 kolumn po 68 kwadratów – każdy kwadrat
 - zielony – drugie jądro pochodne,
 - żółty – „Dalsze”, czyli atomy, które przeszły cały pokazany szereg.
 
-W każdym kroku program oblicza z prawa rozpadu, ile atomów danego rodzaju powinno się rozpaść w czasie tego kroku, i losuje, które to będą. Dlatego dwa przebiegi tej samej symulacji nigdy nie są identyczne, a przy niewielkiej liczbie atomów wyraźnie widać wahania statystyczne.
+To, które atomy się rozpadają, zawsze rozstrzyga los, dlatego wzór na siatce jest w każdym przebiegu inny. Ile atomów rozpada się w jednym kroku, zależy od wybranego modelu rozpadu (rozdział 6).
 
-6. Wykres i jego dwie skale
+6. Dwa modele rozpadu
+
+Program ma dwa modele rozpadu. Wybiera się je pozycją „Rozpad losowy” w menu „Symulacja”; po uruchomieniu programu nie jest ona zaznaczona. Pozycję można przełączać także w czasie symulacji – zmiana działa od następnego kroku – a wybór obowiązuje do zamknięcia programu.
+
+Model podstawowy („Rozpad losowy” nie zaznaczony). W każdym kroku program oblicza z prawa rozpadu, ile atomów każdego rodzaju powinno się rozpaść w czasie tego kroku, N · (1 - exp(-lambda · t)) zaokrąglone do całości, i losuje tylko, które to będą. Sama liczba rozpadów nie jest więc losowa, a liczby atomów wychodzą w każdym przebiegu prawie takie same: w pierwszym szeregu przy suwaku w położeniu 1 po trzech okresach półrozpadu zostaje 425 atomów polonu, z różnicami między przebiegami o jeden, dwa atomy. Od prawa rozpadu liczby odchodzą z innych powodów niż przypadek:
+- długość kroku: atomy do rozpadu program losuje spośród tylu, ile było na początku kroku, a losowanie, które trafi w atom już rozpadnięty, przepada, więc przy długim kroku rozpada się ich za mało. Przy suwaku w położeniu 10 symulacja pierwszego szeregu zatrzymuje się po 9,41 min z 426 atomami polonu, choć prawo rozpadu daje w tej chwili 401;
+- zaokrąglenie: liczba rozpadów w kroku jest liczbą całkowitą. Gdy z prawa wychodzi na przykład 1,7 rozpadu, rozpadają się 2 atomy, a gdy 1,3 – tylko jeden. Dlatego w pierwszym szeregu maksimum czerwonej krzywej ołowiu Pb214 wychodzi niższe niż w teorii, a krzywa polonu przy małej liczbie atomów opada za wolno;
+- małe liczby atomów: gdy z prawa wychodzi mniej niż pół rozpadu, program nie rozpada żadnego atomu, tylko dolicza czas kroku do następnego, aż z prawa wyjdzie ponad pół rozpadu, i wtedy rozpada cały atom – za wcześnie. Dlatego za szybko przybywa atomów „Dalsze”: w pierwszym szeregu po trzech okresach półrozpadu jest ich 84, a prawo rozpadu daje 49.
+
+„Rozpad losowy” (pozycja zaznaczona). Każdy atom ma własny czas rozpadu, losowany z rozkładu wykładniczego ze stałą lambda = 0,693 / T swojego rodzaju w chwili, w której staje się atomem tego rodzaju (przy „Start” albo gdy powstaje z rozpadu). W każdym kroku przemieniają się atomy, których czas rozpadu już minął; atom może w jednym kroku przejść kilka ogniw szeregu, każde w swojej chwili. Tak rozpadają się jądra w przyrodzie: liczba rozpadów jest losowa, a liczby atomów wahają się wokół prawa rozpadu o wielkość rzędu pierwiastka z N (rozdział 2). Wynik nie zależy od długości kroku: suwak zmienia tylko, jak często program pokazuje stan próbki.
+
+7. Wykres i jego skale
 
 Wykres pokazuje liczbę atomów każdego rodzaju w funkcji czasu, w tych samych kolorach co siatka. Menu „Typ wykresu” pozwala wybrać skalę osi pionowej i sposób rysowania:
 - „Liniowy” – oś pionowa to liczba atomów N(t), od 0 do 3400. Krzywa jądra macierzystego jest wykładnicza: w każdym odcinku czasu równym T spada o połowę.
 - „Logarytmiczny” – oś pionowa to ln N(t), logarytm naturalny liczby atomów (od 0 do ln 3400 = 8,13). Zależność wykładnicza staje się na tej skali linią prostą: ln N(t) = ln N0 - lambda · t. Im szybszy rozpad, tym bardziej stroma prosta.
 - „Linia” albo „Punkty” – krzywe rysowane odcinkami albo pojedynczymi punktami.
+- „Krzywe teoretyczne” – obok krzywych symulacji rysuje cienką przerywaną linią, w tych samych kolorach, liczby atomów każdego rodzaju przewidywane przez prawo rozpadu dla całego szeregu (3400 jąder macierzystych na początku, lambda = 0,693 / T), na całej osi czasu. Na skali logarytmicznej wartości poniżej jednego atomu nie są rysowane.
+- „Podziałka” – dodaje na osiach kreski i liczby: na osi czasu w jednostkach szeregu, na osi pionowej liczby atomów (na skali liniowej od 0 do 3400, na logarytmicznej 1, 10, 100 i 1000).
 
 Na skali logarytmicznej jeden atom i zero atomów leżą na tym samym poziomie (ln 1 = 0), a krzywa małej liczby atomów jest wyraźnie postrzępiona.
 
-7. Regresja liniowa i znaczenie nachylenia
+Z podziałki można odczytać okres półrozpadu. Na skali logarytmicznej kolejne poziomy 1000 i 100 dzieli dziesięciokrotny spadek liczby atomów, na który potrzeba czasu ln 10 / lambda = 3,32 T. Wystarczy więc odczytać, kiedy krzywa jądra macierzystego przecina oba poziomy, i różnicę czasów podzielić przez 3,32.
+
+8. Regresja liniowa i znaczenie nachylenia
 
 Po zaznaczeniu „Regresja liniowa” program dopasowuje metodą najmniejszych kwadratów prostą do krzywej jądra macierzystego i rysuje ją na wykresie. Podaje też wzór prostej, jej nachylenie a, wyraz wolny b i współczynnik korelacji („Korel.”). Wartości są liczone od nowa w każdym kroku.
 
@@ -222,15 +243,23 @@ a wyraz wolny b jest bliski ln 3400 = 8,13. Mierząc nachylenie, mierzymy więc 
 
 Gdy jąder macierzystych zostaje już tylko kilka, punkty na skali logarytmicznej rozrzucają się, a brak atomów program liczy jak ln N = 0. Dopasowanie jest wtedy gorsze; najlepiej odczytywać je, zanim liczba jąder macierzystych spadnie do kilkudziesięciu.
 
-8. Plik wyników Wynik.dat
+9. Plik wyników Wynik.dat
 
 Za każdym razem, gdy symulacja zatrzyma się sama po przekroczeniu czasu końcowego, program zapisuje plik Wynik.dat w swoim katalogu. Każdy wiersz zawiera czas i liczbę jąder macierzystych w tej chwili, od czasu 0 do ostatniego kroku. Liczby mają przecinek dziesiętny i są oddzielone spacjami, więc plik można wczytać do arkusza kalkulacyjnego, narysować własny wykres albo samodzielnie policzyć regresję. Plik jest zastępowany nowym przy każdym kolejnym zatrzymaniu.
 
-9. Okno opisu i zadań
+10. Zapis wyników i obrazu
+
+„Zapisz wyniki...” w menu „Symulacja” (dostępne, gdy symulacja wykonała co najmniej jeden krok) zapisuje cały dotychczasowy przebieg do pliku dla arkusza kalkulacyjnego; okno zapisu proponuje nazwę Wyniki.csv. Pierwszy wiersz zawiera nagłówki: czas z jednostką, cztery rodzaje atomów i te same cztery z dopiskiem „(teoria)”. Każdy następny wiersz to stan próbki po kolejnym kroku, od czasu 0: czas, cztery liczby atomów z symulacji i cztery liczby przewidywane przez prawo rozpadu, z trzema miejscami po przecinku. Pola rozdziela średnik, a liczby mają przecinek dziesiętny, więc arkusz ustawiony na język polski otwiera plik od razu.
+
+„Zapisz obraz...” zapisuje jako obrazek PNG to, co widać na ekranie symulacji: siatkę, napisy i wykres; okno zapisu proponuje nazwę Kalvor.png. Obrazek można wkleić do sprawozdania albo karty pracy.
+
+Symulacja nie przerywa się, gdy okno zapisu jest otwarte.
+
+11. Okno opisu i zadań
 
 Polecenia „Opis” i „Zadania” otwierają ten opis albo zestaw zadań w osobnym oknie, które może być otwarte obok działającej symulacji. Tekst można poprawiać i uzupełniać. Przy zamykaniu zmienionego tekstu program pyta „Zaszły zmiany, zapisać?”; odpowiedź „Yes” zapisuje tekst do pliku, z którego pochodzi (opis.txt albo zadania.txt).
 
-10. Plik Zestaw – własne szeregi
+12. Plik Zestaw – własne szeregi
 
 Szeregi są zapisane w pliku tekstowym Zestaw, po jednym w wierszu. Wiersz zawiera jedenaście słów oddzielonych pojedynczymi spacjami: nazwę i symbol jądra macierzystego, nazwę i symbol pierwszego jądra pochodnego, nazwę i symbol drugiego jądra pochodnego, słowo Dalsze, jednostkę czasu oraz trzy okresy półrozpadu w tej jednostce, z kropką jako znakiem dziesiętnym. Na przykład:
 
@@ -242,7 +271,7 @@ Bardzo duże i bardzo małe liczby można zapisać z wykładnikiem, na przykład
 ZADANIA = """\
 KALVOR – zadania
 
-Wyniki zapisuj w zeszycie razem z jednostkami. Wszystkie szeregi wybiera się z menu „Zestawy” dwukrotnym kliknięciem, a symulację uruchamia się poleceniem „Symulacja” – „Start”. Liczby w programie mają przecinek dziesiętny.
+Wyniki zapisuj w zeszycie razem z jednostkami. Wszystkie szeregi wybiera się z menu „Zestawy” dwukrotnym kliknięciem, a symulację uruchamia się poleceniem „Symulacja” – „Start”. Liczby w programie mają przecinek dziesiętny. Jeżeli zadanie nie mówi inaczej, suwak „Krok symulacji” jest w położeniu 1, a pozycja „Rozpad losowy” nie jest zaznaczona.
 
 Zadanie 1. Okres półrozpadu odczytany z wykresu
 
@@ -269,10 +298,11 @@ Przełącz skalę na „Liniowy” (regresja pozostaje zaznaczona) i porównaj n
 Zadanie 4. Kiedy jądra pochodnego jest najwięcej?
 
 W pierwszym szeregu obserwuj liczbę atomów ołowiu Pb214 (czerwoną).
-a) Zatrzymuj symulację w pobliżu maksimum czerwonej krzywej i znajdź chwilę, w której atomów ołowiu jest najwięcej. Zapisz ten czas i liczbę atomów.
+a) Zatrzymuj symulację w pobliżu maksimum czerwonej krzywej i znajdź chwilę, w której atomów ołowiu jest najwięcej. Zapisz ten czas i liczbę atomów. Maksimum wypada po samoczynnym zatrzymaniu: wznów wtedy symulację („Dalej”).
 b) Dla szeregu dwóch jąder teoria podaje czas maksimum t = ln(lambda2 / lambda1) / (lambda2 - lambda1), gdzie lambda1 = 0,693 / T1 i lambda2 = 0,693 / T2. Oblicz go i porównaj z odczytem.
-c) Powtórz pomiar dla drugiego szeregu z listy (te same nuklidy z nowszymi okresami półrozpadu). Czy maksimum przesunęło się zauważalnie?
+c) Zaznacz „Typ wykresu” – „Krzywe teoretyczne” i porównaj czerwoną krzywą symulacji z jej krzywą teoretyczną. Powtórz pomiar z zaznaczonym „Rozpad losowy”. W którym modelu maksimum wypada tam, gdzie przewiduje teoria?
 d) Dlaczego w chwili maksimum liczba atomów jądra pochodnego przestaje rosnąć? Porównaj w tej chwili szybkość powstawania i szybkość rozpadu ołowiu.
+e) Powtórz pomiar dla drugiego szeregu z listy (te same nuklidy z nowszymi okresami półrozpadu). Czy maksimum przesunęło się zauważalnie?
 
 Zadanie 5. Porównanie szeregów
 
@@ -284,14 +314,17 @@ e) Wybierz szereg Ołów Pb211 – Bizmut Bi211 – Tal Tl207 i opisz, w jakiej 
 
 Zadanie 6. Wpływ długości kroku
 
-Ustaw skalę „Logarytmiczny” i regresję. Przeprowadź symulację pierwszego szeregu z suwakiem „Krok symulacji” w położeniu 1, a potem w położeniu 10. Za każdym razem zapisz a i oblicz T = -0,693 / a. Który pomiar jest dokładniejszy i dlaczego?
+Ustaw skalę „Logarytmiczny” i regresję. Przeprowadź symulację pierwszego szeregu z suwakiem „Krok symulacji” w położeniu 1, a potem w położeniu 10. Za każdym razem zapisz a i oblicz T = -0,693 / a.
+a) Który pomiar jest dokładniejszy i dlaczego?
+b) Powtórz oba pomiary z zaznaczonym „Rozpad losowy”. Czy długość kroku ma teraz znaczenie?
 
 Zadanie 7. Przypadkowość rozpadu
 
-Uruchom pierwszy szereg pięć razy od początku i za każdym razem zapisz liczbę atomów polonu, gdy czas symulacji osiągnie wartość okresu półrozpadu (zatrzymaj symulację w tej chwili).
-a) Oblicz średnią i porównaj ją z 1700.
-b) O ile najbardziej różniły się wyniki między sobą? Teoria przewiduje typowe odchylenie około pierwiastka z (3400 · 0,5 · 0,5), czyli około 29 atomów.
-c) Dlaczego przy mniejszej próbce względne wahania byłyby większe?
+Zaznacz „Symulacja” – „Rozpad losowy”. Uruchom pierwszy szereg pięć razy od początku („Start”) i za każdym razem zapisz liczbę atomów polonu, gdy symulacja zatrzyma się sama po trzech okresach półrozpadu.
+a) Oblicz średnią i porównaj ją z 425.
+b) O ile najbardziej różniły się wyniki między sobą? Teoria przewiduje typowe odchylenie pierwiastek z (3400 · 1/8 · 7/8), czyli około 19 atomów.
+c) Powtórz pomiar pięć razy bez „Rozpad losowy”. O ile różnią się teraz wyniki? Dlaczego?
+d) Dlaczego przy mniejszej próbce względne wahania byłyby większe?
 
 Zadanie 8. Praca z plikiem Wynik.dat
 
@@ -299,19 +332,44 @@ Po samoczynnym zatrzymaniu symulacji program zapisuje plik Wynik.dat: w każdym 
 a) Otwórz plik w arkuszu kalkulacyjnym (liczby mają przecinek dziesiętny, kolumny rozdzielają spacje).
 b) Dopisz kolumnę z ln N i narysuj wykres ln N od czasu.
 c) Wyznacz nachylenie prostej funkcją arkusza (na przykład NACHYLENIE albo REGLINP) i porównaj je z wartością a pokazaną przez program.
-d) Dopisz kolumnę z wartościami teoretycznymi 3400 · exp(-0,693 · t / T) i kolumnę różnic. Czy różnice rosną, czy maleją w czasie? Porównaj je z pierwiastkiem z N.
+d) Dopisz kolumnę z wartościami teoretycznymi 3400 · exp(-0,693 · t / T) i kolumnę różnic. Jak duże są różnice? Powtórz to samo z plikiem z symulacji z zaznaczonym „Rozpad losowy” i porównaj różnice z pierwiastkiem z N.
 
-Zadanie 9. Własny szereg (dla chętnych)
+Zadanie 9. Dwa modele i krzywe teoretyczne
 
-Znajdź w tablicach inny szereg trzech kolejnych nuklidów, dopisz go w edytorze tekstu jako nowy wiersz pliku Zestaw (ten sam układ, co pozostałe wiersze, kropka dziesiętna, wszystkie okresy półrozpadu w jednej jednostce) i uruchom program ponownie. Sprawdź w symulacji okres półrozpadu jądra macierzystego metodą z zadania 2.
+Zaznacz „Typ wykresu” – „Krzywe teoretyczne”, ustaw skalę „Logarytmiczny” i uruchom pierwszy szereg.
+a) Obserwuj żółtą krzywą „Dalsze” i jej krzywą teoretyczną. Ile atomów „Dalsze” jest, gdy symulacja zatrzyma się sama, a ile przewiduje teoria? Dlaczego model podstawowy daje ich tak dużo? (Przeczytaj rozdział 6 opisu.)
+b) Powtórz symulację z zaznaczonym „Rozpad losowy”. Jak teraz krzywe symulacji układają się względem krzywych teoretycznych? Która krzywa jest najbardziej postrzępiona i dlaczego?
+c) Ustaw suwak w położeniu 10 i porównaj w obu modelach niebieską krzywą z jej krzywą teoretyczną.
+
+Zadanie 10. Okres półrozpadu z podziałki
+
+Ustaw skalę „Logarytmiczny” i zaznacz „Typ wykresu” – „Podziałka”. Uruchom pierwszy szereg, a po samoczynnym zatrzymaniu naciśnij „Dalej”.
+a) Odczytaj z podziałki chwile, w których niebieska krzywa przecina poziomy 1000 i 100.
+b) Dziesięciokrotny spadek liczby atomów trwa ln 10 / lambda = 3,32 T. Oblicz z różnicy odczytanych czasów okres półrozpadu polonu i porównaj z wartością z tablicy.
+c) W ten sam sposób wyznacz okres półrozpadu ołowiu Pb212 w szeregu Ołów Pb212 – Bizmut Bi212 – Polon Po212.
+
+Zadanie 11. Wyniki w arkuszu kalkulacyjnym
+
+Zaznacz „Rozpad losowy” i przeprowadź symulację pierwszego szeregu do samoczynnego zatrzymania. Zapisz wyniki poleceniem „Symulacja” – „Zapisz wyniki...” i otwórz plik Wyniki.csv w arkuszu kalkulacyjnym.
+a) Narysuj na jednym wykresie liczbę atomów polonu z symulacji i jej wartość teoretyczną (kolumna z dopiskiem „(teoria)”).
+b) Dopisz kolumnę różnic między symulacją a teorią dla polonu i kolumnę z pierwiastkiem z wartości teoretycznej. W ilu wierszach różnica jest mniejsza od pierwiastka z N?
+c) Zrób to samo dla ołowiu Pb214. Porównaj z plikiem zapisanym po symulacji bez „Rozpad losowy”.
+d) Zapisz obraz ekranu poleceniem „Zapisz obraz...” i wklej go do sprawozdania obok wykresu z arkusza.
+
+Zadanie 12. Własny szereg (dla chętnych)
+
+Znajdź w tablicach inny szereg trzech kolejnych nuklidów, dopisz go w edytorze tekstu jako nowy wiersz pliku Zestaw (ten sam układ, co pozostałe wiersze, kropka dziesiętna, wszystkie okresy półrozpadu w jednej jednostce) i uruchom program ponownie. Sprawdź w symulacji okres półrozpadu jądra macierzystego metodą z zadania 2 albo z zadania 10.
 
 Wskazówki dla nauczyciela
 
-- Zadanie 1: z powodu losowości odczyty różnią się zwykle o kilka procent od 3,05 min; po trzech okresach półrozpadu zostaje około 425 atomów, z odchyleniem rzędu 20.
-- Zadanie 2: a jest bliskie -0,693 / 3,05 = -0,227 na minutę, b jest bliskie 8,13, korelacja bliska -1.
-- Zadanie 4: dla T1 = 3,05 min i T2 = 26,8 min maksimum wypada po około 10,8 min i wynosi około 2570 atomów ołowiu.
+- Zadanie 1: w modelu podstawowym liczba atomów polonu mija 1700 i 850 prawie dokładnie po 3,05 i 6,10 min, więc rozrzut odczytów bierze się głównie z chwili zatrzymania. Po trzech okresach półrozpadu zostaje 425 atomów, z różnicami między przebiegami o jeden, dwa atomy.
+- Zadanie 2: a jest bliskie -0,693 / 3,05 = -0,227 na minutę (model podstawowy daje -0,226), b jest bliskie 8,13, korelacja bliska -1.
+- Zadanie 4: teoria (krzywa teoretyczna) daje dla T1 = 3,05 min i T2 = 26,8 min maksimum po 10,8 min, równe około 2570 atomom ołowiu. Model podstawowy daje maksimum niższe, około 2550 atomów, mniej więcej w tej samej chwili, bo zaokrągla liczbę rozpadów ołowiu w kroku do całości; z „Rozpad losowy” maksimum wypada w pobliżu teorii, ale jest płaskie i postrzępione, więc jego chwilę trudno odczytać dokładniej niż do minuty.
 - Zadanie 5a: T2 / (T1 - T2) = 1,009 / (10,627 - 1,009) = 0,105, czyli bizmutu jest około 10% tyle co ołowiu.
-- Zadanie 7: ze względu na losowość wyniki kolejnych przebiegów różnią się zwykle o kilkadziesiąt atomów.
+- Zadanie 6: w modelu podstawowym położenie 1 daje T = 3,06 min, a położenie 10 daje 3,14 min: przy długim kroku rozpada się za mało atomów. Z „Rozpad losowy” oba położenia dają średnio 3,05 min, z rozrzutem około 0,07 min między przebiegami.
+- Zadanie 7: z „Rozpad losowy” wyniki kolejnych przebiegów różnią się zwykle o kilkadziesiąt atomów; bez niego – o dwa, trzy atomy.
+- Zadanie 9: w modelu podstawowym „Dalsze” liczy po trzech okresach półrozpadu 84 atomy, teoria 49; z „Rozpad losowy” średnio 49, z wahaniami około 7 atomów.
+- Zadanie 10: niebieska krzywa przecina poziom 1000 po około 5,4 min, a poziom 100 po około 15,8 min, co daje (15,8 - 5,4) / 3,32 = 3,13 min. Krzywa teoretyczna przecina poziom 100 po 15,5 min, co daje (15,5 - 5,4) / 3,32 = 3,04 min: przy stu atomach model podstawowy zaokrągla liczbę rozpadów w kroku w dół i krzywa opada za wolno. Z „Rozpad losowy” odczyty rozrzucają się wokół teorii.
 """
 
 

@@ -66,6 +66,7 @@ class TForm1 : public QMainWindow {
   void Punkty2Click();
   void Linia2Click();
   void Regresjaliniowa2Click();
+  void Rozpadlosowy2Click();
   void Zapiszwyniki1Click();
   void Zapiszobraz1Click();
   void Krzyweteoretyczne1Click();
@@ -128,6 +129,7 @@ class TForm1 : public QMainWindow {
   QAction* Punkty2 = nullptr;
   QAction* Linia2 = nullptr;
   QAction* Regresjaliniowa2 = nullptr;
+  QAction* Rozpadlosowy2 = nullptr;  // "Rozpad losowy": the exact stochastic model
   QAction* N11 = nullptr;  // separator above the two save items
   QAction* Zapiszwyniki1 = nullptr;
   QAction* Zapiszobraz1 = nullptr;
@@ -146,6 +148,7 @@ class TForm1 : public QMainWindow {
   QAction* Punkty1 = nullptr;
   QAction* Linia1 = nullptr;
   QAction* Regresjaliniowa1 = nullptr;
+  QAction* Rozpadlosowy1 = nullptr;
   QAction* N12 = nullptr;
   QAction* Zapiszwyniki2 = nullptr;
   QAction* Zapiszobraz2 = nullptr;

@@ -98,6 +98,7 @@ void TForm1::BuildMenus() {
   MakeSeparator(Symulacja1, "N4");
   Regresjaliniowa2 =
       MakeItem(Symulacja1, "Regresjaliniowa2", QStringLiteral("Regresja liniowa"), true);
+  Rozpadlosowy2 = MakeItem(Symulacja1, "Rozpadlosowy2", QStringLiteral("Rozpad losowy"), true);
   N11 = MakeSeparator(Symulacja1, "N11");
   Zapiszwyniki1 = MakeItem(Symulacja1, "Zapiszwyniki1", QStringLiteral("Zapisz wyniki..."));
   Zapiszobraz1 = MakeItem(Symulacja1, "Zapiszobraz1", QStringLiteral("Zapisz obraz..."));
@@ -123,6 +124,8 @@ void TForm1::BuildMenus() {
   MakeSeparator(PopupMenu1, "N3");
   Regresjaliniowa1 = MakeTwin(Regresjaliniowa2, PopupMenu1, "Regresjaliniowa1",
                               QStringLiteral("Regresja liniowa"));
+  Rozpadlosowy1 =
+      MakeTwin(Rozpadlosowy2, PopupMenu1, "Rozpadlosowy1", QStringLiteral("Rozpad losowy"));
   N12 = MakeSeparator(PopupMenu1, "N12");
   Zapiszwyniki2 =
       MakeTwin(Zapiszwyniki1, PopupMenu1, "Zapiszwyniki2", QStringLiteral("Zapisz wyniki..."));
@@ -142,6 +145,7 @@ void TForm1::BuildMenus() {
   Route(Punkty2, [this] { Punkty2Click(); });
   Route(Linia2, [this] { Linia2Click(); });
   Route(Regresjaliniowa2, [this] { Regresjaliniowa2Click(); });
+  Route(Rozpadlosowy2, [this] { Rozpadlosowy2Click(); });
   Route(Zapiszwyniki1, [this] { Zapiszwyniki1Click(); });
   Route(Zapiszobraz1, [this] { Zapiszobraz1Click(); });
   Route(Krzyweteoretyczne1, [this] { Krzyweteoretyczne1Click(); });
@@ -200,6 +204,12 @@ void TForm1::Regresjaliniowa2Click() {
     Regresjaliniowa2->setChecked(!Regresjaliniowa2->isChecked());
     invalidateChart();
   });
+}
+
+// Read by the next tick; the model itself notices the switch and draws fresh
+// decay times, so nothing else changes here.
+void TForm1::Rozpadlosowy2Click() {
+  Guard(this, [&] { Rozpadlosowy2->setChecked(!Rozpadlosowy2->isChecked()); });
 }
 
 void TForm1::Krzyweteoretyczne1Click() {

@@ -10,6 +10,7 @@
 
 #include "Unit1.h"
 #include "catalogue/catalogue.h"
+#include "core/randomdecay.h"
 #include "core/runcontrol.h"
 #include "platform/codepage.h"
 #include "platform/errorbox.h"
@@ -118,7 +119,11 @@ void TForm1::Koniec2Click() {
 
 void TForm1::Timer1Timer() {
   Guard(this, [&] {
-    DecayStep(sim);
+    if (Rozpadlosowy2->isChecked()) {
+      RandomDecayStep(sim);
+    } else {
+      DecayStep(sim);
+    }
     updateSaveItems();
     const auto& counts = sim.History[static_cast<std::size_t>(sim.StepIndex)].Counts;
     for (int k = 0; k < sim.SpeciesCount; ++k) {

@@ -38,6 +38,7 @@ void StartRun(Simulation& sim, int slider, int chartWidth) {
   for (int k = 0; k < sim.SpeciesCount; ++k) {
     sim.DecayInterval[k] = sim.TimeStep;
   }
+  ForgetDecayTimes(sim);
 }
 
 bool ContinueRun(Simulation& sim, int slider, int chartWidth) {
@@ -51,6 +52,7 @@ bool ContinueRun(Simulation& sim, int slider, int chartWidth) {
 
 void EndRun(Simulation& sim) {
   ResetGrid(sim);
+  ForgetDecayTimes(sim);
   sim.StepIndex = 0;
   sim.SimTime = 0;
 }

@@ -4,10 +4,11 @@
 # double click on the first chain, the slider to its fastest setting, "Start",
 # the automatic pause, "Dalej", "Stop", the logarithmic scale, "Regresja
 # liniowa", "Zapisz wyniki..." and "Zapisz obraz..." through the file dialog,
-# "Koniec", "Koniec programu". Then the files it wrote are checked.
+# then "Rozpad losowy", "Krzywe teoretyczne" and "Podziałka" and a second run
+# to its pause, "Koniec", "Koniec programu". Then the files it wrote are checked.
 #
 # usage: e2e.sh PROGRAM SHOTS_FOLDER [--docs]
-# Screenshots of the title screen and the chart go to SHOTS_FOLDER; --docs
+# Screenshots of the title screen, the chart and the random run go to SHOTS_FOLDER; --docs
 # also copies them to docs/ of the source tree for the README.
 set -u
 self=$(readlink -f "$0")
@@ -76,9 +77,9 @@ drive() {
   step "Symulacja > Typ wykresu > Logarytmiczny"
   before=$(region 360 176 370 311)
   # Up from the first item wraps to the last, "Zapisz obraz...", then on past
-  # "Zapisz wyniki..." and "Regresja liniowa" to "Typ wykresu".
+  # "Zapisz wyniki...", "Rozpad losowy" and "Regresja liniowa" to "Typ wykresu".
   open_menu s
-  xdotool key Up Up Up Up Right
+  xdotool key Up Up Up Up Up Right
   wait_until 5 "the Typ wykresu submenu open" popups_are 2
   xdotool key Down Return
   wait_until 5 "the menus closed" popups_are 0
@@ -87,7 +88,7 @@ drive() {
   step "Symulacja > Regresja liniowa"
   before=$(region 360 176 370 311)
   open_menu s
-  xdotool key Up Up Up Return
+  xdotool key Up Up Up Up Return
   wait_until 5 "the menu closed" popups_are 0
   wait_until 10 "the regression drawn" differs "$before" 360 176 370 311
   wait_until 10 "the chart settled" still 360 176 370 311
@@ -105,6 +106,32 @@ drive() {
   wait_until 10 "the window settled after the dialog" still 0 0 "$ClientWidth" "$ClientHeight"
   import -window "$win" -crop "${ClientWidth}x${ClientHeight}+0+$bar" +repage screen.png ||
     fail "no screenshot of the client area"
+
+  cp Wynik.dat after-stop.dat
+
+  step "Symulacja > Rozpad losowy"
+  open_menu s
+  xdotool key Up Up Up Return
+  wait_until 5 "the menu closed" popups_are 0
+
+  step "Typ wykresu > Krzywe teoretyczne, then Podziałka"
+  # Up from the submenu's first item wraps to "Podziałka", once more to "Krzywe teoretyczne".
+  for item in "Up Up" "Up"; do
+    before=$(region 360 176 370 311)
+    open_menu s
+    xdotool key Up Up Up Up Up Right
+    wait_until 5 "the Typ wykresu submenu open" popups_are 2
+    xdotool key $item Return
+    wait_until 5 "the menus closed" popups_are 0
+    wait_until 10 "the chart redrawn" differs "$before" 360 176 370 311
+  done
+
+  step "Symulacja > Start with Rozpad losowy, then the automatic pause"
+  rm Wynik.dat
+  menu s t
+  wait_until 150 "the random run paused and wrote Wynik.dat" test -f Wynik.dat
+  wait_until 10 "the chart settled" still 360 176 370 311
+  shot "$shots/e2e-random.png"
 
   step "Symulacja > Koniec"
   menu s k
@@ -270,8 +297,10 @@ check "times rise, the parent's count never does, the last time is past 9.15 min
          if (NR > 1 && (t <= last_t || n > last_n)) bad = 1
          before = last_t; last_t = t; last_n = n }
        END { exit !(bad == 0 && last_t > 9.15 && before <= 9.15 + 1e-9) }' Wynik.dat
-check "Wynik.dat is still the one of the pause (Stop came before the next)" \
-  cmp -s Wynik.dat first-pause.dat
+check "Wynik.dat was still the one of the pause (Stop came before the next)" \
+  cmp -s after-stop.dat first-pause.dat
+check "the random run paused at the same time" \
+  cmp -s <(cut -d' ' -f1 Wynik.dat) <(cut -d' ' -f1 first-pause.dat)
 
 # The results table: UTF-8 with a byte-order mark, CR LF, ";" fields.
 csv_lines=$(wc -l <Wyniki.csv)
@@ -298,7 +327,7 @@ check "Kalvor.png is a ${ClientWidth} x ${ClientHeight} PNG" \
 check "Kalvor.png equals the client area on screen" \
   test "$(compare -metric AE Kalvor.png screen.png null: 2>&1)" = 0
 
-for name in title chart; do
+for name in title chart random; do
   check "screenshot $shots/e2e-$name.png" test -s "$shots/e2e-$name.png"
 done
 if [ $failed -ne 0 ]; then
@@ -312,6 +341,7 @@ if [ -n "$docs" ]; then
   mkdir -p "$docs"
   cp "$shots/e2e-title.png" "$docs/title.png"
   cp "$shots/e2e-chart.png" "$docs/chart.png"
+  cp "$shots/e2e-random.png" "$docs/random.png"
   echo "screenshots copied to $(readlink -f "$docs")"
 fi
 echo "end-to-end test passed in $((SECONDS - started)) s"

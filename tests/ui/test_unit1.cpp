@@ -177,23 +177,23 @@ TEST_F(MainWindow, MenusHoldEveryItemWithItsTwin) {
             "Koniec4=&Koniec programu");
   EXPECT_EQ(names(f.Symulacja1->actions()),
             "Start1=S&tart Koniec1=&Stop Dalej1=&Dalej Koniec2=&Koniec Typwykresu1=Typ wykresu "
-            "N4= Regresjaliniowa2=Regresja liniowa N11= Zapiszwyniki1=Zapisz wyniki... "
-            "Zapiszobraz1=Zapisz obraz...");
+            "N4= Regresjaliniowa2=Regresja liniowa Rozpadlosowy2=Rozpad losowy N11= "
+            "Zapiszwyniki1=Zapisz wyniki... Zapiszobraz1=Zapisz obraz...");
   EXPECT_EQ(names(f.Typwykresu1->actions()),
             "Liniowy1=Liniowy Logarytmiczny1=Logarytmiczny N2= Punkty2=Punkty Linia2=Linia N5= "
             "Krzyweteoretyczne1=Krzywe teoretyczne Podziaka1=Podziałka");
   EXPECT_EQ(names(f.PopupMenu1->actions()),
             "Start2=Start stop1=Stop Dalej2=Dalej Koniec3=Koniec Typwykresu2=Typ wykresu N3= "
-            "Regresjaliniowa1=Regresja liniowa N12= Zapiszwyniki2=Zapisz wyniki... "
-            "Zapiszobraz2=Zapisz obraz...");
+            "Regresjaliniowa1=Regresja liniowa Rozpadlosowy1=Rozpad losowy N12= "
+            "Zapiszwyniki2=Zapisz wyniki... Zapiszobraz2=Zapisz obraz...");
   EXPECT_EQ(names(f.Typwykresu2->actions()),
             "Liniowy2=Liniowy Logarytmiczny2=Logarytmiczny N1= Punkty1=Punkty Linia1=Linia N6= "
             "Krzyweteoretyczne2=Krzywe teoretyczne Podziaka2=Podziałka");
   for (QAction* a : {f.Liniowy1, f.Liniowy2, f.Linia2, f.Linia1})
     EXPECT_TRUE(a->isChecked()) << a->objectName().toStdString();
-  for (QAction* a :
-       {f.Logarytmiczny1, f.Logarytmiczny2, f.Punkty2, f.Punkty1, f.Regresjaliniowa2,
-        f.Regresjaliniowa1, f.Krzyweteoretyczne1, f.Krzyweteoretyczne2, f.Podziaka1, f.Podziaka2})
+  for (QAction* a : {f.Logarytmiczny1, f.Logarytmiczny2, f.Punkty2, f.Punkty1, f.Regresjaliniowa2,
+                     f.Regresjaliniowa1, f.Krzyweteoretyczne1, f.Krzyweteoretyczne2, f.Podziaka1,
+                     f.Podziaka2, f.Rozpadlosowy2, f.Rozpadlosowy1})
     EXPECT_FALSE(a->isChecked()) << a->objectName().toStdString();
 }
 

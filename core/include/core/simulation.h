@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/random.h"
+#include "core/randomdecay.h"
 #include "platform/colour.h"
 
 namespace kalvor {
@@ -54,6 +55,7 @@ struct Simulation {
   std::int32_t StepIndex = 0;
   std::vector<Sample> History = std::vector<Sample>(HistoryReserve);
   RandomSource Random;
+  RandomDecayState Exact;
 };
 
 // SpeciesColour = blue, red, green, yellow; SpeciesCount = 4.

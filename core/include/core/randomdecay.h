@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace kalvor {
+
+struct Simulation;
+
+// The exact stochastic model ("Rozpad losowy"): every radioactive atom has its
+// own decay time, drawn from the exponential law of its species when it becomes
+// that species. The counts at any time are then exact in distribution whatever
+// the step length.
+struct RandomDecayState {
+  // The sequence of mt19937_64 is fixed by the C++ standard, and the draw is our
+  // own inverse transform, so a seed gives the same run with any library.
+  std::mt19937_64 Engine;
+  bool Seeded = false;
+  // Absolute decay time of every atom in scan order; +inf for a stable one.
+  std::vector<long double> DecayTime;
+  // The earliest decay time in each grid row: a step scans only the rows due.
+  std::vector<long double> RowDue;
+  // The step these times belong to; any other step (a new run, or a step of
+  // the other model) makes the next step draw afresh.
+  bool Valid = false;
+  std::int32_t StepIndex = 0;
+};
+
+// Seeds the generator with a fixed value, so that runs repeat.
+void SeedRandomDecay(Simulation& sim, std::uint64_t seed);
+// The decay times are drawn afresh at the next step (a new run).
+void ForgetDecayTimes(Simulation& sim);
+// One step of the exact model: time, grid, counts and history as the default step keeps them.
+void RandomDecayStep(Simulation& sim);
+
+}  // namespace kalvor

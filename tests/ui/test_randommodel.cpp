@@ -1,0 +1,115 @@
+// "Rozpad losowy" in the main window: the item and the model the tick runs.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QListWidget>
+#include <functional>
+#include <string>
+
+#include "Unit1.h"
+#include "core/randomdecay.h"
+#include "support.h"
+
+using namespace kalvor;
+
+namespace {
+
+class RandomModel : public MainWindowTest {
+ protected:
+  void SelectDefaultChain() {
+    TForm1& f = *form_;
+    f.Zestawy2->trigger();
+    ASSERT_TRUE(f.ListBox1->isVisible());
+    DoubleClickRow(f.ListBox1, 0);
+    ASSERT_TRUE(f.PaintBox1->isVisible());
+  }
+
+  // What the exact model makes of the window's state in one step, from the same
+  // generator state: the tick must leave exactly this.
+  static Simulation ExactStepOf(const Simulation& sim) {
+    Simulation expected = sim;
+    RandomDecayStep(expected);
+    return expected;
+  }
+};
+
+TEST_F(RandomModel, ItemAndTwinKeepOneStateForTheWholeProgramRun) {
+  TForm1& f = Open();
+  EXPECT_FALSE(f.Rozpadlosowy2->isChecked());
+  EXPECT_TRUE(f.Rozpadlosowy2->isCheckable());
+  EXPECT_TRUE(f.Rozpadlosowy1->isVisible()) << "shown on the title screen, as the chart items";
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    bool checked;
+  } steps[] = {
+      {"context item", [&] { f.Rozpadlosowy1->trigger(); }, true},
+      {"chain chosen", [&] { SelectDefaultChain(); }, true},
+      {"Start", [&] { f.Start1->trigger(); }, true},
+      {"main item", [&] { f.Rozpadlosowy2->trigger(); }, false},
+      {"main item again", [&] { f.Rozpadlosowy2->trigger(); }, true},
+      {"Koniec", [&] { f.Koniec2->trigger(); }, true},
+      {"context item again", [&] { f.Rozpadlosowy1->trigger(); }, false},
+  };
+  for (const auto& s : steps) {
+    s.act();
+    SCOPED_TRACE(std::string("after ") + s.what);
+    EXPECT_EQ(f.Rozpadlosowy2->isChecked(), s.checked);
+    EXPECT_EQ(f.Rozpadlosowy1->isChecked(), s.checked);
+  }
+}
+
+TEST_F(RandomModel, TheTickRunsTheModelTheItemChooses) {
+  TForm1& f = Open();
+  SelectDefaultChain();
+  f.TrackBar1->setValue(10);
+  f.Start1Click();
+  f.Timer1->stop();  // the test ticks by hand
+  SeedRandomDecay(f.sim, 12);
+  struct Tick {
+    const char* what;
+    bool random;
+  };
+  // Off, on (fresh decay times after default steps), off again and on again.
+  const Tick ticks[] = {{"default", false}, {"default", false},      {"switched on", true},
+                        {"random", true},   {"switched off", false}, {"switched on", true}};
+  int step = 0;
+  for (const Tick& t : ticks) {
+    SCOPED_TRACE(std::to_string(++step) + ": " + t.what);
+    if (f.Rozpadlosowy2->isChecked() != t.random)
+      f.Rozpadlosowy2->trigger();
+    const Simulation before = f.sim;
+    f.Timer1Timer();
+    ASSERT_EQ(f.sim.StepIndex, step);
+    if (t.random) {
+      const Simulation expected = ExactStepOf(before);
+      EXPECT_EQ(f.sim.AtomGrid, expected.AtomGrid);
+      EXPECT_EQ(f.sim.History[step].Counts, expected.History[step].Counts);
+    } else {
+      // The default step leaves the model's decay times alone.
+      EXPECT_EQ(f.sim.Exact.StepIndex, before.Exact.StepIndex);
+      EXPECT_EQ(f.sim.Exact.DecayTime, before.Exact.DecayTime);
+    }
+    EXPECT_EQ(f.sim.History[step].Time, f.sim.SimTime);
+  }
+  // Labels and grid show the step, whichever model made it.
+  EXPECT_EQ(f.WindowCanvas->canvas().PixelAt(9, 9), f.sim.AtomGrid[0][0]);
+}
+
+TEST_F(RandomModel, RunPausesAndWritesItsResultsAsTheDefaultOneDoes) {
+  TForm1& f = Open();
+  SelectDefaultChain();
+  f.Rozpadlosowy2->trigger();
+  f.Start1Click();
+  EXPECT_EQ(TicksUntilPause(), 350);
+  EXPECT_TRUE(f.Dalej1->isVisible());
+  const std::string results = ReadBytes("Wynik.dat");
+  EXPECT_TRUE(results.starts_with("0      3400\r\n"));
+  int lines = 0;
+  for (std::size_t at = 0; (at = results.find("\r\n", at)) != std::string::npos; at += 2)
+    ++lines;
+  EXPECT_EQ(lines, 351);
+}
+
+}  // namespace
