@@ -113,13 +113,7 @@ void RandomDecayStep(Simulation& sim) {
   model.Valid = true;
   model.StepIndex = sim.StepIndex;
 
-  std::array<std::int32_t, MaxSpecies> end{};
-  CountSpecies(sim, end);
-  const auto index = static_cast<std::size_t>(sim.StepIndex);
-  if (index >= sim.History.size()) {
-    sim.History.resize(std::max(index + 1, 2 * sim.History.size()));
-  }
-  sim.History[index] = Sample{sim.SimTime, end};
+  RecordSample(sim);
 }
 
 }  // namespace kalvor

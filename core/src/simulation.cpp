@@ -109,6 +109,10 @@ void DecayStep(Simulation& sim) {
     }
   }
 
+  RecordSample(sim);
+}
+
+void RecordSample(Simulation& sim) {
   std::array<std::int32_t, MaxSpecies> end{};
   CountSpecies(sim, end);
   const auto index = static_cast<std::size_t>(sim.StepIndex);

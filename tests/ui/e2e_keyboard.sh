@@ -99,79 +99,11 @@ drive() {
 
   step "Alt+K ends the program"
   xdotool windowfocus --sync "$win"
-  xdotool key --clearmodifiers alt+k
-  local waited=0
-  while kill -0 "$pid" 2>/dev/null; do
-    [ $waited -lt 200 ] || fail "the program did not end within 20 s of Alt+K"
-    sleep 0.1
-    waited=$((waited + 1))
-  done
-  wait "$pid"
-  local rc=$?
-  [ "$rc" -eq 0 ] || { echo "FAIL: the program exited with status $rc"; exit 1; }
-  echo "program ended with status 0"
+  quit_with_alt_k
 }
 
-step() { echo "-- $*"; }
-
-fail() {
-  echo "FAIL: $*"
-  if [ -n "${win:-}" ] && import -window "$win" "$shots/e2e-keyboard-failure.png" 2>/dev/null; then
-    echo "the window at the failure: $shots/e2e-keyboard-failure.png"
-  fi
-  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-  exit 1
-}
-
-wait_until() {
-  local seconds=$1 what=$2
-  shift 2
-  local end=$((SECONDS + seconds))
-  until "$@"; do
-    kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for: $what"
-    [ $SECONDS -lt $end ] || fail "waited ${seconds} s in vain for: $what"
-    sleep 0.1
-  done
-}
-
-shot() { import -window "$win" "$1" || fail "no screenshot $1"; }
-
-# Client-area coordinates, below the menu bar.
-pixel() {
-  import -window "$win" -crop "1x1+$1+$(($2 + bar))" -depth 8 txt:- 2>/dev/null |
-    grep -o '#[0-9A-F]\{6\}' | head -n 1
-}
-pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
-pixel_is_not() { local p; p=$(pixel "$1" "$2") && [ -n "$p" ] && [ "$p" != "$3" ]; }
-region() {
-  import -window "$win" -crop "$3x$4+$1+$(($2 + bar))" -depth 8 rgb:- 2>/dev/null | md5sum
-}
-differs() { [ "$(region "$2" "$3" "$4" "$5")" != "$1" ]; }
-same() { [ "$(region "$2" "$3" "$4" "$5")" = "$1" ]; }
-still() {
-  local a
-  a=$(region "$@")
-  sleep 1
-  [ "$(region "$@")" = "$a" ]
-}
-painted() {
-  local colours
-  colours=$(import -window "$win" -depth 8 png:- 2>/dev/null | identify -format %k - 2>/dev/null)
-  [ "${colours:-0}" -gt 1000 ]
-}
-# Open menus and boxes are windows of their own.
-popups_are() {
-  [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -cvx "$win")" -eq "$1" ]
-}
-open_menu() {
-  xdotool key --clearmodifiers "alt+$1"
-  wait_until 5 "the menu of Alt+$1 open" popups_are 1
-}
-menu() {
-  open_menu "$1"
-  xdotool key "$2"
-  wait_until 5 "the menu closed" popups_are 0
-}
+source "$(dirname "$self")/xdrive.sh"
+failure_shot=e2e-keyboard-failure.png
 
 if [ "${1:-}" = --drive ]; then
   drive "$2" "$3"

@@ -63,5 +63,7 @@ void SetSpeciesColours(Simulation& sim);
 void ResetGrid(Simulation& sim);
 void CountSpecies(const Simulation& sim, std::array<std::int32_t, MaxSpecies>& counts);
 void DecayStep(Simulation& sim);
+// History[StepIndex] = (SimTime, the grid's counts); History grows when full.
+void RecordSample(Simulation& sim);
 
 }  // namespace kalvor
