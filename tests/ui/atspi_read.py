@@ -68,7 +68,8 @@ check("the menu offers Zestawy", find(frame, pyatspi.ROLE_MENU_ITEM, "Zestawy") 
 keys("alt+e")
 chains = find(frame, pyatspi.ROLE_LIST, "Lista szeregów promieniotwórczych")
 check("Alt+E shows the chain list", wait_for("the list", lambda: showing(chains)))
-check("the list has the focus", chains is not None and chains.getState().contains(pyatspi.STATE_FOCUSED))
+check("the list has the focus", wait_for("the focus", lambda: chains is not None and
+                                          chains.getState().contains(pyatspi.STATE_FOCUSED), 5))
 row = find(chains, pyatspi.ROLE_LIST_ITEM) if chains else None
 check("a row reads as its chain", row is not None and row.name == "Polon Po218, Ołów Pb214, Bizmut Bi214, Dalsze",
       row.name if row else None)
@@ -77,7 +78,7 @@ keys("Down", "Return")
 grid = find(frame, pyatspi.ROLE_IMAGE, "Siatka atomów")
 chart = find(frame, pyatspi.ROLE_CHART, "Wykres liczby atomów w czasie")
 check("Enter shows the grid", wait_for("the grid", lambda: showing(grid)))
-check("Enter shows the chart", showing(chart))
+check("Enter shows the chart", wait_for("the chart", lambda: showing(chart), 5))
 check("the grid says all atoms are the parent",
       grid is not None and grid.description.startswith("Próbka 3400 atomów: Polon Po218: 3400 atomów (100"),
       grid.description if grid else None)
