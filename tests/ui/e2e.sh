@@ -107,7 +107,7 @@ drive() {
   import -window "$win" -crop "${ClientWidth}x${ClientHeight}+0+$bar" +repage screen.png ||
     fail "no screenshot of the client area"
 
-  cp Wynik.dat after-stop.dat
+  cp "$results/Wynik.dat" after-stop.dat
 
   step "Symulacja > Rozpad losowy"
   open_menu s
@@ -127,9 +127,9 @@ drive() {
   done
 
   step "Symulacja > Start with Rozpad losowy, then the automatic pause"
-  rm Wynik.dat
+  rm "$results/Wynik.dat"
   menu s t
-  wait_until 150 "the random run paused and wrote Wynik.dat" test -f Wynik.dat
+  wait_until 150 "the random run paused and wrote Wynik.dat" test -f "$results/Wynik.dat"
   wait_until 10 "the chart settled" still 360 176 370 311
   shot "$shots/e2e-random.png"
 
@@ -152,7 +152,7 @@ save_in_dialog() {
   xdotool windowfocus --sync "$dialog" 2>/dev/null
   xdotool key Return
   wait_until 10 "the dialog closed" popups_are 0
-  wait_until 10 "$1 written" test -s "$1"
+  wait_until 10 "$1 written" test -s "$results/$1"
   # Without a window manager nobody hands the keyboard back to the window.
   xdotool windowfocus --sync "$win"
 }
