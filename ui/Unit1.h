@@ -130,7 +130,7 @@ class TForm1 : public QMainWindow {
   QAction* Linia2 = nullptr;
   QAction* Regresjaliniowa2 = nullptr;
   QAction* Rozpadlosowy2 = nullptr;  // "Rozpad losowy": the exact stochastic model
-  QAction* N11 = nullptr;  // separator above the two save items
+  QAction* N11 = nullptr;            // separator above the two save items
   QAction* Zapiszwyniki1 = nullptr;
   QAction* Zapiszobraz1 = nullptr;
   QAction* Krzyweteoretyczne1 = nullptr;

@@ -12,9 +12,15 @@ using ColourWord = std::uint32_t;
 constexpr ColourWord Rgb(unsigned r, unsigned g, unsigned b) {
   return static_cast<ColourWord>((b & 0xFF) << 16 | (g & 0xFF) << 8 | (r & 0xFF));
 }
-constexpr unsigned RedOf(ColourWord c) { return c & 0xFF; }
-constexpr unsigned GreenOf(ColourWord c) { return (c >> 8) & 0xFF; }
-constexpr unsigned BlueOf(ColourWord c) { return (c >> 16) & 0xFF; }
+constexpr unsigned RedOf(ColourWord c) {
+  return c & 0xFF;
+}
+constexpr unsigned GreenOf(ColourWord c) {
+  return (c >> 8) & 0xFF;
+}
+constexpr unsigned BlueOf(ColourWord c) {
+  return (c >> 16) & 0xFF;
+}
 
 constexpr ColourWord Black = 0x000000;
 constexpr ColourWord White = 0xFFFFFF;
