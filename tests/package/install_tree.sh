@@ -18,15 +18,7 @@ cmake --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1 || {
 }
 rm -f "$prefix.log"
 
-failed=0
-check() {
-  if "${@:2}"; then
-    echo "ok: $1"
-  else
-    echo "FAIL: $1"
-    failed=1
-  fi
-}
+source "$source/tests/support/check.sh"
 
 check "bin/kalvor is a program" test -x "$prefix/bin/kalvor"
 for name in Zestaw opis.txt zadania.txt; do

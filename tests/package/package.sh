@@ -42,15 +42,7 @@ cleanup() {
 trap cleanup EXIT
 started=$SECONDS
 
-failed=0
-check() {
-  if "${@:2}"; then
-    echo "ok: $1"
-  else
-    echo "FAIL: $1"
-    failed=1
-  fi
-}
+source "$source_dir/tests/support/check.sh"
 stop() {
   echo "FAIL: $*"
   exit 1

@@ -171,42 +171,9 @@ shots=${2:?usage: e2e.sh PROGRAM SHOTS_FOLDER [--docs]}
 docs=
 [ "${3:-}" = --docs ] && docs=$(dirname "$self")/../../docs
 
-for tool in xvfb-run xdotool import; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "$tool is not installed: end-to-end test skipped"
-    exit 77
-  fi
-done
-for tool in xauth identify compare md5sum; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
-done
-unset QT_QPA_PLATFORM
-program=$(readlink -f "$program")
-mkdir -p "$shots" && shots=$(readlink -f "$shots")
+drive_under_xvfb "end-to-end test" "$program" "$shots" compare
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-started=$SECONDS
-
-# A display number of its own, not the first free one that other tests may be
-# taking at the same moment.
-if ! xvfb-run -a -n $((200 + RANDOM % 500)) -s "-screen 0 1280x1024x24" \
-  bash "$self" --drive "$program" "$shots"; then
-  echo "--- program output:"
-  cat program.log 2>/dev/null
-  exit 1
-fi
-
-failed=0
-check() {
-  if "${@:2}"; then
-    echo "ok: $1"
-  else
-    echo "FAIL: $1"
-    failed=1
-  fi
-}
+source "$(dirname "$self")/../support/check.sh"
 
 # The catalogue written on first start, in Windows-1250 ("Ołów": 0xB3 0xF3).
 printf 'Polon Po218 O\xb3\xf3w Pb214 Bizmut Bi214 Dalsze min. 3.05 26.8 19.7\r\n' >expected-zestaw

@@ -112,30 +112,7 @@ fi
 
 program=${1:?usage: e2e_keyboard.sh PROGRAM SHOTS_FOLDER}
 shots=${2:?usage: e2e_keyboard.sh PROGRAM SHOTS_FOLDER}
-for tool in xvfb-run xdotool import; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "$tool is not installed: keyboard end-to-end test skipped"
-    exit 77
-  fi
-done
-for tool in xauth identify md5sum; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
-done
-unset QT_QPA_PLATFORM
-program=$(readlink -f "$program")
-mkdir -p "$shots" && shots=$(readlink -f "$shots")
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-started=$SECONDS
-
-if ! xvfb-run -a -n $((200 + RANDOM % 500)) -s "-screen 0 1280x1024x24" \
-  bash "$self" --drive "$program" "$shots"; then
-  echo "--- program output:"
-  cat program.log 2>/dev/null
-  exit 1
-fi
+drive_under_xvfb "keyboard end-to-end test" "$program" "$shots"
 
 # At slider 10 the run passes its end time of 3 x 3.05 min at the 36th step:
 # 37 lines, as when the slider is set by the mouse.

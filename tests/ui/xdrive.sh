@@ -82,3 +82,36 @@ quit_with_alt_k() {
   [ "$rc" -eq 0 ] || { echo "FAIL: the program exited with status $rc"; exit 1; }
   echo "program ended with status 0"
 }
+
+# Outside the X server, in the calling script: the X tools or a skip (77), the
+# image tools or a failure, a fresh folder that is the current one from then on,
+# then "$self --drive PROGRAM SHOTS" under Xvfb, on a display number of its own
+# rather than the first free one that other tests may be taking at the same moment.
+# usage: drive_under_xvfb WHAT PROGRAM SHOTS [TOOL...]; sets program, shots, work, started.
+drive_under_xvfb() {
+  local what=$1 tool
+  program=$(readlink -f "$2")
+  shots=$3
+  shift 3
+  for tool in xvfb-run xdotool import; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "$tool is not installed: $what skipped"
+      exit 77
+    fi
+  done
+  for tool in xauth identify md5sum "$@"; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
+  done
+  unset QT_QPA_PLATFORM
+  mkdir -p "$shots" && shots=$(readlink -f "$shots")
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  cd "$work" || exit 1
+  started=$SECONDS
+  if ! xvfb-run -a -n $((200 + RANDOM % 500)) -s "-screen 0 1280x1024x24" \
+    bash "$self" --drive "$program" "$shots"; then
+    echo "--- program output:"
+    cat program.log 2>/dev/null
+    exit 1
+  fi
+}
