@@ -24,12 +24,11 @@ Simulation DefaultChain() {
 
 // One tick of the default chain at the slider setting given; the run starts over at its
 // pause, so the iterations sweep the whole first run again and again.
-void BM_DecayStepDefaultChain(benchmark::State& state) {
+void SweepFirstRun(benchmark::State& state, Simulation sim, void (*step)(Simulation&)) {
   const int slider = static_cast<int>(state.range(0));
-  Simulation sim = DefaultChain();
   StartRun(sim, slider, DesignWidth);
   for (auto _ : state) {
-    DecayStep(sim);
+    step(sim);
     if (PastEnd(sim)) {
       state.PauseTiming();
       StartRun(sim, slider, DesignWidth);
@@ -38,13 +37,10 @@ void BM_DecayStepDefaultChain(benchmark::State& state) {
     benchmark::DoNotOptimize(sim.History[sim.StepIndex]);
   }
 }
-BENCHMARK(BM_DecayStepDefaultChain)->ArgName("slider")->Arg(1)->Arg(10);
 
-// Half-lives far below the time step: D = N = 3400 decays for the parent, the most one
-// pass can have, a third of them finding no cell left. Each iteration is the first step
-// of a fresh run.
-void BM_DecayStepCertainDecay(benchmark::State& state) {
-  Simulation sim = DefaultChain();
+// Half-lives far below the time step, so every atom decays in the first step of a fresh
+// run: each iteration is that step.
+void FirstStepOfCertainDecay(benchmark::State& state, Simulation sim, void (*step)(Simulation&)) {
   StartRun(sim, 1, DesignWidth);
   for (int k = 0; k < 3; ++k) {
     sim.SpeciesTable[k].HalfLife = 1e-9L;
@@ -53,49 +49,41 @@ void BM_DecayStepCertainDecay(benchmark::State& state) {
     state.PauseTiming();
     ResetGrid(sim);
     sim.StepIndex = 0;
+    ForgetDecayTimes(sim);  // only the exact model keeps any
     state.ResumeTiming();
-    DecayStep(sim);
+    step(sim);
     benchmark::DoNotOptimize(sim.History[1]);
   }
+}
+
+Simulation SeededDefaultChain() {
+  Simulation sim = DefaultChain();
+  SeedRandomDecay(sim, 1);
+  return sim;
+}
+
+void BM_DecayStepDefaultChain(benchmark::State& state) {
+  SweepFirstRun(state, DefaultChain(), DecayStep);
+}
+BENCHMARK(BM_DecayStepDefaultChain)->ArgName("slider")->Arg(1)->Arg(10);
+
+// D = N = 3400 decays for the parent, the most one pass can have, a third of them
+// finding no cell left.
+void BM_DecayStepCertainDecay(benchmark::State& state) {
+  FirstStepOfCertainDecay(state, DefaultChain(), DecayStep);
 }
 BENCHMARK(BM_DecayStepCertainDecay)->Unit(benchmark::kMillisecond);
 
 // The same sweeps with "Rozpad losowy": each run starts with 3400 fresh decay times.
 void BM_RandomDecayStepDefaultChain(benchmark::State& state) {
-  const int slider = static_cast<int>(state.range(0));
-  Simulation sim = DefaultChain();
-  SeedRandomDecay(sim, 1);
-  StartRun(sim, slider, DesignWidth);
-  for (auto _ : state) {
-    RandomDecayStep(sim);
-    if (PastEnd(sim)) {
-      state.PauseTiming();
-      StartRun(sim, slider, DesignWidth);
-      state.ResumeTiming();
-    }
-    benchmark::DoNotOptimize(sim.History[sim.StepIndex]);
-  }
+  SweepFirstRun(state, SeededDefaultChain(), RandomDecayStep);
 }
 BENCHMARK(BM_RandomDecayStepDefaultChain)->ArgName("slider")->Arg(1)->Arg(10);
 
-// The worst step of the exact model: the first of a run, drawing 3400 decay times, then
-// every atom passing all three links (three more draws each but the last).
+// The worst step of the exact model: 3400 decay times drawn, then every atom passing all
+// three links (three more draws each but the last).
 void BM_RandomDecayStepCertainDecay(benchmark::State& state) {
-  Simulation sim = DefaultChain();
-  SeedRandomDecay(sim, 1);
-  StartRun(sim, 1, DesignWidth);
-  for (int k = 0; k < 3; ++k) {
-    sim.SpeciesTable[k].HalfLife = 1e-9L;
-  }
-  for (auto _ : state) {
-    state.PauseTiming();
-    ResetGrid(sim);
-    sim.StepIndex = 0;
-    ForgetDecayTimes(sim);
-    state.ResumeTiming();
-    RandomDecayStep(sim);
-    benchmark::DoNotOptimize(sim.History[1]);
-  }
+  FirstStepOfCertainDecay(state, SeededDefaultChain(), RandomDecayStep);
 }
 BENCHMARK(BM_RandomDecayStepCertainDecay)->Unit(benchmark::kMillisecond);
 
