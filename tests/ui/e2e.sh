@@ -76,32 +76,23 @@ drive() {
 
   step "Symulacja > Typ wykresu > Logarytmiczny"
   before=$(region 360 176 370 311)
-  # Up from the first item wraps to the last, "Zapisz obraz...", then on past
-  # "Zapisz wyniki...", "Rozpad losowy" and "Regresja liniowa" to "Typ wykresu".
-  open_menu s
-  xdotool key Up Up Up Up Up Right
-  wait_until 5 "the Typ wykresu submenu open" popups_are 2
-  xdotool key Down Return
-  wait_until 5 "the menus closed" popups_are 0
+  pick_chart_type "$LogarithmicItem"
   wait_until 10 "the chart redrawn on the logarithmic scale" differs "$before" 360 176 370 311
 
   step "Symulacja > Regresja liniowa"
   before=$(region 360 176 370 311)
-  open_menu s
-  xdotool key Up Up Up Up Return
+  pick "$RegressionItem"
   wait_until 5 "the menu closed" popups_are 0
   wait_until 10 "the regression drawn" differs "$before" 360 176 370 311
   wait_until 10 "the chart settled" still 360 176 370 311
   shot "$shots/e2e-chart.png"
 
   step "Symulacja > Zapisz wyniki..., the name the dialog offers"
-  open_menu s
-  xdotool key Up Up Return
+  pick "$SaveResultsItem"
   save_in_dialog Wyniki.csv
 
   step "Symulacja > Zapisz obraz..., the name the dialog offers"
-  open_menu s
-  xdotool key Up Return
+  pick "$SaveImageItem"
   save_in_dialog Kalvor.png
   wait_until 10 "the window settled after the dialog" still 0 0 "$ClientWidth" "$ClientHeight"
   import -window "$win" -crop "${ClientWidth}x${ClientHeight}+0+$bar" +repage screen.png ||
@@ -110,19 +101,13 @@ drive() {
   cp "$results/Wynik.dat" after-stop.dat
 
   step "Symulacja > Rozpad losowy"
-  open_menu s
-  xdotool key Up Up Up Return
+  pick "$RandomDecayItem"
   wait_until 5 "the menu closed" popups_are 0
 
   step "Typ wykresu > Krzywe teoretyczne, then Podziałka"
-  # Up from the submenu's first item wraps to "Podziałka", once more to "Krzywe teoretyczne".
-  for item in "Up Up" "Up"; do
+  for item in "$TheoryCurvesItem" "$ScaleItem"; do
     before=$(region 360 176 370 311)
-    open_menu s
-    xdotool key Up Up Up Up Up Right
-    wait_until 5 "the Typ wykresu submenu open" popups_are 2
-    xdotool key $item Return
-    wait_until 5 "the menus closed" popups_are 0
+    pick_chart_type "$item"
     wait_until 10 "the chart redrawn" differs "$before" 360 176 370 311
   done
 

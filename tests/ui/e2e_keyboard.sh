@@ -71,17 +71,10 @@ drive() {
 
   step "Symulacja > Typ wykresu > Logarytmiczny, then Regresja liniowa"
   before=$(region 360 176 370 311)
-  # Up from the first item wraps to the last, "Zapisz obraz...", then on past
-  # "Zapisz wyniki...", "Rozpad losowy" and "Regresja liniowa" to "Typ wykresu".
-  open_menu s
-  xdotool key Up Up Up Up Up Right
-  wait_until 5 "the Typ wykresu submenu open" popups_are 2
-  xdotool key Down Return
-  wait_until 5 "the menus closed" popups_are 0
+  pick_chart_type "$LogarithmicItem"
   wait_until 10 "the chart redrawn on the logarithmic scale" differs "$before" 360 176 370 311
   before=$(region 360 176 370 311)
-  open_menu s
-  xdotool key Up Up Up Up Return
+  pick "$RegressionItem"
   wait_until 5 "the menu closed" popups_are 0
   wait_until 10 "the regression drawn" differs "$before" 360 176 370 311
   wait_until 10 "the chart settled" still 360 176 370 311

@@ -68,6 +68,27 @@ menu() {
   wait_until 5 "the menu closed" popups_are 0
 }
 
+# Items without an accelerator are reached with Up from the top of their menu, which
+# wraps to the last item: counted from the bottom, past separators and disabled items.
+# Every drive reads them here, so a new item at the end of "Symulacja" is one change.
+readonly SaveImageItem="Up" SaveResultsItem="Up Up" RandomDecayItem="Up Up Up"
+readonly RegressionItem="Up Up Up Up" ChartTypeMenu="Up Up Up Up Up"
+readonly LogarithmicItem="Down" TheoryCurvesItem="Up Up" ScaleItem="Up"
+
+# pick ITEM: opens "Symulacja" and chooses ITEM; the caller waits for what it opens.
+pick() {
+  open_menu s
+  xdotool key $1 Return
+}
+# pick_chart_type ITEM: the same inside "Typ wykresu"; waits until the menus are closed.
+pick_chart_type() {
+  open_menu s
+  xdotool key $ChartTypeMenu Right
+  wait_until 5 "the Typ wykresu submenu open" popups_are 2
+  xdotool key $1 Return
+  wait_until 5 "the menus closed" popups_are 0
+}
+
 # "Koniec programu" by Alt+K; the program must end by itself with status 0.
 quit_with_alt_k() {
   xdotool key --clearmodifiers alt+k
