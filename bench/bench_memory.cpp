@@ -23,19 +23,19 @@ void PeakMemory(benchmark::State& state) {
     state.counters["rss_title_MiB"] = PeakResidentMiB();
 
     ChooseFirstChain(*form);
-    form->TrackBar1->setValue(1);
+    W(*form).TrackBar1->setValue(1);
     form->Regresjaliniowa2Click();
     form->Start1Click();
-    form->Timer1->stop();  // the ticks are called here, not by the clock
+    W(*form).Timer1->stop();  // the ticks are called here, not by the clock
     for (int tick = 0; tick < LongRunTicks; ++tick) {
       form->Timer1Timer();
       ProcessEvents();
-      if (form->Dalej1->isVisible()) {
+      if (W(*form).Dalej1->isVisible()) {
         form->Dalej1Click();
-        form->Timer1->stop();
+        W(*form).Timer1->stop();
       }
     }
-    state.counters["samples"] = form->sim.StepIndex + 1;
+    state.counters["samples"] = form->simulation().StepIndex + 1;
     state.counters["rss_long_run_MiB"] = PeakResidentMiB();
   }
 }

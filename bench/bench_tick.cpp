@@ -26,6 +26,9 @@ struct Size {
 };
 const Size Design{"design", {735, 492}, 350};
 const Size FullHd{"1920x1080", {1920, 1080}, 2000};
+// A maximised window on a 4K screen: at the first pause, and after five "Dalej".
+const Size Uhd{"3840x2160", {3840, 2160}, 350};
+const Size UhdLong{"3840x2160", {3840, 2160}, 11000};
 
 struct Prepared {
   std::unique_ptr<TForm1> form;
@@ -38,31 +41,32 @@ Prepared& PreparedWindow(const Size& size, bool random) {
   static std::map<std::string, Prepared> built;
   if (built.empty())
     AtShutdown([] { built.clear(); });
-  Prepared& prepared = built[std::string(size.name) + (random ? "/random" : "")];
+  Prepared& prepared =
+      built[std::string(size.name) + "/" + std::to_string(size.samples) + (random ? "/random" : "")];
   if (prepared.form)
     return prepared;
   prepared.form = ShowTitleScreen();
   TForm1& form = *prepared.form;
   SetClientSize(form, size.client);
   ChooseFirstChain(form);
-  form.TrackBar1->setValue(1);
+  W(form).TrackBar1->setValue(1);
   form.Regresjaliniowa2Click();
   if (random)
     form.Rozpadlosowy2Click();
-  UseCountingClock(form.sim);
-  SeedRandomDecay(form.sim, 1);
+  UseCountingClock(Form1Access::Sim(form));
+  SeedRandomDecay(Form1Access::Sim(form), 1);
   form.Start1Click();
-  form.Timer1->stop();  // the ticks are called here, not by the clock
-  while (form.sim.StepIndex < size.samples - 2) {
+  W(form).Timer1->stop();  // the ticks are called here, not by the clock
+  while (form.simulation().StepIndex < size.samples - 2) {
     form.Timer1Timer();
     ProcessEvents();
-    if (form.Dalej1->isVisible()) {
+    if (W(form).Dalej1->isVisible()) {
       form.Dalej1Click();
-      form.Timer1->stop();
+      W(form).Timer1->stop();
     }
   }
-  prepared.before = form.sim;
-  Simulation probe = form.sim;
+  prepared.before = form.simulation();
+  Simulation probe = form.simulation();
   random ? RandomDecayStep(probe) : DecayStep(probe);
   if (PastEnd(probe)) {
     std::fputs("the timed tick would pause the run\n", stderr);
@@ -86,9 +90,9 @@ void Tick(benchmark::State& state, Variant v) {
   TForm1& form = *prepared.form;
   v.linear ? form.Liniowy1Click() : form.Logarytmiczny1Click();
   v.points ? form.Punkty2Click() : form.Linia2Click();
-  if (form.Krzyweteoretyczne1->isChecked() != v.extras)
+  if (W(form).Krzyweteoretyczne1->isChecked() != v.extras)
     form.Krzyweteoretyczne1Click();
-  if (form.Podziaka1->isChecked() != v.extras)
+  if (W(form).Podziaka1->isChecked() != v.extras)
     form.Podziaka1Click();
   ProcessEvents();  // the chart repainted in the new settings
   Simulation before = prepared.before;
@@ -100,13 +104,13 @@ void Tick(benchmark::State& state, Variant v) {
   }
   for (auto _ : state) {
     state.PauseTiming();
-    form.sim = before;
+    Form1Access::Sim(form) = before;
     state.ResumeTiming();
     form.Timer1Timer();
     if (v.paint)
       ProcessEvents();
   }
-  state.counters["samples"] = form.sim.StepIndex + 1;
+  state.counters["samples"] = form.simulation().StepIndex + 1;
 }
 
 void RegisterTicks() {
@@ -129,6 +133,19 @@ void RegisterTicks() {
             }
           }
         }
+      }
+    }
+  }
+  // The cost of a tick must not grow with the run: the same 4K window early and late in it.
+  for (const Size* size : {&Uhd, &UhdLong}) {
+    for (bool linear : {true, false}) {
+      for (bool extras : {false, true}) {
+        const std::string name = std::string("Tick/") + size->name + "/" +
+                                 std::to_string(size->samples) + (linear ? "/linear" : "/log") +
+                                 "/lines" + (extras ? "/theory_scale" : "") + "/with_paint";
+        benchmark::RegisterBenchmark(name.c_str(), Tick,
+                                     Variant{size, linear, false, false, true, extras, false})
+            ->Unit(benchmark::kMicrosecond);
       }
     }
   }

@@ -41,7 +41,7 @@ class PaintWatcher : public QObject {
 
 std::unique_ptr<TForm1> ShowTitleScreen() {
   auto form = std::make_unique<TForm1>();
-  PaintWatcher watcher(form->WindowCanvas);
+  PaintWatcher watcher(W(*form).WindowCanvas);
   form->show();
   QElapsedTimer waited;
   waited.start();
@@ -52,7 +52,7 @@ std::unique_ptr<TForm1> ShowTitleScreen() {
       std::exit(1);
     }
   }
-  form->WindowCanvas->removeEventFilter(&watcher);
+  W(*form).WindowCanvas->removeEventFilter(&watcher);
   return form;
 }
 
@@ -69,7 +69,7 @@ void SetClientSize(TForm1& form, QSize client) {
 
 void ChooseFirstChain(TForm1& form) {
   form.Zestawy2Click();
-  form.ListBox1->setCurrentRow(0);
+  W(form).ListBox1->setCurrentRow(0);
   form.ListBox1DblClick();
   ProcessEvents();
 }

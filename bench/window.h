@@ -8,6 +8,11 @@
 
 namespace kalvor::bench {
 
+// The window's widgets, as only tests and benchmarks reach them.
+inline const Form1Widgets& W(const TForm1& form) {
+  return Form1Access::Widgets(form);
+}
+
 // The main window as the program shows it: constructed, shown, and events
 // processed until its client area has painted the title screen.
 std::unique_ptr<TForm1> ShowTitleScreen();

@@ -15,10 +15,13 @@
 #include <QSvgWidget>
 #include <QTimer>
 #include <algorithm>
+#include <memory>
 
 #include "Unit2.h"
+#include "announcements.h"
 #include "catalogue/catalogue.h"
 #include "core/runcontrol.h"
+#include "growth.h"
 #include "numtext/numtext.h"
 #include "platform/codepage.h"
 #include "platform/desktopcolours.h"
@@ -39,6 +42,9 @@ namespace {
 
 constexpr int DesignClientWidth = 735;
 constexpr int DesignClientHeight = 492;
+// Where the logo and the sign lie on the title screen without the chain list.
+constexpr int ImagesTop = 16;
+constexpr int SignTop = 24;
 
 // The list's rows are as high as the font needs on the desktop: 15 pixels.
 class FixedRowHeight : public QStyledItemDelegate {
@@ -89,9 +95,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(QStringLiteral("Kalvor"));
   readDecimalSeparator();
   BuildControls();
+  growth_ = std::make_unique<WindowGrowth>(this, WindowCanvas);
   BuildMenus();
   FormCreate();
   BuildAccessibility();
+  showState(run_);
   if (const QScreen* screen = this->screen())
     move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
@@ -122,11 +130,11 @@ void TForm1::BuildControls() {
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setPixmap(QPixmap(QStringLiteral(":/art/logo.png")));
   Image1->setScaledContents(true);  // stretched, proportions not kept
-  Image1->setGeometry(16, 16, 337, 257);
+  Image1->setGeometry(16, ImagesTop, 337, 257);
 
   Image2 = new QSvgWidget(QStringLiteral(":/art/radiation.svg"), client);
   Image2->setObjectName(QStringLiteral("Image2"));
-  Image2->setGeometry(376, 24, 313, 249);
+  Image2->setGeometry(376, SignTop, 313, 249);
 
   const QFont titleFont = [] {
     QFont f = FontWithCharHeight(QStringLiteral("Arial"), 24);
@@ -191,13 +199,13 @@ void TForm1::BuildControls() {
   TrackBar1->setTickPosition(QSlider::TicksBelow);
   TrackBar1->setTickInterval(1);
   TrackBar1->hide();
-  connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
+  connect(TrackBar1, &QSlider::valueChanged, this, guarded(&TForm1::TrackBar1Change));
   TrackBar1->installEventFilter(this);  // gives up the focus when hidden
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(300);
-  connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+  connect(Timer1, &QTimer::timeout, this, guarded(&TForm1::Timer1Timer));
 
   WindowCanvas->OnRepaint = [this] { Guard(this, [&] { paintWindow(); }); };
   // An erased chart area gets the window's paint handler, then its own. Of the
@@ -208,7 +216,7 @@ void TForm1::BuildControls() {
       paintChart();
     });
   };
-  WindowCanvas->OnResize = [this] { FormResize(); };
+  WindowCanvas->OnResize = guarded(&TForm1::FormResize);
 
   WindowCanvas->setContextMenuPolicy(Qt::CustomContextMenu);
   Image1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -221,7 +229,7 @@ void TForm1::applyDesktopColours() {
   const DesktopColours colours = ColoursOf(palette());
   WindowCanvas->canvas().SetBackground(colours.Face);
   PaintBox1->canvas().SetBackground(colours.Face);
-  Chart.Ink = colours.Text;
+  chart_.Ink = colours.Text;
   QPalette list = ListBox1->palette();
   list.setColor(QPalette::Base, ToQColor(colours.Face));
   // The list's blue is kept wherever it reads; on a dark face the desktop's
@@ -242,9 +250,7 @@ void TForm1::FormCreate() {
            height() - ClientHeight() + DesignClientHeight);
     layout()->setGeometry(rect());
     layoutControls();
-    placeTitle(false);
-    GridShown = false;
-    ChartShown = false;
+    placeTitle();
     TrackBar1->setToolTip(FromCp1250(texts::StepCaption));
     p9->setToolTip(FromCp1250(texts::TimeHint));
     for (QLabel* label : {p1, p2, p3, p4})
@@ -252,7 +258,7 @@ void TForm1::FormCreate() {
     for (QLabel* label : {p5, p6, p7, p8})
       label->setToolTip(FromCp1250(texts::CountHint));
     ListBox1->setToolTip(FromCp1250(texts::ListHint));
-    SetSpeciesColours(sim);
+    SetSpeciesColours(sim_);
 
     // A catalogue error is reported here and the window is built in full all the
     // same; the list keeps the entries read before the error.
@@ -266,11 +272,11 @@ void TForm1::FormCreate() {
     // first row current, drawn as if chosen, as soon as it gets the focus.
     ListBox1->setCurrentIndex(QModelIndex());
 
-    ResetGrid(sim);
+    ResetGrid(sim_);
     HalfLifeLabels = {p1, p2, p3, p4};
     CountLabels = {p5, p6, p7, p8};
-    sim.StepIndex = 0;
-    Chart.RegressionLine = {};
+    sim_.StepIndex = 0;
+    chart_.RegressionLine = {};
   });
 }
 
@@ -281,50 +287,41 @@ void TForm1::layoutControls() {
   Image2->setGeometry(Image1->x() + Image1->width(), Image2->y(), half, Image1->width());
 }
 
-void TForm1::LayoutControls() {
-  Guard(this, [&] { layoutControls(); });
+std::function<void()> TForm1::guarded(void (TForm1::*command)()) {
+  return [this, command] { Guard(this, [&] { (this->*command)(); }); };
 }
 
 void TForm1::FormResize() {
-  Guard(this, [&] {
-    layoutControls();
-    placeTitle(false);
-    ListBox1->move(WindowWidth() / 2 - ListBox1->width() / 2, ListBox1->y());
-    computeTimeStep();
-    stepHint();
-    paintWindow();
-  });
-}
-
-ChartState& TForm1::chartState() {
-  Chart.Settings.Linear = Liniowy1->isChecked();
-  Chart.Settings.Points = Punkty1->isChecked();
-  Chart.Settings.Regression = Regresjaliniowa1->isChecked();
-  Chart.Settings.TheoryCurves = Krzyweteoretyczne1->isChecked();
-  Chart.Settings.Scale = Podziaka1->isChecked();
-  Chart.ChartShown = ChartShown;
-  Chart.AreaVisible = !PaintBox1->isHidden();
-  return Chart;
+  layoutControls();
+  placeTitle();
+  ListBox1->move(WindowWidth() / 2 - ListBox1->width() / 2, ListBox1->y());
+  computeTimeStep();
+  stepHint();
+  paintWindow();
 }
 
 // What is drawn on a canvas reaches the screen by itself (the canvas schedules
 // its widget's update), so nothing here calls update().
 void TForm1::paintWindow() {
-  DrawGrid(WindowCanvas->canvas(), sim, GridShown);
+  DrawGrid(WindowCanvas->canvas(), sim_, SimulationShown(run_), grid_);
   paintChart();
 }
 
 void TForm1::paintChart() {
-  ChartState& state = chartState();
-  DrawAxes(PaintBox1->canvas(), state);
-  DrawScale(PaintBox1->canvas(), state, sim.EndTime);
-  DrawChart(PaintBox1->canvas(), sim, state);
+  DrawAxes(PaintBox1->canvas(), chart_);
+  DrawScale(PaintBox1->canvas(), chart_, sim_.EndTime);
+  DrawChart(PaintBox1->canvas(), sim_, chart_);
   viewsChanged();
 }
 
 void TForm1::drawChart() {
-  DrawChart(PaintBox1->canvas(), sim, chartState());
+  DrawChart(PaintBox1->canvas(), sim_, chart_);
   viewsChanged();
+}
+
+void TForm1::redrawChart() {
+  invalidateChart();
+  drawChart();
 }
 
 void TForm1::invalidateChart() {
@@ -339,18 +336,10 @@ void TForm1::invalidateWindow() {
 }
 
 void TForm1::FormPaint() {
-  Guard(this, [&] { paintWindow(); });
+  paintWindow();
 }
 
-void TForm1::PaintBox1Paint() {
-  Guard(this, [&] { paintChart(); });
-}
-
-void TForm1::placeTitle(bool toggle) {
-  if (toggle) {
-    for (QLabel* label : TitleLabels)
-      label->setVisible(label->isHidden());
-  }
+void TForm1::placeTitle() {
   const int l = Image2->x();
   const int t = Image2->y();
   const int w2 = Image2->width();
@@ -363,36 +352,29 @@ void TForm1::placeTitle(bool toggle) {
   TitleLabels[4]->move(l + 10, t + h2 - 30);
 }
 
-void TForm1::PlaceTitle(bool toggle) {
-  Guard(this, [&] { placeTitle(toggle); });
-}
-
-void TForm1::moveImagesDown(int by) {
-  Image1->move(Image1->x(), Image1->y() + by);
-  Image2->move(Image2->x(), Image2->y() + by);
+// The pictures make room for the chain list while it is shown.
+void TForm1::placePictures() {
+  const int below = ShownIn(run_).ChainList ? ListBox1->height() : 0;
+  Image1->move(Image1->x(), ImagesTop + below);
+  Image2->move(Image2->x(), SignTop + below);
 }
 
 void TForm1::Zestawy2Click() {
-  Guard(this, [&] {
-    ListBox1->setVisible(ListBox1->isHidden());
-    ListBox1->move(WindowWidth() / 2 - ListBox1->width() / 2, ListBox1->y());
-    moveImagesDown(ListBox1->isHidden() ? -ListBox1->height() : ListBox1->height());
-    placeTitle(false);
-    if (!ListBox1->isHidden())
-      focusChainList();
-  });
+  setState(ToggleChainList(run_));
+  ListBox1->move(WindowWidth() / 2 - ListBox1->width() / 2, ListBox1->y());
+  if (!ListBox1->isHidden())
+    focusChainList();
 }
 
+// Their texts, colours and places for the chain chosen; shown with the simulation screen.
 void TForm1::showSpeciesLabels() {
   int widest = 0;
-  for (int i = 0; i < sim.SpeciesCount; ++i) {
-    const p& species = sim.SpeciesTable[static_cast<std::size_t>(i)];
+  for (int i = 0; i < sim_.SpeciesCount; ++i) {
+    const p& species = sim_.SpeciesTable[static_cast<std::size_t>(i)];
     QLabel* halfLife = HalfLifeLabels[static_cast<std::size_t>(i)];
     QLabel* count = CountLabels[static_cast<std::size_t>(i)];
-    halfLife->show();
-    count->show();
-    SetTextColour(halfLife, sim.SpeciesColour[static_cast<std::size_t>(i)]);
-    SetTextColour(count, sim.SpeciesColour[static_cast<std::size_t>(i)]);
+    SetTextColour(halfLife, sim_.SpeciesColour[static_cast<std::size_t>(i)]);
+    SetTextColour(count, sim_.SpeciesColour[static_cast<std::size_t>(i)]);
     const std::string period = FloatText(species.HalfLife);
     std::string text = species.Name + " " + species.Symbol + " ";
     if (period != "0")
@@ -401,44 +383,19 @@ void TForm1::showSpeciesLabels() {
     SetLabelText(count, {});
     widest = std::max(widest, halfLife->width());
   }
-  for (int i = 0; i < sim.SpeciesCount; ++i) {
+  for (int i = 0; i < sim_.SpeciesCount; ++i) {
     QLabel* count = CountLabels[static_cast<std::size_t>(i)];
     count->move(p1->x() + widest + 10, count->y());
   }
   SetLabelText(p9, {});
-  p9->show();
-}
-
-void TForm1::ShowSpeciesLabels() {
-  Guard(this, [&] { showSpeciesLabels(); });
-}
-
-void TForm1::hideSpeciesLabels() {
-  for (int i = 0; i < sim.SpeciesCount; ++i) {
-    HalfLifeLabels[static_cast<std::size_t>(i)]->hide();
-    CountLabels[static_cast<std::size_t>(i)]->hide();
-  }
-  p9->hide();
-}
-
-void TForm1::HideSpeciesLabels() {
-  Guard(this, [&] { hideSpeciesLabels(); });
 }
 
 void TForm1::computeTimeStep() {
-  kalvor::ComputeTimeStep(sim, TrackBar1->value(), PaintBox1->width());
-}
-
-void TForm1::ComputeTimeStep() {
-  Guard(this, [&] { computeTimeStep(); });
+  ComputeTimeStep(sim_, TrackBar1->value(), PaintBox1->width());
 }
 
 void TForm1::stepHint() {
-  TrackBar1->setToolTip(FromCp1250(StepHintText(sim)));
-}
-
-void TForm1::StepHint() {
-  Guard(this, [&] { stepHint(); });
+  TrackBar1->setToolTip(FromCp1250(StepHintText(sim_)));
 }
 
 void TForm1::readDecimalSeparator() {
@@ -454,7 +411,7 @@ void TForm1::readDecimalSeparator() {
 
 void TForm1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow())
-    FormPaint();
+    Guard(this, [&] { FormPaint(); });
   else if (event->type() == QEvent::LocaleChange)
     readDecimalSeparator();
   else if (event->type() == QEvent::PaletteChange ||
@@ -468,7 +425,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return true;
   if (watched == ListBox1->viewport() && event->type() == QEvent::MouseButtonDblClick &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-    ListBox1DblClick();
+    Guard(this, [&] { ListBox1DblClick(); });
   return QMainWindow::eventFilter(watched, event);
 }
 

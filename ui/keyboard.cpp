@@ -6,6 +6,7 @@
 #include <QListWidget>
 
 #include "Unit1.h"
+#include "platform/errorbox.h"
 
 namespace kalvor {
 
@@ -44,10 +45,10 @@ bool TForm1::listKey(const QKeyEvent* key) {
       // A double click first selects the row it is on; Enter's row is the current one.
       if (QListWidgetItem* row = ListBox1->currentItem())
         ListBox1->setCurrentItem(row, QItemSelectionModel::ClearAndSelect);
-      ListBox1DblClick();
+      Guard(this, [&] { ListBox1DblClick(); });
       return true;
     case Qt::Key_Escape:
-      Zestawy2Click();
+      Guard(this, [&] { Zestawy2Click(); });
       return true;
     default:
       return false;

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <functional>
 
 #include "Unit1.h"
 #include "Unit2.h"
@@ -42,34 +43,19 @@ QMenu* MakeSubmenu(QWidget* parent, const char* name, const QString& caption) {
 }
 
 // Qt flips the check of a checkable item before it reports the trigger; the
-// handlers set the check marks themselves, so the flip is undone first.
-template <class F>
-void Route(QAction* item, F handler) {
-  QObject::connect(item, &QAction::triggered, item, [item, handler](bool checked) {
+// run's state sets the check marks, so the flip is undone first.
+void Route(QAction* item, std::function<void()> command) {
+  QObject::connect(item, &QAction::triggered, item, [item, command](bool checked) {
     if (item->isCheckable())
       item->setChecked(!checked);
-    handler();
+    command();
   });
 }
 
-// The context-menu twin of a main-menu item. The main item is the only state:
-// the twin shows its visibility, check mark and enabled state and, when chosen,
-// triggers it.
-QAction* MakeTwin(QAction* master, QWidget* menu, const char* name, const QString& caption) {
-  QAction* twin = MakeItem(menu, name, caption, master->isCheckable());
-  auto follow = [master, twin] {
-    twin->setVisible(master->isVisible());
-    twin->setChecked(master->isChecked());
-    twin->setEnabled(master->isEnabled());
-  };
-  follow();
-  QObject::connect(master, &QAction::changed, twin, follow);
-  QObject::connect(twin, &QAction::triggered, master, [master, follow] {
-    follow();  // undo Qt's own flip of the twin
-    master->trigger();
-    follow();
-  });
-  return twin;
+// The context-menu twin of a main-menu item: the same command, shown by
+// showState as its main item is.
+QAction* MakeTwin(QAction* main, QWidget* menu, const char* name, const QString& caption) {
+  return MakeItem(menu, name, caption, main->isCheckable(), main->isChecked(), main->isVisible());
 }
 
 }  // namespace
@@ -131,26 +117,37 @@ void TForm1::BuildMenus() {
       MakeTwin(Zapiszwyniki1, PopupMenu1, "Zapiszwyniki2", QStringLiteral("Zapisz wyniki..."));
   Zapiszobraz2 =
       MakeTwin(Zapiszobraz1, PopupMenu1, "Zapiszobraz2", QStringLiteral("Zapisz obraz..."));
-  updateSaveItems();
 
-  Route(Opis1, [this] { Opisrozpadu1Click(); });
-  Route(Zadania1, [this] { Zadania1Click(); });
-  Route(Zestawy2, [this] { Zestawy2Click(); });
-  Route(Start1, [this] { Start1Click(); });
-  Route(Koniec1, [this] { Koniec1Click(); });
-  Route(Dalej1, [this] { Dalej1Click(); });
-  Route(Koniec2, [this] { Koniec2Click(); });
-  Route(Liniowy1, [this] { Liniowy1Click(); });
-  Route(Logarytmiczny1, [this] { Logarytmiczny1Click(); });
-  Route(Punkty2, [this] { Punkty2Click(); });
-  Route(Linia2, [this] { Linia2Click(); });
-  Route(Regresjaliniowa2, [this] { Regresjaliniowa2Click(); });
-  Route(Rozpadlosowy2, [this] { Rozpadlosowy2Click(); });
-  Route(Zapiszwyniki1, [this] { Zapiszwyniki1Click(); });
-  Route(Zapiszobraz1, [this] { Zapiszobraz1Click(); });
-  Route(Krzyweteoretyczne1, [this] { Krzyweteoretyczne1Click(); });
-  Route(Podziaka1, [this] { Podziaka1Click(); });
-  Route(Koniec4, [this] { Koniec4Click(); });
+  // Each command once, guarded where it is connected, for both items of a pair.
+  const struct {
+    QAction* main;
+    QAction* twin;
+    void (TForm1::*command)();
+  } routes[] = {
+      {Opis1, nullptr, &TForm1::Opisrozpadu1Click},
+      {Zadania1, nullptr, &TForm1::Zadania1Click},
+      {Zestawy2, nullptr, &TForm1::Zestawy2Click},
+      {Start1, Start2, &TForm1::Start1Click},
+      {Koniec1, stop1, &TForm1::Koniec1Click},
+      {Dalej1, Dalej2, &TForm1::Dalej1Click},
+      {Koniec2, Koniec3, &TForm1::Koniec2Click},
+      {Liniowy1, Liniowy2, &TForm1::Liniowy1Click},
+      {Logarytmiczny1, Logarytmiczny2, &TForm1::Logarytmiczny1Click},
+      {Punkty2, Punkty1, &TForm1::Punkty2Click},
+      {Linia2, Linia1, &TForm1::Linia2Click},
+      {Regresjaliniowa2, Regresjaliniowa1, &TForm1::Regresjaliniowa2Click},
+      {Rozpadlosowy2, Rozpadlosowy1, &TForm1::Rozpadlosowy2Click},
+      {Zapiszwyniki1, Zapiszwyniki2, &TForm1::Zapiszwyniki1Click},
+      {Zapiszobraz1, Zapiszobraz2, &TForm1::Zapiszobraz1Click},
+      {Krzyweteoretyczne1, Krzyweteoretyczne2, &TForm1::Krzyweteoretyczne1Click},
+      {Podziaka1, Podziaka2, &TForm1::Podziaka1Click},
+      {Koniec4, nullptr, &TForm1::Koniec4Click},
+  };
+  for (const auto& r : routes) {
+    Route(r.main, guarded(r.command));
+    if (r.twin)
+      Route(r.twin, guarded(r.command));
+  }
 
   auto popupAt = [this](QWidget* on) {
     return [this, on](const QPoint& pos) { PopupMenu1->popup(on->mapToGlobal(pos)); };
@@ -160,82 +157,58 @@ void TForm1::BuildMenus() {
 }
 
 void TForm1::Liniowy1Click() {
-  Guard(this, [&] {
-    Liniowy1->setChecked(true);
-    Logarytmiczny1->setChecked(false);
-    if (!PaintBox1->isHidden()) {
-      invalidateChart();
-      drawChart();
-    }
-  });
+  setState(SetLinear(run_, true));
+  if (!PaintBox1->isHidden())
+    redrawChart();
 }
 
 void TForm1::Logarytmiczny1Click() {
-  Guard(this, [&] {
-    Logarytmiczny1->setChecked(true);
-    Liniowy1->setChecked(false);
-    if (!PaintBox1->isHidden()) {
-      invalidateChart();
-      drawChart();
-    }
-  });
+  setState(SetLinear(run_, false));
+  if (!PaintBox1->isHidden())
+    redrawChart();
 }
 
 void TForm1::Punkty2Click() {
-  Guard(this, [&] {
-    Punkty2->setChecked(true);
-    Linia2->setChecked(false);
-    invalidateChart();
-    drawChart();
-  });
+  setState(SetPoints(run_, true));
+  redrawChart();
 }
 
 void TForm1::Linia2Click() {
-  Guard(this, [&] {
-    Linia2->setChecked(true);
-    Punkty2->setChecked(false);
-    invalidateChart();
-    drawChart();
-  });
+  setState(SetPoints(run_, false));
+  redrawChart();
 }
 
 void TForm1::Regresjaliniowa2Click() {
-  Guard(this, [&] {
-    Regresjaliniowa2->setChecked(!Regresjaliniowa2->isChecked());
-    invalidateChart();
-  });
+  setState(ToggleRegression(run_));
+  invalidateChart();
 }
 
 // Read by the next tick; the model itself notices the switch and draws fresh
 // decay times, so nothing else changes here.
 void TForm1::Rozpadlosowy2Click() {
-  Guard(this, [&] { Rozpadlosowy2->setChecked(!Rozpadlosowy2->isChecked()); });
+  setState(ToggleRandomModel(run_));
 }
 
 void TForm1::Krzyweteoretyczne1Click() {
-  Guard(this, [&] {
-    Krzyweteoretyczne1->setChecked(!Krzyweteoretyczne1->isChecked());
-    invalidateChart();
-  });
+  setState(ToggleTheoryCurves(run_));
+  invalidateChart();
 }
 
 void TForm1::Podziaka1Click() {
-  Guard(this, [&] {
-    Podziaka1->setChecked(!Podziaka1->isChecked());
-    invalidateChart();
-  });
+  setState(ToggleScale(run_));
+  invalidateChart();
 }
 
 void TForm1::Opisrozpadu1Click() {
-  Guard(this, [&] { ShowTextFile(TextFile::Opis); });
+  ShowTextFile(TextFile::Opis);
 }
 
 void TForm1::Zadania1Click() {
-  Guard(this, [&] { ShowTextFile(TextFile::Zadania); });
+  ShowTextFile(TextFile::Zadania);
 }
 
 void TForm1::Koniec4Click() {
-  Guard(this, [&] { close(); });
+  close();
 }
 
 // Closing ends the program at once, nothing saved; only unsaved edits in the

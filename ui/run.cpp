@@ -1,155 +1,168 @@
-// Run control of the main window. The run state is held where the user sees
-// it: in the visibility of the menu items (their twins follow) and the timer.
+// Run control of the main window: each command changes the simulation through
+// runcontrol and the run's state through its command function, and the window
+// then shows the new state in one place, showState.
 
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
 #include <QSlider>
-#include <QSvgWidget>
 #include <QTimer>
 
 #include "Unit1.h"
 #include "catalogue/catalogue.h"
 #include "core/randomdecay.h"
 #include "core/runcontrol.h"
+#include "growth.h"
 #include "platform/codepage.h"
-#include "platform/errorbox.h"
 #include "views/grid.h"
 
 namespace kalvor {
 
-void TForm1::setSimulationControlsShown(bool shown) {
-  TrackBar1->setVisible(shown);
-  TrackBarLabel1->setVisible(shown);
-  p9Label1->setVisible(shown);
+namespace {
+
+void ShowPair(QAction* main, QAction* twin, bool shown) {
+  main->setVisible(shown);
+  if (twin)
+    twin->setVisible(shown);
 }
 
-void TForm1::showChartArea(bool shown) {
-  PaintBox1->setVisible(shown);
-  GridArea->setVisible(shown);  // the grid comes and goes with the chart
+void CheckPair(QAction* main, QAction* twin, bool checked) {
+  main->setChecked(checked);
+  twin->setChecked(checked);
+}
+
+}  // namespace
+
+void TForm1::setState(const RunState& next) {
+  const RunState before = run_;
+  run_ = next;
+  showState(before);
+}
+
+void TForm1::showState(const RunState& before) {
+  const Shown shown = ShownIn(run_);
+  chart_.Settings = run_.Chart;
+  chart_.ChartShown = shown.Simulation;
+  chart_.AreaVisible = shown.Simulation;
+
+  Zestawy2->setVisible(shown.Catalogue);
+  ShowPair(Start1, Start2, shown.Simulation);
+  ShowPair(Koniec2, Koniec3, shown.Simulation);
+  ShowPair(Koniec1, stop1, shown.Stop);
+  ShowPair(Dalej1, Dalej2, shown.Next);
+  ShowPair(N11, N12, shown.Simulation);
+  ShowPair(Zapiszwyniki1, Zapiszwyniki2, shown.Simulation);
+  ShowPair(Zapiszobraz1, Zapiszobraz2, shown.Simulation);
+  // Results only once the run has a step.
+  Zapiszwyniki1->setEnabled(sim_.StepIndex >= 1);
+  Zapiszwyniki2->setEnabled(sim_.StepIndex >= 1);
+
+  const ChartSettings& chart = run_.Chart;
+  CheckPair(Liniowy1, Liniowy2, chart.Linear);
+  CheckPair(Logarytmiczny1, Logarytmiczny2, !chart.Linear);
+  CheckPair(Punkty2, Punkty1, chart.Points);
+  CheckPair(Linia2, Linia1, !chart.Points);
+  CheckPair(Regresjaliniowa2, Regresjaliniowa1, chart.Regression);
+  CheckPair(Krzyweteoretyczne1, Krzyweteoretyczne2, chart.TheoryCurves);
+  CheckPair(Podziaka1, Podziaka2, chart.Scale);
+  CheckPair(Rozpadlosowy2, Rozpadlosowy1, run_.RandomModel);
+
+  if (!shown.Timer)
+    Timer1->stop();
+  else if (!Timer1->isActive() || run_.Starts != before.Starts)
+    Timer1->start();  // a new start begins a whole interval
+
+  ListBox1->setVisible(shown.ChainList);
+  Image1->setVisible(shown.TitleScreen);
+  Image2->setVisible(shown.TitleScreen);
+  for (QLabel* label : TitleLabels)
+    label->setVisible(shown.TitleScreen);
+  for (int k = 0; k < sim_.SpeciesCount; ++k) {
+    HalfLifeLabels[static_cast<std::size_t>(k)]->setVisible(shown.Simulation);
+    CountLabels[static_cast<std::size_t>(k)]->setVisible(shown.Simulation);
+  }
+  for (QWidget* w : std::initializer_list<QWidget*>{p9, TrackBar1, TrackBarLabel1, p9Label1,
+                                                    PaintBox1, GridArea})
+    w->setVisible(shown.Simulation);  // the grid comes and goes with the chart
+  placePictures();
+  placeTitle();
 }
 
 void TForm1::ListBox1DblClick() {
-  Guard(this, [&] {
-    const int index = selectedEntry();
-    if (index < 0)
-      return;  // nothing chosen yet: not an error
-    ParseChain(index, sim.SpeciesTable);
-    ListBox1->hide();
-    moveImagesDown(-ListBox1->height());
-    showSpeciesLabels();
-    GridShown = true;
-    ChartShown = true;
-    showChartArea(true);
-    paintWindow();
-    Start1->setVisible(true);
-    Koniec2->setVisible(true);
-    Zestawy2->setVisible(false);
-    Image1->hide();
-    Image2->hide();
-    placeTitle(true);
-    SelectChainTimes(sim, TrackBar1->value(), PaintBox1->width());
-    stepHint();
-    setSimulationControlsShown(true);
-    p9->setText(FromCp1250(TimeText(sim, " ")));
-    p9->adjustSize();
-    updateSaveItems();
-    growToFit(labelsWidthForRun());
-  });
+  const int index = selectedEntry();
+  if (index < 0)
+    return;  // nothing chosen yet: not an error
+  ParseChain(index, sim_.SpeciesTable);
+  setState(ChooseChain(run_));
+  showSpeciesLabels();
+  paintWindow();
+  SelectChainTimes(sim_, TrackBar1->value(), PaintBox1->width());
+  stepHint();
+  p9->setText(FromCp1250(TimeText(sim_, " ")));
+  p9->adjustSize();
+  growth_->GrowTo(labelsWidthForRun());
 }
 
 void TForm1::Start1Click() {
-  Guard(this, [&] {
-    StartRun(sim, TrackBar1->value(), PaintBox1->width());
-    invalidateChart();
-    setSimulationControlsShown(true);
-    stepHint();
-    Koniec1->setVisible(true);
-    Dalej1->setVisible(false);
-    Timer1->start();
-    updateSaveItems();
-  });
+  StartRun(sim_, TrackBar1->value(), PaintBox1->width());
+  invalidateChart();
+  setState(Start(run_));
+  stepHint();
 }
 
 void TForm1::Koniec1Click() {
-  Guard(this, [&] {
-    Timer1->stop();
-    Dalej1->setVisible(true);
-    Koniec1->setVisible(false);
-  });
+  setState(Stop(run_));
 }
 
 void TForm1::Dalej1Click() {
-  Guard(this, [&] {
-    Koniec1->setVisible(true);
-    Dalej1->setVisible(false);
-    if (ContinueRun(sim, TrackBar1->value(), PaintBox1->width())) {
-      growToFit(labelsWidthForRun());
-      stepHint();
-      invalidateChart();
-      drawChart();
-    }
-    Timer1->start();
-  });
+  setState(Continue(run_));
+  if (ContinueRun(sim_, TrackBar1->value(), PaintBox1->width())) {
+    growth_->GrowTo(labelsWidthForRun());
+    stepHint();
+    invalidateChart();
+    drawChart();
+  }
 }
 
 void TForm1::Koniec2Click() {
-  Guard(this, [&] {
-    Timer1->stop();
-    hideSpeciesLabels();
-    EndRun(sim);
-    GridShown = false;
-    ChartShown = false;
-    showChartArea(false);
-    invalidateChart();
-    setSimulationControlsShown(false);
-    invalidateWindow();
-    Start1->setVisible(false);
-    Koniec2->setVisible(false);
-    Koniec1->setVisible(false);
-    Dalej1->setVisible(false);
-    Zestawy2->setVisible(true);
-    Image1->show();
-    Image2->show();
-    undoGrowth();
-    placeTitle(true);
-    updateSaveItems();
-  });
+  EndRun(sim_);
+  setState(End(run_));
+  invalidateWindow();
+  growth_->Undo();
+  placeTitle();
+}
+
+void TForm1::showCounts() {
+  const auto& counts = sim_.History[static_cast<std::size_t>(sim_.StepIndex)].Counts;
+  for (int k = 0; k < sim_.SpeciesCount; ++k) {
+    QLabel* label = CountLabels[static_cast<std::size_t>(k)];
+    label->setText(FromCp1250(CountText(counts[static_cast<std::size_t>(k)])));
+    label->adjustSize();
+  }
+  p9->setText(FromCp1250(TimeText(sim_, "_")));
+  p9->adjustSize();
 }
 
 void TForm1::Timer1Timer() {
-  Guard(this, [&] {
-    if (Rozpadlosowy2->isChecked()) {
-      RandomDecayStep(sim);
-    } else {
-      DecayStep(sim);
-    }
-    updateSaveItems();
-    const auto& counts = sim.History[static_cast<std::size_t>(sim.StepIndex)].Counts;
-    for (int k = 0; k < sim.SpeciesCount; ++k) {
-      QLabel* label = CountLabels[static_cast<std::size_t>(k)];
-      label->setText(FromCp1250(CountText(counts[static_cast<std::size_t>(k)])));
-      label->adjustSize();
-    }
-    p9->setText(FromCp1250(TimeText(sim, "_")));
-    p9->adjustSize();
-    growToFit(shownLabelsWidth());
-    drawChart();
-    DrawGrid(WindowCanvas->canvas(), sim, GridShown);
-    if (PastEnd(sim)) {
-      Timer1->stop();
-      Dalej1->setVisible(true);
-      Koniec1->setVisible(false);
-      WriteResults(sim);  // a failure is reported with the run already paused
-    }
-  });
+  if (run_.RandomModel) {
+    RandomDecayStep(sim_);
+  } else {
+    DecayStep(sim_);
+  }
+  showCounts();
+  growth_->GrowTo(shownLabelsWidth());
+  DrawChartStep(PaintBox1->canvas(), sim_, chart_);
+  viewsChanged();
+  DrawGridChanges(WindowCanvas->canvas(), sim_, SimulationShown(run_), grid_);
+  const bool wasRunning = run_.phase == Phase::Running;
+  setState(Tick(run_, PastEnd(sim_)));
+  if (wasRunning && run_.phase == Phase::Paused)
+    WriteResults(sim_);  // a failure is reported with the run already paused
 }
 
 void TForm1::TrackBar1Change() {
-  Guard(this, [&] {
-    computeTimeStep();
-    stepHint();
-  });
+  computeTimeStep();
+  stepHint();
 }
 
 }  // namespace kalvor

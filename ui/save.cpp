@@ -49,53 +49,41 @@ std::string Utf8(const std::string& cp1250) {
 
 }  // namespace
 
-void TForm1::updateSaveItems() {
-  // The simulation screen is up exactly while "Start" is offered.
-  const bool shown = Start1->isVisible();
-  for (QAction* item : {N11, N12, Zapiszwyniki1, Zapiszobraz1})
-    item->setVisible(shown);
-  Zapiszwyniki1->setEnabled(sim.StepIndex >= 1);
-}
-
 void TForm1::Zapiszwyniki1Click() {
-  Guard(this, [&] {
-    if (sim.StepIndex < 1)
-      return;
-    // The history as it stands now; ticks behind the dialog do not change the file.
-    ResultsHeader header;
-    header.TimeUnit = Utf8(sim.SpeciesTable[0].Unit);
-    for (std::size_t k = 0; k < MaxSpecies; ++k)
-      header.Species[k] = Utf8(SpeciesCaption(sim.SpeciesTable[k]));
-    const SpeciesTableType table = sim.SpeciesTable;
-    const std::string text =
-        ResultsTable(sim, header, [&table](long double t) { return ExpectedCounts(table, t); });
-    const QString name =
-        AskSaveName(this, QStringLiteral("Zapisz wyniki"), QString::fromLatin1(ResultsTableFile),
-                    QStringLiteral("Pliki CSV (*.csv)"), QStringLiteral("csv"));
-    if (name.isEmpty())
-      return;
-    ReplaceFile(LocalPath(name), text);
-  });
+  if (sim_.StepIndex < 1)
+    return;
+  // The history as it stands now; ticks behind the dialog do not change the file.
+  ResultsHeader header;
+  header.TimeUnit = Utf8(sim_.SpeciesTable[0].Unit);
+  for (std::size_t k = 0; k < MaxSpecies; ++k)
+    header.Species[k] = Utf8(SpeciesCaption(sim_.SpeciesTable[k]));
+  const SpeciesTableType table = sim_.SpeciesTable;
+  const std::string text =
+      ResultsTable(sim_, header, [&table](long double t) { return ExpectedCounts(table, t); });
+  const QString name =
+      AskSaveName(this, QStringLiteral("Zapisz wyniki"), QString::fromLatin1(ResultsTableFile),
+                  QStringLiteral("Pliki CSV (*.csv)"), QStringLiteral("csv"));
+  if (name.isEmpty())
+    return;
+  ReplaceFile(LocalPath(name), text);
 }
 
 void TForm1::Zapiszobraz1Click() {
-  Guard(this, [&] {
-    // Taken before the dialog covers anything; the menu bar is not part of it.
-    const QImage picture = WindowCanvas->grab().toImage();
-    const QString name =
-        AskSaveName(this, QStringLiteral("Zapisz obraz"), QString::fromLatin1(PictureFile),
-                    QStringLiteral("Obrazy PNG (*.png)"), QStringLiteral("png"));
-    if (name.isEmpty())
-      return;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    if (!writer.write(picture))
-      throw Error(ToCp1250(writer.errorString()));
-    buffer.close();
-    ReplaceFile(LocalPath(name), std::string_view(bytes.constData(), bytes.size()));
-  });
+  // Taken before the dialog covers anything; the menu bar is not part of it.
+  const QImage picture = WindowCanvas->grab().toImage();
+  const QString name =
+      AskSaveName(this, QStringLiteral("Zapisz obraz"), QString::fromLatin1(PictureFile),
+                  QStringLiteral("Obrazy PNG (*.png)"), QStringLiteral("png"));
+  if (name.isEmpty())
+    return;
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "png");
+  if (!writer.write(picture))
+    throw Error(ToCp1250(writer.errorString()));
+  buffer.close();
+  ReplaceFile(LocalPath(name), std::string_view(bytes.constData(), bytes.size()));
 }
 
 }  // namespace kalvor

@@ -10,6 +10,7 @@
 
 #include "Unit1.h"
 #include "access.h"
+#include "announcements.h"
 #include "describe.h"
 #include "platform/codepage.h"
 #include "texts.h"
@@ -51,14 +52,13 @@ void TForm1::BuildAccessibility() {
   GridArea->setGeometry(9, 9, 348, 474);
   GridArea->setAccessibleName(FromCp1250(GridName));
   SetAccessibleRole(GridArea, QAccessible::Graphic);
-  GridArea->setVisible(GridShown);  // shown with the chart area, by showChartArea
-  GridDescription = new ThrottledDescription(
-      GridArea, [this] { return GridDescriptionText(sim); }, this);
+  GridArea->hide();  // shown with the chart area
 
   PaintBox1->setAccessibleName(FromCp1250(ChartName));
   SetAccessibleRole(PaintBox1, QAccessible::Chart);
-  ChartDescription = new ThrottledDescription(
-      PaintBox1, [this] { return ChartDescriptionText(sim, chartState().Settings); }, this);
+  Announce = new Announcements(
+      GridArea, [this] { return GridDescriptionText(sim_); }, PaintBox1,
+      [this] { return ChartDescriptionText(sim_, run_.Chart); }, this);
 }
 
 void TForm1::nameChainEntries() {
@@ -71,13 +71,8 @@ void TForm1::nameChainEntries() {
 // Whatever draws the grid or the chart calls this, so their descriptions say
 // what is on the screen.
 void TForm1::viewsChanged() {
-  if (GridDescription == nullptr)
-    return;  // still being built
-  // Hidden, they are not read; shown again, they are drawn and so described anew.
-  if (!GridArea->isHidden())
-    GridDescription->Changed();
-  if (!PaintBox1->isHidden())
-    ChartDescription->Changed();
+  if (Announce)  // null while the window is still being built
+    Announce->ViewsChanged();
 }
 
 }  // namespace kalvor

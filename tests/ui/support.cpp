@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "numtext/numtext.h"
+#include "platform/errorbox.h"
 
 namespace kalvor {
 
@@ -94,8 +95,9 @@ TForm1& MainWindowTest::Open() {
 
 int MainWindowTest::TicksUntilPause() {
   int ticks = 0;
-  while (form_->Timer1->isActive() && ticks < 5000) {
-    form_->Timer1Timer();
+  while (W(*form_).Timer1->isActive() && ticks < 5000) {
+    // As the timer runs it: what the tick throws goes to the error box.
+    Guard(form_.get(), [&] { form_->Timer1Timer(); });
     ++ticks;
   }
   return ticks;

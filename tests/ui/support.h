@@ -23,6 +23,11 @@ class QListWidget;
 
 namespace kalvor {
 
+// The window's widgets, as only tests and benchmarks reach them.
+inline const Form1Widgets& W(const TForm1& form) {
+  return Form1Access::Widgets(form);
+}
+
 inline QString U(const char* utf8) {
   return QString::fromUtf8(utf8);
 }

@@ -48,14 +48,14 @@ class ScreenReader : public MainWindowTest {
  protected:
   TForm1& OpenWithClock() {
     TForm1& f = Open();
-    for (ThrottledDescription* d : {f.GridDescription, f.ChartDescription})
+    for (ThrottledDescription* d : {(&W(f).Announce->Grid()), (&W(f).Announce->Chart())})
       d->Now = [this] { return now_; };
     return f;
   }
   void Select() {
-    form_->Zestawy2->trigger();
-    DoubleClickRow(form_->ListBox1, 0);
-    ASSERT_TRUE(form_->PaintBox1->isVisible());
+    W(*form_).Zestawy2->trigger();
+    DoubleClickRow(W(*form_).ListBox1, 0);
+    ASSERT_TRUE(W(*form_).PaintBox1->isVisible());
   }
   // Lets the pending repaints run, as the event loop does between ticks.
   void Settle() {
@@ -76,11 +76,11 @@ TEST_F(ScreenReader, EveryControlHasItsPolishNameRoleAndDescription) {
     const char* name;
     const char* description;  // null: not checked here
   } title[] = {
-      {"logo", f.Image1, QAccessible::Graphic, "Logo programu Kalvor", ""},
-      {"sign", f.Image2, QAccessible::Graphic, "Znak ostrzegający przed promieniowaniem", ""},
-      {"title line", f.TitleLabels[0], QAccessible::StaticText, "Program symulujący rozpad", ""},
-      {"name", f.TitleLabels[2], QAccessible::StaticText, "Kalvor", ""},
-      {"chain list", f.ListBox1, QAccessible::List, "Lista szeregów promieniotwórczych",
+      {"logo", W(f).Image1, QAccessible::Graphic, "Logo programu Kalvor", ""},
+      {"sign", W(f).Image2, QAccessible::Graphic, "Znak ostrzegający przed promieniowaniem", ""},
+      {"title line", W(f).TitleLabels[0], QAccessible::StaticText, "Program symulujący rozpad", ""},
+      {"name", W(f).TitleLabels[2], QAccessible::StaticText, "Kalvor", ""},
+      {"chain list", W(f).ListBox1, QAccessible::List, "Lista szeregów promieniotwórczych",
        "Strzałki wybierają szereg, Enter lub podwójne kliknięcie go otwiera, Escape chowa listę"},
   };
   for (const auto& c : title) {
@@ -91,14 +91,14 @@ TEST_F(ScreenReader, EveryControlHasItsPolishNameRoleAndDescription) {
     EXPECT_EQ(iface->text(QAccessible::Description), U(c.description));
   }
   // The rows are read without their padding and arrows.
-  f.Zestawy2->trigger();
-  QAccessibleInterface* list = Access(f.ListBox1);
+  W(f).Zestawy2->trigger();
+  QAccessibleInterface* list = Access(W(f).ListBox1);
   ASSERT_GE(list->childCount(), 1);
   EXPECT_EQ(list->child(0)->text(QAccessible::Name),
             U("Polon Po218, Ołów Pb214, Bizmut Bi214, Dalsze"));
 
-  DoubleClickRow(f.ListBox1, 0);
-  ASSERT_TRUE(f.PaintBox1->isVisible());
+  DoubleClickRow(W(f).ListBox1, 0);
+  ASSERT_TRUE(W(f).PaintBox1->isVisible());
   const struct {
     const char* what;
     QWidget* widget;
@@ -106,15 +106,17 @@ TEST_F(ScreenReader, EveryControlHasItsPolishNameRoleAndDescription) {
     QString name;
     QString description;
   } simulation[] = {
-      {"slider", f.TrackBar1, QAccessible::Slider, U("Krok symulacji"), f.TrackBar1->toolTip()},
-      {"slider caption", f.TrackBarLabel1, QAccessible::StaticText, U("Krok symulacji"), {}},
-      {"time caption", f.p9Label1, QAccessible::StaticText, U("Czas symulacji"), {}},
-      {"parent", f.p1, QAccessible::StaticText, U("Polon Po218 3,05 min."), U("okres półrozpadu")},
-      {"remainder", f.p4, QAccessible::StaticText, U("Dalsze  "), U("okres półrozpadu")},
-      {"parent's count", f.p5, QAccessible::StaticText, {}, U("Ilość atomów w próbce")},
-      {"time", f.p9, QAccessible::StaticText, f.p9->text(), U("Czas trwania symulacji")},
-      {"grid", f.GridArea, QAccessible::Graphic, U("Siatka atomów"), {}},
-      {"chart", f.PaintBox1, QAccessible::Chart, U("Wykres liczby atomów w czasie"), {}},
+      {"slider", W(f).TrackBar1, QAccessible::Slider, U("Krok symulacji"),
+       W(f).TrackBar1->toolTip()},
+      {"slider caption", W(f).TrackBarLabel1, QAccessible::StaticText, U("Krok symulacji"), {}},
+      {"time caption", W(f).p9Label1, QAccessible::StaticText, U("Czas symulacji"), {}},
+      {"parent", W(f).p1, QAccessible::StaticText, U("Polon Po218 3,05 min."),
+       U("okres półrozpadu")},
+      {"remainder", W(f).p4, QAccessible::StaticText, U("Dalsze  "), U("okres półrozpadu")},
+      {"parent's count", W(f).p5, QAccessible::StaticText, {}, U("Ilość atomów w próbce")},
+      {"time", W(f).p9, QAccessible::StaticText, W(f).p9->text(), U("Czas trwania symulacji")},
+      {"grid", W(f).GridArea, QAccessible::Graphic, U("Siatka atomów"), {}},
+      {"chart", W(f).PaintBox1, QAccessible::Chart, U("Wykres liczby atomów w czasie"), {}},
   };
   for (const auto& c : simulation) {
     SCOPED_TRACE(c.what);
@@ -126,59 +128,62 @@ TEST_F(ScreenReader, EveryControlHasItsPolishNameRoleAndDescription) {
     }
     EXPECT_FALSE(iface->state().invisible);
   }
-  EXPECT_TRUE(f.TrackBar1->toolTip().startsWith(U("Krok symulacji - ")));
+  EXPECT_TRUE(W(f).TrackBar1->toolTip().startsWith(U("Krok symulacji - ")));
   // Only the slider and the list take the focus; the drawings stay out of the way.
-  EXPECT_TRUE(Access(f.TrackBar1)->state().focusable);
-  EXPECT_FALSE(Access(f.GridArea)->state().focusable);
+  EXPECT_TRUE(Access(W(f).TrackBar1)->state().focusable);
+  EXPECT_FALSE(Access(W(f).GridArea)->state().focusable);
 }
 
 TEST_F(ScreenReader, TheGridIsThereOnlyWhileItIsDrawn) {
   TForm1& f = Open();
-  EXPECT_TRUE(Access(f.GridArea)->state().invisible);
+  EXPECT_TRUE(Access(W(f).GridArea)->state().invisible);
   Select();
-  EXPECT_FALSE(Access(f.GridArea)->state().invisible);
-  f.Koniec2->trigger();
-  EXPECT_TRUE(Access(f.GridArea)->state().invisible);
+  EXPECT_FALSE(Access(W(f).GridArea)->state().invisible);
+  W(f).Koniec2->trigger();
+  EXPECT_TRUE(Access(W(f).GridArea)->state().invisible);
   // Nothing on it catches the mouse: a right click still opens the context menu.
-  EXPECT_TRUE(f.GridArea->testAttribute(Qt::WA_TransparentForMouseEvents));
+  EXPECT_TRUE(W(f).GridArea->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
 TEST_F(ScreenReader, DescriptionsFollowTheRun) {
   TForm1& f = OpenWithClock();
   Select();
   Settle();
-  f.GridDescription->Flush();
-  f.ChartDescription->Flush();
-  EXPECT_EQ(Description(f.GridArea), FromCp1250(GridDescriptionText(f.sim)));
-  EXPECT_TRUE(Description(f.GridArea).contains(U("Polon Po218: 3400 atomów (100,0%)")));
-  EXPECT_TRUE(Description(f.PaintBox1).contains(U("wykres jeszcze pusty")));
+  (&W(f).Announce->Grid())->Flush();
+  (&W(f).Announce->Chart())->Flush();
+  EXPECT_EQ(Description(W(f).GridArea), FromCp1250(GridDescriptionText(f.simulation())));
+  EXPECT_TRUE(Description(W(f).GridArea).contains(U("Polon Po218: 3400 atomów (100,0%)")));
+  EXPECT_TRUE(Description(W(f).PaintBox1).contains(U("wykres jeszcze pusty")));
 
-  f.Start1->trigger();
+  W(f).Start1->trigger();
   for (int tick = 0; tick < 20; ++tick) {
     f.Timer1Timer();
     now_ += 300;
   }
   Settle();
-  f.GridDescription->Flush();
-  f.ChartDescription->Flush();
-  const auto& counts = f.sim.History[static_cast<std::size_t>(f.sim.StepIndex)].Counts;
+  (&W(f).Announce->Grid())->Flush();
+  (&W(f).Announce->Chart())->Flush();
+  const auto& counts =
+      f.simulation().History[static_cast<std::size_t>(f.simulation().StepIndex)].Counts;
   ASSERT_LT(counts[0], 3400);
   const QString parent = U("Polon Po218: %1 ").arg(counts[0]);
-  EXPECT_TRUE(Description(f.GridArea).contains(parent)) << Description(f.GridArea).toStdString();
-  EXPECT_TRUE(Description(f.PaintBox1).contains(parent)) << Description(f.PaintBox1).toStdString();
-  EXPECT_TRUE(
-      Description(f.PaintBox1).contains(U("czas ") + f.p9->text().remove('_').section(' ', 0, 0)))
-      << Description(f.PaintBox1).toStdString();
+  EXPECT_TRUE(Description(W(f).GridArea).contains(parent))
+      << Description(W(f).GridArea).toStdString();
+  EXPECT_TRUE(Description(W(f).PaintBox1).contains(parent))
+      << Description(W(f).PaintBox1).toStdString();
+  EXPECT_TRUE(Description(W(f).PaintBox1)
+                  .contains(U("czas ") + W(f).p9->text().remove('_').section(' ', 0, 0)))
+      << Description(W(f).PaintBox1).toStdString();
 
   // The chart's settings change what it says, through the menus.
-  f.Koniec1->trigger();
-  f.Logarytmiczny1->trigger();
-  f.Punkty2->trigger();
-  f.Regresjaliniowa2->trigger();
+  W(f).Koniec1->trigger();
+  W(f).Logarytmiczny1->trigger();
+  W(f).Punkty2->trigger();
+  W(f).Regresjaliniowa2->trigger();
   now_ += 1000;
   Settle();
-  f.ChartDescription->Flush();
-  const QString chart = Description(f.PaintBox1);
+  (&W(f).Announce->Chart())->Flush();
+  const QString chart = Description(W(f).PaintBox1);
   EXPECT_TRUE(chart.startsWith(U("Skala logarytmiczna ln[N(t)], punkty;"))) << chart.toStdString();
   EXPECT_TRUE(chart.contains(U("regresja liniowa ln[N(t)] = a * t + b: a = -")))
       << chart.toStdString();
@@ -188,27 +193,27 @@ TEST_F(ScreenReader, ARunIsAnnouncedAtMostTwiceASecond) {
   TForm1& f = OpenWithClock();
   Select();
   Settle();
-  f.Start1->trigger();
+  W(f).Start1->trigger();
   Announcements heard;
-  heard.Listen(*f.GridDescription);
-  heard.Listen(*f.ChartDescription);
+  heard.Listen(*(&W(f).Announce->Grid()));
+  heard.Listen(*(&W(f).Announce->Chart()));
   // Ten ticks within one interval: one announcement each, at the first.
   now_ += ThrottledDescription::IntervalMs;
   for (int tick = 0; tick < 10; ++tick) {
     f.Timer1Timer();
     Settle();
   }
-  EXPECT_EQ(heard.Of(f.GridArea), 1);
-  EXPECT_EQ(heard.Of(f.PaintBox1), 1);
-  const QString early = Description(f.GridArea);
+  EXPECT_EQ(heard.Of(W(f).GridArea), 1);
+  EXPECT_EQ(heard.Of(W(f).PaintBox1), 1);
+  const QString early = Description(W(f).GridArea);
   // When the interval is over the newest state is said, once.
   now_ += ThrottledDescription::IntervalMs;
   f.Timer1Timer();
   Settle();
-  EXPECT_EQ(heard.Of(f.GridArea), 2);
-  EXPECT_EQ(heard.Of(f.PaintBox1), 2);
-  EXPECT_EQ(Description(f.GridArea), FromCp1250(GridDescriptionText(f.sim)));
-  EXPECT_NE(Description(f.GridArea), early);
+  EXPECT_EQ(heard.Of(W(f).GridArea), 2);
+  EXPECT_EQ(heard.Of(W(f).PaintBox1), 2);
+  EXPECT_EQ(Description(W(f).GridArea), FromCp1250(GridDescriptionText(f.simulation())));
+  EXPECT_NE(Description(W(f).GridArea), early);
 }
 
 TEST(ThrottledDescription, SetsTheNewestTextAtMostOncePerInterval) {
@@ -269,7 +274,7 @@ TEST_F(ScreenReader, MessageBoxesAndTheTextWindowStayReadable) {
     }
     static_cast<QMessageBox*>(box)->accept();
   });
-  f.Opis1->trigger();
+  W(f).Opis1->trigger();
   EXPECT_TRUE(boxRole == QAccessible::AlertMessage || boxRole == QAccessible::Dialog) << boxRole;
   EXPECT_TRUE(boxText.contains(U("Brak pliku opis.txt"))) << boxText.toStdString();
 
@@ -278,7 +283,7 @@ TEST_F(ScreenReader, MessageBoxesAndTheTextWindowStayReadable) {
              "Rozpad \xB3\xB9"
              "czy j\xB9"
              "dra.\r\n");
-  f.Opis1->trigger();
+  W(f).Opis1->trigger();
   ASSERT_NE(Form2(), nullptr);
   QAccessibleInterface* editor = Access(Form2()->Memo1);
   EXPECT_EQ(editor->role(), QAccessible::EditableText);

@@ -52,44 +52,48 @@ QStringList FolderEntries() {
 std::string Look(const TForm1& f) {
   std::string look;
   auto add = [&](const QString& line) { look += line.toStdString() + "\n"; };
-  std::vector<QWidget*> widgets = {f.Image1,    f.Image2, f.ListBox1, f.PaintBox1,
-                                   f.TrackBar1, f.p1,     f.p4,       f.p5,
-                                   f.p8,        f.p9,     f.p9Label1, f.TrackBarLabel1};
-  widgets.insert(widgets.end(), f.TitleLabels.begin(), f.TitleLabels.end());
+  std::vector<QWidget*> widgets = {W(f).Image1,    W(f).Image2, W(f).ListBox1, W(f).PaintBox1,
+                                   W(f).TrackBar1, W(f).p1,     W(f).p4,       W(f).p5,
+                                   W(f).p8,        W(f).p9,     W(f).p9Label1, W(f).TrackBarLabel1};
+  widgets.insert(widgets.end(), W(f).TitleLabels.begin(), W(f).TitleLabels.end());
   for (QWidget* w : widgets) {
     add(QString("%1 %2 at %3,%4")
             .arg(w->objectName(), w->isVisible() ? "shown" : "hidden")
             .arg(w->x())
             .arg(w->y()));
   }
-  for (QAction* a :
-       {f.Zestawy2, f.Start1, f.Start2, f.Koniec1, f.stop1, f.Dalej1, f.Dalej2, f.Koniec2,
-        f.Koniec3, f.Liniowy1, f.Logarytmiczny1, f.Punkty2, f.Linia2, f.Regresjaliniowa2}) {
+  for (QAction* a : {W(f).Zestawy2, W(f).Start1, W(f).Start2, W(f).Koniec1, W(f).stop1, W(f).Dalej1,
+                     W(f).Dalej2, W(f).Koniec2, W(f).Koniec3, W(f).Liniowy1, W(f).Logarytmiczny1,
+                     W(f).Punkty2, W(f).Linia2, W(f).Regresjaliniowa2}) {
     add(QString("%1 %2 %3")
             .arg(a->objectName(), a->isVisible() ? "shown" : "hidden",
                  a->isChecked() ? "checked" : "unchecked"));
   }
   add(QString("timer %1, %2 rows, row %3")
-          .arg(f.Timer1->isActive() ? "on" : "off")
-          .arg(f.ListBox1->count())
-          .arg(f.ListBox1->currentRow()));
-  add(QString("grid %1, chart %2").arg(f.GridShown).arg(f.ChartShown));
+          .arg(W(f).Timer1->isActive() ? "on" : "off")
+          .arg(W(f).ListBox1->count())
+          .arg(W(f).ListBox1->currentRow()));
+  add(QString("grid %1, chart %2")
+          .arg(SimulationShown(f.runState()))
+          .arg(SimulationShown(f.runState())));
   return look;
 }
 
 // The title screen with no chain chosen: pictures and title shown, the
 // simulation controls hidden, only "Zestawy" of the run commands offered.
 void ExpectTitleScreen(const TForm1& f) {
-  for (QWidget* w : std::initializer_list<QWidget*>{f.Image1, f.Image2})
+  for (QWidget* w : std::initializer_list<QWidget*>{W(f).Image1, W(f).Image2})
     EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
-  for (QLabel* title : f.TitleLabels)
+  for (QLabel* title : W(f).TitleLabels)
     EXPECT_TRUE(title->isVisible());
-  for (QWidget* w : std::initializer_list<QWidget*>{f.PaintBox1, f.TrackBar1, f.p1, f.p9})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{W(f).PaintBox1, W(f).TrackBar1, W(f).p1, W(f).p9})
     EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
-  EXPECT_TRUE(f.Zestawy2->isVisible());
-  for (QAction* a : {f.Start1, f.Start2, f.Koniec2, f.Koniec3, f.Koniec1, f.Dalej1})
+  EXPECT_TRUE(W(f).Zestawy2->isVisible());
+  for (QAction* a :
+       {W(f).Start1, W(f).Start2, W(f).Koniec2, W(f).Koniec3, W(f).Koniec1, W(f).Dalej1})
     EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
-  EXPECT_FALSE(f.Timer1->isActive());
+  EXPECT_FALSE(W(f).Timer1->isActive());
 }
 
 class BadInputWindow : public MainWindowTest {
@@ -113,29 +117,29 @@ TEST_F(BadInputWindow, ZestawThatIsAFolderAtStartUp) {
   EXPECT_EQ(boxes.titles[0], "Kalvor");
   EXPECT_EQ(boxes.texts[0], "File access denied.");
   ExpectTitleScreen(f);
-  f.Zestawy2->trigger();
-  EXPECT_TRUE(f.ListBox1->isVisible());
-  EXPECT_EQ(f.ListBox1->count(), 0);
+  W(f).Zestawy2->trigger();
+  EXPECT_TRUE(W(f).ListBox1->isVisible());
+  EXPECT_EQ(W(f).ListBox1->count(), 0);
   EXPECT_EQ(FolderEntries(), QStringList{"Zestaw"}) << "nothing written beside it";
   EXPECT_TRUE(QDir("Zestaw").isEmpty()) << "nothing written into it";
 }
 
 TEST_F(BadInputWindow, ZestawRemovedAfterStartUp) {
   TForm1& f = Open();
-  f.Zestawy2->trigger();
-  ASSERT_EQ(f.ListBox1->count(), 1);
-  f.ListBox1->setCurrentRow(0);
+  W(f).Zestawy2->trigger();
+  ASSERT_EQ(W(f).ListBox1->count(), 1);
+  W(f).ListBox1->setCurrentRow(0);
   const std::string before = Look(f);
   ASSERT_TRUE(QFile::remove("Zestaw"));
 
   BoxAnswerer boxes;
-  DoubleClickRow(f.ListBox1, 0);
+  DoubleClickRow(W(f).ListBox1, 0);
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_EQ(boxes.titles[0], "Kalvor");
   EXPECT_EQ(boxes.texts[0], "File not found.");
   EXPECT_EQ(Look(f), before);
   ExpectTitleScreen(f);
-  EXPECT_TRUE(f.ListBox1->isVisible());
+  EXPECT_TRUE(W(f).ListBox1->isVisible());
   EXPECT_TRUE(FolderEntries().isEmpty()) << "the catalogue is not written again";
 }
 
@@ -170,15 +174,15 @@ TEST_F(BadInputWindow, BadLinesShowTheirErrorAndChangeNothing) {
   WriteBytes("Zestaw", bytes);
 
   TForm1& f = Open();
-  f.Zestawy2->trigger();
-  ASSERT_EQ(f.ListBox1->count(), 1 + static_cast<int>(std::size(cases)));
+  W(f).Zestawy2->trigger();
+  ASSERT_EQ(W(f).ListBox1->count(), 1 + static_cast<int>(std::size(cases)));
   int row = 1;
   for (const auto& c : cases) {
     SCOPED_TRACE("row " + std::to_string(row));
-    f.ListBox1->setCurrentRow(row);
+    W(f).ListBox1->setCurrentRow(row);
     const std::string before = Look(f);
     BoxAnswerer boxes;
-    DoubleClickRow(f.ListBox1, row);
+    DoubleClickRow(W(f).ListBox1, row);
     ASSERT_EQ(boxes.texts.size(), 1u);
     EXPECT_EQ(boxes.titles[0], "Kalvor");
     EXPECT_TRUE(boxes.texts[0] == c.message) << boxes.texts[0].left(100).toStdString();
@@ -189,11 +193,11 @@ TEST_F(BadInputWindow, BadLinesShowTheirErrorAndChangeNothing) {
   EXPECT_EQ(ReadBytes("Zestaw"), bytes);
 
   // The good line is still chosen as ever after the failures.
-  DoubleClickRow(f.ListBox1, 0);
-  EXPECT_TRUE(f.PaintBox1->isVisible());
-  EXPECT_TRUE(f.Start1->isVisible());
-  EXPECT_EQ(f.p1->text(), "Polon Po218 3,05 min.");
-  EXPECT_EQ(f.p4->text(), "Dalsze  ");
+  DoubleClickRow(W(f).ListBox1, 0);
+  EXPECT_TRUE(W(f).PaintBox1->isVisible());
+  EXPECT_TRUE(W(f).Start1->isVisible());
+  EXPECT_EQ(W(f).p1->text(), "Polon Po218 3,05 min.");
+  EXPECT_EQ(W(f).p4->text(), "Dalsze  ");
 }
 
 TEST(ErrorBoxText, LongTextsAreShortenedInTheMiddle) {
@@ -219,18 +223,20 @@ TEST(ErrorBoxText, LongTextsAreShortenedInTheMiddle) {
 TEST_F(BadInputWindow, HugeHalfLifeRunsToItsPause) {
   WriteBytes("Zestaw", "A a B b C c Dalsze lat 3.9e4931 1.18e4932 1e-4000\r\n");
   TForm1& f = Open();
-  f.Zestawy2->trigger();
+  W(f).Zestawy2->trigger();
   BoxAnswerer boxes;
-  DoubleClickRow(f.ListBox1, 0);
+  DoubleClickRow(W(f).ListBox1, 0);
   ASSERT_TRUE(boxes.texts.empty()) << boxes.texts[0].toStdString();
-  EXPECT_EQ(f.p1->text(), "A a 3,9E4931 lat");
-  f.TrackBar1->setValue(10);
-  EXPECT_EQ(f.TrackBar1->toolTip(), "Krok symulacji - 3,34E4930  lat");
+  EXPECT_EQ(W(f).p1->text(), "A a 3,9E4931 lat");
+  W(f).TrackBar1->setValue(10);
+  EXPECT_EQ(W(f).TrackBar1->toolTip(), "Krok symulacji - 3,34E4930  lat");
   f.Start1Click();
   TicksUntilPause();
-  EXPECT_TRUE(f.Dalej1->isVisible()) << "paused";
-  EXPECT_TRUE(f.sim.StepIndex == 35 || f.sim.StepIndex == 36) << f.sim.StepIndex;
-  const int parent = f.sim.History[static_cast<std::size_t>(f.sim.StepIndex)].Counts[0];
+  EXPECT_TRUE(W(f).Dalej1->isVisible()) << "paused";
+  EXPECT_TRUE(f.simulation().StepIndex == 35 || f.simulation().StepIndex == 36)
+      << f.simulation().StepIndex;
+  const int parent =
+      f.simulation().History[static_cast<std::size_t>(f.simulation().StepIndex)].Counts[0];
   EXPECT_GT(parent, 300) << "about an eighth left after three half-lives";
   EXPECT_LT(parent, 600);
   const std::string results = ReadBytes(ResultsFile);
@@ -248,23 +254,23 @@ TEST_F(BadInputWindow, BinaryCatalogueIsListedAndChosen) {
                            "\r\n\x1A"
                            "hidden\r\n");
   TForm1& f = Open();
-  f.Zestawy2->trigger();
-  ASSERT_EQ(f.ListBox1->count(), 2);
-  EXPECT_EQ(f.ListBox1->item(0)->text(), FromCp1250(EntryText(lines[0])));
-  EXPECT_EQ(f.ListBox1->item(1)->text(), FromCp1250(EntryText("\x80\x9F\xA5\xFF xy Dalsze")));
-  EXPECT_EQ(f.ListBox1->item(1)->text().mid(1, 4), U("€źĄ˙"));
+  W(f).Zestawy2->trigger();
+  ASSERT_EQ(W(f).ListBox1->count(), 2);
+  EXPECT_EQ(W(f).ListBox1->item(0)->text(), FromCp1250(EntryText(lines[0])));
+  EXPECT_EQ(W(f).ListBox1->item(1)->text(), FromCp1250(EntryText("\x80\x9F\xA5\xFF xy Dalsze")));
+  EXPECT_EQ(W(f).ListBox1->item(1)->text().mid(1, 4), U("€źĄ˙"));
 
-  DoubleClickRow(f.ListBox1, 0);
-  EXPECT_TRUE(f.PaintBox1->isVisible());
-  EXPECT_EQ(f.p1->text(), QString("Pol") + QChar(0) + "on Po218 3,05 min.");
-  EXPECT_EQ(f.p3->text(), QString("Bi") + QChar(0x1A) + "zmut Bi214 19,7 min.");
-  EXPECT_EQ(f.p2->text(), U("Ołów Pb214 26,8 min."));
+  DoubleClickRow(W(f).ListBox1, 0);
+  EXPECT_TRUE(W(f).PaintBox1->isVisible());
+  EXPECT_EQ(W(f).p1->text(), QString("Pol") + QChar(0) + "on Po218 3,05 min.");
+  EXPECT_EQ(W(f).p3->text(), QString("Bi") + QChar(0x1A) + "zmut Bi214 19,7 min.");
+  EXPECT_EQ(W(f).p2->text(), U("Ołów Pb214 26,8 min."));
 }
 
 TEST_F(BadInputWindow, ExercisesThatCannotBeSavedKeepTheEdits) {
   WriteBytes(ZadaniaFile, "Zadanie 1\r\n");
   TForm1& f = Open();
-  f.Zadania1->trigger();
+  W(f).Zadania1->trigger();
   ASSERT_NE(Form2(), nullptr);
   Form2()->Memo1->setPlainText("Zadanie zmienione");
   ASSERT_TRUE(fs::remove(ZadaniaFile));
@@ -342,7 +348,7 @@ TEST_F(FullDisk, DefaultCatalogueIsNotWritten) {
   EXPECT_EQ(boxes.titles[0], "Kalvor");
   EXPECT_EQ(boxes.texts[0], "Disk full.");
   ExpectTitleScreen(f);
-  EXPECT_EQ(f.ListBox1->count(), 0);
+  EXPECT_EQ(W(f).ListBox1->count(), 0);
   EXPECT_EQ(FolderEntries(), QStringList{"filler"}) << "no Zestaw, not even an empty one";
 }
 
@@ -352,18 +358,18 @@ TEST_F(FullDisk, ResultsKeepTheOldFileWhole) {
   WriteBytes(ResultsFile, old);
   Fill();
   TForm1& f = Open();
-  f.Zestawy2->trigger();
-  DoubleClickRow(f.ListBox1, 0);
-  ASSERT_TRUE(f.Start1->isVisible());
-  f.TrackBar1->setValue(10);
+  W(f).Zestawy2->trigger();
+  DoubleClickRow(W(f).ListBox1, 0);
+  ASSERT_TRUE(W(f).Start1->isVisible());
+  W(f).TrackBar1->setValue(10);
   f.Start1Click();
   BoxAnswerer boxes;
   TicksUntilPause();
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_EQ(boxes.titles[0], "Kalvor");
   EXPECT_EQ(boxes.texts[0], "Disk full.");
-  EXPECT_TRUE(f.Dalej1->isVisible()) << "the run is paused";
-  EXPECT_FALSE(f.Timer1->isActive());
+  EXPECT_TRUE(W(f).Dalej1->isVisible()) << "the run is paused";
+  EXPECT_FALSE(W(f).Timer1->isActive());
   EXPECT_EQ(ReadBytes(ResultsFile), old);
   EXPECT_EQ(FolderEntries(), QStringList({"Wynik.dat", "Zestaw", "filler"}));
 }
@@ -380,8 +386,8 @@ TEST_F(FullDisk, TextSavesKeepTheOldFilesWhole) {
   const struct {
     QAction* item;
     QString message;
-  } cases[] = {{f.Opis1, "Cannot create file opis.txt."},
-               {f.Zadania1, "Cannot create file zadania.txt."}};
+  } cases[] = {{W(f).Opis1, "Cannot create file opis.txt."},
+               {W(f).Zadania1, "Cannot create file zadania.txt."}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item->objectName().toStdString());
     c.item->trigger();
@@ -412,8 +418,8 @@ TEST_F(FullDisk, SavedResultsAndPictureKeepTheOldFilesWhole) {
   WriteBytes("Wyniki.csv", oldResults);
   WriteBytes("Kalvor.png", oldPicture);
   TForm1& f = Open();
-  f.Zestawy2->trigger();
-  DoubleClickRow(f.ListBox1, 0);
+  W(f).Zestawy2->trigger();
+  DoubleClickRow(W(f).ListBox1, 0);
   f.Start1Click();
   f.Timer1Timer();
   f.Koniec1Click();
@@ -422,7 +428,7 @@ TEST_F(FullDisk, SavedResultsAndPictureKeepTheOldFilesWhole) {
   const struct {
     QAction* item;
     const char* name;
-  } cases[] = {{f.Zapiszwyniki1, "Wyniki.csv"}, {f.Zapiszobraz1, "Kalvor.png"}};
+  } cases[] = {{W(f).Zapiszwyniki1, "Wyniki.csv"}, {W(f).Zapiszobraz1, "Kalvor.png"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     BoxAnswerer boxes{QMessageBox::Yes, QMessageBox::Ok};

@@ -29,15 +29,15 @@ TEST_F(MainWindowTest, ChainListHasNoCurrentRowUntilOneIsClicked) {
   for (const auto& c : focus) {
     SCOPED_TRACE(c.what);
     f.setFocus();
-    f.ListBox1->setFocus(c.reason);
+    W(f).ListBox1->setFocus(c.reason);
     QTest::qWait(10);
-    ASSERT_TRUE(f.ListBox1->hasFocus());
-    EXPECT_EQ(f.ListBox1->currentRow(), -1);
-    EXPECT_TRUE(f.ListBox1->selectedItems().isEmpty());
+    ASSERT_TRUE(W(f).ListBox1->hasFocus());
+    EXPECT_EQ(W(f).ListBox1->currentRow(), -1);
+    EXPECT_TRUE(W(f).ListBox1->selectedItems().isEmpty());
     // The first row looks like the second: no tint, no frame at its empty end.
-    const QImage list = f.ListBox1->viewport()->grab().toImage();
-    const QRect first = f.ListBox1->visualItemRect(f.ListBox1->item(0));
-    const QRect second = f.ListBox1->visualItemRect(f.ListBox1->item(1));
+    const QImage list = W(f).ListBox1->viewport()->grab().toImage();
+    const QRect first = W(f).ListBox1->visualItemRect(W(f).ListBox1->item(0));
+    const QRect second = W(f).ListBox1->visualItemRect(W(f).ListBox1->item(1));
     for (int x : {first.right() - 2, first.right() - 40})
       EXPECT_EQ(list.pixel(x, first.center().y()), list.pixel(x, second.center().y()))
           << "at x " << x;
@@ -45,17 +45,17 @@ TEST_F(MainWindowTest, ChainListHasNoCurrentRowUntilOneIsClicked) {
 
   // A double click below the entries still chooses nothing, without a word.
   BoxAnswerer boxes;
-  DoubleClickAt(f.ListBox1, QPoint(100, 90));
+  DoubleClickAt(W(f).ListBox1, QPoint(100, 90));
   QTest::qWait(20);
   EXPECT_TRUE(boxes.texts.empty());
-  EXPECT_TRUE(f.ListBox1->isVisible());
-  EXPECT_FALSE(f.PaintBox1->isVisible());
+  EXPECT_TRUE(W(f).ListBox1->isVisible());
+  EXPECT_FALSE(W(f).PaintBox1->isVisible());
 
   // A double click on an entry chooses it.
-  DoubleClickAt(f.ListBox1, f.ListBox1->visualItemRect(f.ListBox1->item(1)).center());
-  EXPECT_EQ(f.ListBox1->currentRow(), 1);
-  EXPECT_TRUE(f.PaintBox1->isVisible());
-  EXPECT_EQ(f.sim.SpeciesTable[0].HalfLife, 3.097L);
+  DoubleClickAt(W(f).ListBox1, W(f).ListBox1->visualItemRect(W(f).ListBox1->item(1)).center());
+  EXPECT_EQ(W(f).ListBox1->currentRow(), 1);
+  EXPECT_TRUE(W(f).PaintBox1->isVisible());
+  EXPECT_EQ(f.simulation().SpeciesTable[0].HalfLife, 3.097L);
 }
 
 }  // namespace

@@ -19,17 +19,17 @@ class ChartItems : public MainWindowTest {
  protected:
   TForm1& OpenOnTheDefaultChain() {
     TForm1& f = Open();
-    f.Zestawy2->trigger();
-    DoubleClickRow(f.ListBox1, 0);
-    EXPECT_TRUE(f.PaintBox1->isVisible());
+    W(f).Zestawy2->trigger();
+    DoubleClickRow(W(f).ListBox1, 0);
+    EXPECT_TRUE(W(f).PaintBox1->isVisible());
     QTest::qWait(1);
     return f;
   }
   // Lets an invalidated chart repaint, as the event loop does on the desktop.
   static QImage Shown(TForm1& f) {
     QTest::qWait(1);
-    f.PaintBox1->repaint();
-    return f.PaintBox1->canvas().Image().copy();
+    W(f).PaintBox1->repaint();
+    return W(f).PaintBox1->canvas().Image().copy();
   }
 };
 
@@ -38,8 +38,8 @@ TEST_F(ChartItems, TwinsStartUncheckedAndFollowEachOther) {
   struct Case {
     QAction *master, *twin;
   };
-  for (const Case& c :
-       {Case{f.Krzyweteoretyczne1, f.Krzyweteoretyczne2}, Case{f.Podziaka1, f.Podziaka2}}) {
+  for (const Case& c : {Case{W(f).Krzyweteoretyczne1, W(f).Krzyweteoretyczne2},
+                        Case{W(f).Podziaka1, W(f).Podziaka2}}) {
     SCOPED_TRACE(c.master->objectName().toStdString());
     EXPECT_TRUE(c.master->isCheckable());
     EXPECT_FALSE(c.master->isChecked());
@@ -47,7 +47,7 @@ TEST_F(ChartItems, TwinsStartUncheckedAndFollowEachOther) {
     c.twin->trigger();
     EXPECT_TRUE(c.master->isChecked());
     EXPECT_TRUE(c.twin->isChecked());
-    EXPECT_TRUE(f.PaintBox1->Invalid());
+    EXPECT_TRUE(W(f).PaintBox1->Invalid());
     QTest::qWait(1);
     c.master->trigger();
     EXPECT_FALSE(c.master->isChecked());
@@ -58,12 +58,12 @@ TEST_F(ChartItems, TwinsStartUncheckedAndFollowEachOther) {
 // Switched on and off again, during a run, the chart is the one it was.
 TEST_F(ChartItems, OnDrawsOffRestoresEveryPixel) {
   TForm1& f = OpenOnTheDefaultChain();
-  f.Start1->trigger();
+  W(f).Start1->trigger();
   for (int i = 0; i < 40; ++i)
     f.Timer1Timer();
-  f.Koniec1->trigger();
+  W(f).Koniec1->trigger();
   const QImage before = Shown(f);
-  for (QAction* item : {f.Krzyweteoretyczne1, f.Podziaka2}) {
+  for (QAction* item : {W(f).Krzyweteoretyczne1, W(f).Podziaka2}) {
     SCOPED_TRACE(item->objectName().toStdString());
     item->trigger();
     const QImage on = Shown(f);
@@ -75,37 +75,37 @@ TEST_F(ChartItems, OnDrawsOffRestoresEveryPixel) {
 
 TEST_F(ChartItems, TheoryCurvesFollowScaleSizeAndDalej) {
   TForm1& f = OpenOnTheDefaultChain();
-  f.Krzyweteoretyczne2->trigger();
+  W(f).Krzyweteoretyczne2->trigger();
   Shown(f);
-  const TheoryCurvesCache& cache = f.Chart.Theory;
+  const TheoryCurvesCache& cache = Form1Access::Chart(f).Theory;
   const auto expectCurrent = [&](const std::string& after) {
     SCOPED_TRACE(after);
     Shown(f);
     EXPECT_TRUE(cache.Valid);
-    EXPECT_EQ(cache.Width, f.PaintBox1->width());
-    EXPECT_EQ(cache.Height, f.PaintBox1->height());
-    EXPECT_EQ(cache.Linear, f.Liniowy1->isChecked());
-    EXPECT_EQ(cache.EndTime, f.sim.EndTime);
+    EXPECT_EQ(cache.Width, W(f).PaintBox1->width());
+    EXPECT_EQ(cache.Height, W(f).PaintBox1->height());
+    EXPECT_EQ(cache.Linear, W(f).Liniowy1->isChecked());
+    EXPECT_EQ(cache.EndTime, f.simulation().EndTime);
     // The law's pixels are on screen, in the species' colours.
-    const Canvas& chart = f.PaintBox1->canvas();
+    const Canvas& chart = W(f).PaintBox1->canvas();
     for (int k = 0; k < MaxSpecies; ++k) {
       ASSERT_FALSE(cache.Pixels[k].empty()) << k;
       const ChartPixel end = cache.Pixels[k].back();
-      EXPECT_EQ(chart.PixelAt(end.x, end.y), f.sim.SpeciesColour[k]) << "species " << k;
+      EXPECT_EQ(chart.PixelAt(end.x, end.y), f.simulation().SpeciesColour[k]) << "species " << k;
     }
   };
   expectCurrent("switched on before the first step");
-  f.Logarytmiczny2->trigger();
+  W(f).Logarytmiczny2->trigger();
   expectCurrent("logarithmic");
-  f.Start1->trigger();
+  W(f).Start1->trigger();
   EXPECT_EQ(TicksUntilPause(), 350);
-  f.Dalej1->trigger();
-  f.Koniec1->trigger();
-  EXPECT_EQ(f.sim.EndTime, 6 * 3.05L);
+  W(f).Dalej1->trigger();
+  W(f).Koniec1->trigger();
+  EXPECT_EQ(f.simulation().EndTime, 6 * 3.05L);
   expectCurrent("Dalej doubled the end time");
   f.resize(f.width() + 400, f.height() + 150);
   expectCurrent("a larger window");
-  f.Punkty1->trigger();
+  W(f).Punkty1->trigger();
   expectCurrent("points");
 }
 

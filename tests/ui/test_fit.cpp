@@ -28,52 +28,52 @@ class LabelsFit : public MainWindowTest {
   // The labels of the simulation screen that are shown lie wholly inside the client area.
   static void ExpectInside(const TForm1& f, const std::string& when) {
     SCOPED_TRACE(when);
-    for (const QLabel* label :
-         {f.p1, f.p2, f.p3, f.p4, f.p5, f.p6, f.p7, f.p8, f.p9, f.TrackBarLabel1, f.p9Label1}) {
+    for (const QLabel* label : {W(f).p1, W(f).p2, W(f).p3, W(f).p4, W(f).p5, W(f).p6, W(f).p7,
+                                W(f).p8, W(f).p9, W(f).TrackBarLabel1, W(f).p9Label1}) {
       if (label->isHidden())
         continue;
       EXPECT_LE(label->x() + label->width(), f.ClientWidth())
           << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\"";
     }
-    EXPECT_LE(f.PaintBox1->x() + f.PaintBox1->width(), f.ClientWidth() - 5) << "chart area";
+    EXPECT_LE(W(f).PaintBox1->x() + W(f).PaintBox1->width(), f.ClientWidth() - 5) << "chart area";
   }
 
   void Select(int row) {
     TForm1& f = *form_;
     f.Zestawy2Click();
-    DoubleClickRow(f.ListBox1, row);
-    ASSERT_TRUE(f.PaintBox1->isVisible()) << "row " << row << " selected";
+    DoubleClickRow(W(f).ListBox1, row);
+    ASSERT_TRUE(W(f).PaintBox1->isVisible()) << "row " << row << " selected";
   }
 };
 
 TEST_F(LabelsFit, EveryShippedChainAtTheDesignSize) {
   TForm1& f = Open();
-  const int chains = f.ListBox1->count();
+  const int chains = W(f).ListBox1->count();
   ASSERT_GE(chains, 10);
   int grown = 0;
   for (int row = 0; row < chains; ++row) {
     const std::string chain =
-        "chain " + std::to_string(row + 1) + ": " + f.ListBox1->item(row)->text().toStdString();
+        "chain " + std::to_string(row + 1) + ": " + W(f).ListBox1->item(row)->text().toStdString();
     SCOPED_TRACE(chain);
     ASSERT_EQ(f.ClientWidth(), 735) << "back at the design size";
     Select(row);
     ExpectInside(f, "selected");
     const int selectedWidth = f.ClientWidth();
     grown += selectedWidth > 735;
-    EXPECT_EQ(f.PaintBox1->width(), f.ClientWidth() - 365) << "the chart area follows";
-    EXPECT_EQ(f.sim.TimeStep, f.sim.EndTime / (f.PaintBox1->width() - 20))
+    EXPECT_EQ(W(f).PaintBox1->width(), f.ClientWidth() - 365) << "the chart area follows";
+    EXPECT_EQ(f.simulation().TimeStep, f.simulation().EndTime / (W(f).PaintBox1->width() - 20))
         << "the step follows the chart";
 
     // The largest time of a first run: the longest step, up to the pause.
-    f.TrackBar1->setValue(f.TrackBar1->maximum());
+    W(f).TrackBar1->setValue(W(f).TrackBar1->maximum());
     f.Start1Click();
     ASSERT_GT(TicksUntilPause(), 0);
-    ASSERT_GT(f.sim.SimTime, f.sim.EndTime);
+    ASSERT_GT(f.simulation().SimTime, f.simulation().EndTime);
     ExpectInside(f, "paused at the end");
     EXPECT_EQ(f.ClientWidth(), selectedWidth) << "sized for the run when it was chosen";
 
     f.Koniec2Click();
-    f.TrackBar1->setValue(1);
+    W(f).TrackBar1->setValue(1);
     if (row == 0) {
       EXPECT_EQ(selectedWidth, 735) << "the default chain keeps the design size";
     }
@@ -100,16 +100,16 @@ TEST_F(MainWindowTest, LaterTimesGrowTheWindowAndTheScreenIsTheLimit) {
     WriteBytes("Zestaw", std::string(c.line) + "\r\n");
     TForm1& f = Open();
     f.Zestawy2Click();
-    DoubleClickRow(f.ListBox1, 0);
-    ASSERT_TRUE(f.PaintBox1->isVisible());
-    f.TrackBar1->setValue(f.TrackBar1->maximum());
+    DoubleClickRow(W(f).ListBox1, 0);
+    ASSERT_TRUE(W(f).PaintBox1->isVisible());
+    W(f).TrackBar1->setValue(W(f).TrackBar1->maximum());
     const int chosenWidth = f.ClientWidth();
     f.Start1Click();
     for (int i = 0; i <= c.continues; ++i) {
       ASSERT_GT(TicksUntilPause(), 0);
-      const int right = f.p9->x() + f.p9->width();
+      const int right = W(f).p9->x() + W(f).p9->width();
       EXPECT_LE(right, f.ClientWidth())
-          << "after " << i << " x Dalej: " << f.p9->text().toStdString();
+          << "after " << i << " x Dalej: " << W(f).p9->text().toStdString();
       f.Dalej1Click();
     }
     const QRect screen = f.screen()->availableGeometry();

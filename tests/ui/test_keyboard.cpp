@@ -48,23 +48,23 @@ class Keyboard : public MainWindowTest {
 
   // Alt+E, then the keys, then Enter.
   void ChooseByKeys(std::initializer_list<Qt::Key> keys) {
-    form_->Zestawy2->trigger();
-    ASSERT_TRUE(form_->ListBox1->hasFocus());
+    W(*form_).Zestawy2->trigger();
+    ASSERT_TRUE(W(*form_).ListBox1->hasFocus());
     Press(keys);
     Press(Qt::Key_Return);
   }
 
-  bool OnSimulationScreen() const { return form_->PaintBox1->isVisible(); }
-  QString Parent() const { return form_->p1->text().section(' ', 0, 1); }
+  bool OnSimulationScreen() const { return W(*form_).PaintBox1->isVisible(); }
+  QString Parent() const { return W(*form_).p1->text().section(' ', 0, 1); }
 };
 
 TEST_F(Keyboard, ZestawyGivesTheListTheFocusWithNoRowCurrentYet) {
   TForm1& f = OpenWithChains();
-  f.Zestawy2->trigger();
-  EXPECT_TRUE(f.ListBox1->isVisible());
-  EXPECT_EQ(QApplication::focusWidget(), f.ListBox1);
-  EXPECT_EQ(f.ListBox1->currentRow(), -1);
-  EXPECT_TRUE(f.ListBox1->selectedItems().isEmpty());
+  W(f).Zestawy2->trigger();
+  EXPECT_TRUE(W(f).ListBox1->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), W(f).ListBox1);
+  EXPECT_EQ(W(f).ListBox1->currentRow(), -1);
+  EXPECT_TRUE(W(f).ListBox1->selectedItems().isEmpty());
 }
 
 TEST_F(Keyboard, ArrowsHomeEndAndPagesMoveTheRowEnterChoosesIt) {
@@ -88,10 +88,10 @@ TEST_F(Keyboard, ArrowsHomeEndAndPagesMoveTheRowEnterChoosesIt) {
     BoxAnswerer boxes;
     ChooseByKeys(c.keys);
     EXPECT_TRUE(OnSimulationScreen());
-    EXPECT_FALSE(form_->ListBox1->isVisible());
+    EXPECT_FALSE(W(*form_).ListBox1->isVisible());
     EXPECT_EQ(Parent(), U(c.parent));
-    EXPECT_TRUE(form_->Start1->isVisible());
-    EXPECT_FALSE(form_->Zestawy2->isVisible());
+    EXPECT_TRUE(W(*form_).Start1->isVisible());
+    EXPECT_FALSE(W(*form_).Zestawy2->isVisible());
     EXPECT_TRUE(boxes.seen.empty());
   }
 }
@@ -99,25 +99,25 @@ TEST_F(Keyboard, ArrowsHomeEndAndPagesMoveTheRowEnterChoosesIt) {
 TEST_F(Keyboard, EnterAndKeypadEnterDoWhatADoubleClickDoes) {
   // The same row chosen by a double click and by each Enter: the same screen.
   OpenWithChains();
-  form_->Zestawy2->trigger();
-  DoubleClickRow(form_->ListBox1, 1);
+  W(*form_).Zestawy2->trigger();
+  DoubleClickRow(W(*form_).ListBox1, 1);
   ASSERT_TRUE(OnSimulationScreen());
   // The grid and the chart; the slider may show the mouse hovering near it.
   const auto screen = [this] {
-    return std::pair(form_->WindowCanvas->grab(QRect(0, 0, 360, 492)).toImage(),
-                     form_->PaintBox1->grab().toImage());
+    return std::pair(W(*form_).WindowCanvas->grab(QRect(0, 0, 360, 492)).toImage(),
+                     W(*form_).PaintBox1->grab().toImage());
   };
   const auto byMouse = screen();
-  const QString labels = form_->p1->text() + form_->p2->text() + form_->p3->text();
+  const QString labels = W(*form_).p1->text() + W(*form_).p2->text() + W(*form_).p3->text();
 
   for (const auto modifiers : {Qt::NoModifier, Qt::KeypadModifier}) {
     SCOPED_TRACE(modifiers == Qt::NoModifier ? "Return" : "keypad Enter");
     OpenWithChains();
-    form_->Zestawy2->trigger();
+    W(*form_).Zestawy2->trigger();
     Press({Qt::Key_Down, Qt::Key_Down});
     Press(modifiers == Qt::NoModifier ? Qt::Key_Return : Qt::Key_Enter, modifiers);
     ASSERT_TRUE(OnSimulationScreen());
-    EXPECT_EQ(form_->p1->text() + form_->p2->text() + form_->p3->text(), labels);
+    EXPECT_EQ(W(*form_).p1->text() + W(*form_).p2->text() + W(*form_).p3->text(), labels);
     EXPECT_TRUE(screen() == byMouse);
   }
 }
@@ -125,32 +125,32 @@ TEST_F(Keyboard, EnterAndKeypadEnterDoWhatADoubleClickDoes) {
 TEST_F(Keyboard, EnterWithNoRowCurrentChoosesNothing) {
   TForm1& f = OpenWithChains();
   BoxAnswerer boxes;
-  f.Zestawy2->trigger();
+  W(f).Zestawy2->trigger();
   Press(Qt::Key_Return);
   EXPECT_FALSE(OnSimulationScreen());
-  EXPECT_TRUE(f.ListBox1->isVisible());
-  EXPECT_TRUE(f.ListBox1->hasFocus());
+  EXPECT_TRUE(W(f).ListBox1->isVisible());
+  EXPECT_TRUE(W(f).ListBox1->hasFocus());
   EXPECT_TRUE(boxes.seen.empty());
 }
 
 TEST_F(Keyboard, EscapeHidesTheListAsASecondZestawyDoes) {
   TForm1& f = OpenWithChains();
-  const QPoint logo = f.Image1->pos(), sign = f.Image2->pos();
-  f.Zestawy2->trigger();
+  const QPoint logo = W(f).Image1->pos(), sign = W(f).Image2->pos();
+  W(f).Zestawy2->trigger();
   Press({Qt::Key_Down, Qt::Key_Escape});
-  EXPECT_FALSE(f.ListBox1->isVisible());
-  EXPECT_EQ(f.Image1->pos(), logo);
-  EXPECT_EQ(f.Image2->pos(), sign);
-  EXPECT_TRUE(f.Zestawy2->isVisible());
+  EXPECT_FALSE(W(f).ListBox1->isVisible());
+  EXPECT_EQ(W(f).Image1->pos(), logo);
+  EXPECT_EQ(W(f).Image2->pos(), sign);
+  EXPECT_TRUE(W(f).Zestawy2->isVisible());
   // The hidden list no longer takes keys: Enter chooses nothing.
   QWidget* focus = QApplication::focusWidget();
   EXPECT_TRUE(focus == nullptr || focus->isVisible());
   Press(Qt::Key_Return);
   EXPECT_FALSE(OnSimulationScreen());
   // Shown again, it has the focus again, its row kept.
-  f.Zestawy2->trigger();
-  EXPECT_TRUE(f.ListBox1->hasFocus());
-  EXPECT_EQ(f.ListBox1->currentRow(), 0);
+  W(f).Zestawy2->trigger();
+  EXPECT_TRUE(W(f).ListBox1->hasFocus());
+  EXPECT_EQ(W(f).ListBox1->currentRow(), 0);
 }
 
 TEST_F(Keyboard, TabReachesTheSliderAndItsKeysMoveItAsDesigned) {
@@ -174,38 +174,38 @@ TEST_F(Keyboard, TabReachesTheSliderAndItsKeysMoveItAsDesigned) {
     ChooseByKeys({Qt::Key_Down});
     ASSERT_TRUE(OnSimulationScreen());
     Press(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), f.TrackBar1);
-    const QString hint = f.TrackBar1->toolTip();
+    ASSERT_EQ(QApplication::focusWidget(), W(f).TrackBar1);
+    const QString hint = W(f).TrackBar1->toolTip();
     Press(c.keys);
-    EXPECT_EQ(f.TrackBar1->value(), c.value);
+    EXPECT_EQ(W(f).TrackBar1->value(), c.value);
     if (c.value != 1) {
-      EXPECT_NE(f.TrackBar1->toolTip(), hint);  // the step hint follows
+      EXPECT_NE(W(f).TrackBar1->toolTip(), hint);  // the step hint follows
     }
     Press(Qt::Key_Tab);  // the only stop: the focus stays on it
-    EXPECT_EQ(QApplication::focusWidget(), f.TrackBar1);
+    EXPECT_EQ(QApplication::focusWidget(), W(f).TrackBar1);
   }
 }
 
 TEST_F(Keyboard, TheSliderShowsWhenItHasTheFocus) {
   TForm1& f = OpenWithChains();
   ChooseByKeys({Qt::Key_Down});
-  const QImage unfocused = f.TrackBar1->grab().toImage();
+  const QImage unfocused = W(f).TrackBar1->grab().toImage();
   Press(Qt::Key_Tab);
-  ASSERT_TRUE(f.TrackBar1->hasFocus());
-  EXPECT_NE(f.TrackBar1->grab().toImage(), unfocused);
+  ASSERT_TRUE(W(f).TrackBar1->hasFocus());
+  EXPECT_NE(W(f).TrackBar1->grab().toImage(), unfocused);
 }
 
 TEST_F(Keyboard, AfterKoniecNoHiddenControlKeepsTheKeys) {
   TForm1& f = OpenWithChains();
   ChooseByKeys({Qt::Key_Down});
   Press(Qt::Key_Tab);
-  ASSERT_TRUE(f.TrackBar1->hasFocus());
-  f.Koniec2->trigger();
-  ASSERT_FALSE(f.TrackBar1->isVisible());
+  ASSERT_TRUE(W(f).TrackBar1->hasFocus());
+  W(f).Koniec2->trigger();
+  ASSERT_FALSE(W(f).TrackBar1->isVisible());
   QWidget* focus = QApplication::focusWidget();
   EXPECT_TRUE(focus == nullptr || focus->isVisible());
   Press({Qt::Key_Right, Qt::Key_End, Qt::Key_Return});
-  EXPECT_EQ(f.TrackBar1->value(), 1);
+  EXPECT_EQ(W(f).TrackBar1->value(), 1);
   EXPECT_FALSE(OnSimulationScreen());
   // The way back in works by keys again, from the row chosen last.
   ChooseByKeys({Qt::Key_Down, Qt::Key_Down});

@@ -68,8 +68,8 @@ TEST_F(DarkDesktop, EverythingFollowsThePaletteWhileTheProgramRuns) {
              "Polon Po218 Olow Pb214 Bizmut Bi214 Dalsze min. 3.05 26.8 19.7\r\n"
              "Polon Po218 Olow Pb214 Bizmut Bi214 Dalsze min. 3.097 27.06 19.9\r\n");
   TForm1& f = Open();
-  f.Regresjaliniowa2->trigger();
-  f.Punkty2->trigger();  // points, so the fitted line shows between them
+  W(f).Regresjaliniowa2->trigger();
+  W(f).Punkty2->trigger();  // points, so the fitted line shows between them
   f.Opisrozpadu1Click();
   ASSERT_NE(Form2(), nullptr);
 
@@ -88,34 +88,34 @@ TEST_F(DarkDesktop, EverythingFollowsThePaletteWhileTheProgramRuns) {
     // The title screen and the chain list.
     f.Zestawy2Click();
     QTest::qWait(20);
-    QImage shot = f.WindowCanvas->grab().toImage();
+    QImage shot = W(f).WindowCanvas->grab().toImage();
     EXPECT_EQ(At(shot, {4, 4}), face) << "window background";
     for (int i : {0, 1, 3, 4}) {
-      const QLabel* title = f.TitleLabels[static_cast<std::size_t>(i)];
+      const QLabel* title = W(f).TitleLabels[static_cast<std::size_t>(i)];
       EXPECT_EQ(FromQColor(title->palette().color(QPalette::WindowText)), text) << "title " << i;
     }
-    const QImage list = f.ListBox1->viewport()->grab().toImage();
-    const ColourWord listText = FromQColor(f.ListBox1->palette().color(QPalette::Text));
+    const QImage list = W(f).ListBox1->viewport()->grab().toImage();
+    const ColourWord listText = FromQColor(W(f).ListBox1->palette().color(QPalette::Text));
     EXPECT_EQ(At(list, {list.width() - 3, list.height() - 3}), face) << "list background";
     EXPECT_GE(ContrastRatio(listText, face), 4.5) << "list text";
-    EXPECT_GT(PixelsOf(list, f.ListBox1->visualItemRect(f.ListBox1->item(0)), listText), 20);
+    EXPECT_GT(PixelsOf(list, W(f).ListBox1->visualItemRect(W(f).ListBox1->item(0)), listText), 20);
 
     // The simulation screen in a run, with the regression overlay.
-    DoubleClickRow(f.ListBox1, 1);
-    f.TrackBar1->setValue(10);  // ten pixels a step: a line long enough to see
+    DoubleClickRow(W(f).ListBox1, 1);
+    W(f).TrackBar1->setValue(10);  // ten pixels a step: a line long enough to see
     f.Start1Click();
     for (int i = 0; i < 5; ++i)
       f.Timer1Timer();
     QTest::qWait(20);
-    shot = f.WindowCanvas->grab().toImage();
+    shot = W(f).WindowCanvas->grab().toImage();
     EXPECT_EQ(At(shot, {8, 9}), face) << "between the squares of the grid";
-    for (const QLabel* label : {f.TrackBarLabel1, f.p9Label1, f.p9}) {
+    for (const QLabel* label : {W(f).TrackBarLabel1, W(f).p9Label1, W(f).p9}) {
       SCOPED_TRACE(label->objectName().toStdString());
       EXPECT_EQ(FromQColor(label->palette().color(QPalette::WindowText)), text);
       EXPECT_EQ(At(shot, label->geometry().topLeft()), face) << "under the label";
       EXPECT_GT(PixelsOf(shot, label->geometry(), text), 20) << "its text shows";
     }
-    const Canvas& chart = f.PaintBox1->canvas();
+    const Canvas& chart = W(f).PaintBox1->canvas();
     const int w = chart.Width(), h = chart.Height();
     EXPECT_EQ(chart.PixelAt(w - 3, h / 2), face) << "chart background";
     EXPECT_EQ(chart.PixelAt(10, h / 2), text) << "vertical axis";
@@ -134,7 +134,7 @@ TEST_F(DarkDesktop, EverythingFollowsThePaletteWhileTheProgramRuns) {
           inked += chart.PixelAt(x, y) == text;
       EXPECT_GT(inked, 10) << t.what;
     }
-    const RegressionLineType& line = f.Chart.RegressionLine;
+    const RegressionLineType& line = Form1Access::Chart(f).RegressionLine;
     const QPoint middle((line.x1 + line.x2) / 2, (line.y1 + line.y2) / 2);
     int onLine = 0;
     for (int dy = -1; dy <= 1; ++dy)

@@ -19,10 +19,10 @@ class RandomModel : public MainWindowTest {
  protected:
   void SelectDefaultChain() {
     TForm1& f = *form_;
-    f.Zestawy2->trigger();
-    ASSERT_TRUE(f.ListBox1->isVisible());
-    DoubleClickRow(f.ListBox1, 0);
-    ASSERT_TRUE(f.PaintBox1->isVisible());
+    W(f).Zestawy2->trigger();
+    ASSERT_TRUE(W(f).ListBox1->isVisible());
+    DoubleClickRow(W(f).ListBox1, 0);
+    ASSERT_TRUE(W(f).PaintBox1->isVisible());
   }
 
   // What the exact model makes of the window's state in one step, from the same
@@ -36,37 +36,37 @@ class RandomModel : public MainWindowTest {
 
 TEST_F(RandomModel, ItemAndTwinKeepOneStateForTheWholeProgramRun) {
   TForm1& f = Open();
-  EXPECT_FALSE(f.Rozpadlosowy2->isChecked());
-  EXPECT_TRUE(f.Rozpadlosowy2->isCheckable());
-  EXPECT_TRUE(f.Rozpadlosowy1->isVisible()) << "shown on the title screen, as the chart items";
+  EXPECT_FALSE(W(f).Rozpadlosowy2->isChecked());
+  EXPECT_TRUE(W(f).Rozpadlosowy2->isCheckable());
+  EXPECT_TRUE(W(f).Rozpadlosowy1->isVisible()) << "shown on the title screen, as the chart items";
   const struct {
     const char* what;
     std::function<void()> act;
     bool checked;
   } steps[] = {
-      {"context item", [&] { f.Rozpadlosowy1->trigger(); }, true},
+      {"context item", [&] { W(f).Rozpadlosowy1->trigger(); }, true},
       {"chain chosen", [&] { SelectDefaultChain(); }, true},
-      {"Start", [&] { f.Start1->trigger(); }, true},
-      {"main item", [&] { f.Rozpadlosowy2->trigger(); }, false},
-      {"main item again", [&] { f.Rozpadlosowy2->trigger(); }, true},
-      {"Koniec", [&] { f.Koniec2->trigger(); }, true},
-      {"context item again", [&] { f.Rozpadlosowy1->trigger(); }, false},
+      {"Start", [&] { W(f).Start1->trigger(); }, true},
+      {"main item", [&] { W(f).Rozpadlosowy2->trigger(); }, false},
+      {"main item again", [&] { W(f).Rozpadlosowy2->trigger(); }, true},
+      {"Koniec", [&] { W(f).Koniec2->trigger(); }, true},
+      {"context item again", [&] { W(f).Rozpadlosowy1->trigger(); }, false},
   };
   for (const auto& s : steps) {
     s.act();
     SCOPED_TRACE(std::string("after ") + s.what);
-    EXPECT_EQ(f.Rozpadlosowy2->isChecked(), s.checked);
-    EXPECT_EQ(f.Rozpadlosowy1->isChecked(), s.checked);
+    EXPECT_EQ(W(f).Rozpadlosowy2->isChecked(), s.checked);
+    EXPECT_EQ(W(f).Rozpadlosowy1->isChecked(), s.checked);
   }
 }
 
 TEST_F(RandomModel, TheTickRunsTheModelTheItemChooses) {
   TForm1& f = Open();
   SelectDefaultChain();
-  f.TrackBar1->setValue(10);
+  W(f).TrackBar1->setValue(10);
   f.Start1Click();
-  f.Timer1->stop();  // the test ticks by hand
-  SeedRandomDecay(f.sim, 12);
+  W(f).Timer1->stop();  // the test ticks by hand
+  SeedRandomDecay(f.simulation(), 12);
   struct Tick {
     const char* what;
     bool random;
@@ -77,33 +77,33 @@ TEST_F(RandomModel, TheTickRunsTheModelTheItemChooses) {
   int step = 0;
   for (const Tick& t : ticks) {
     SCOPED_TRACE(std::to_string(++step) + ": " + t.what);
-    if (f.Rozpadlosowy2->isChecked() != t.random)
-      f.Rozpadlosowy2->trigger();
-    const Simulation before = f.sim;
+    if (W(f).Rozpadlosowy2->isChecked() != t.random)
+      W(f).Rozpadlosowy2->trigger();
+    const Simulation before = f.simulation();
     f.Timer1Timer();
-    ASSERT_EQ(f.sim.StepIndex, step);
+    ASSERT_EQ(f.simulation().StepIndex, step);
     if (t.random) {
       const Simulation expected = ExactStepOf(before);
-      EXPECT_EQ(f.sim.AtomGrid, expected.AtomGrid);
-      EXPECT_EQ(f.sim.History[step].Counts, expected.History[step].Counts);
+      EXPECT_EQ(f.simulation().AtomGrid, expected.AtomGrid);
+      EXPECT_EQ(f.simulation().History[step].Counts, expected.History[step].Counts);
     } else {
       // The default step leaves the model's decay times alone.
-      EXPECT_EQ(f.sim.Exact.StepIndex, before.Exact.StepIndex);
-      EXPECT_EQ(f.sim.Exact.DecayTime, before.Exact.DecayTime);
+      EXPECT_EQ(f.simulation().Exact.StepIndex, before.Exact.StepIndex);
+      EXPECT_EQ(f.simulation().Exact.DecayTime, before.Exact.DecayTime);
     }
-    EXPECT_EQ(f.sim.History[step].Time, f.sim.SimTime);
+    EXPECT_EQ(f.simulation().History[step].Time, f.simulation().SimTime);
   }
   // Labels and grid show the step, whichever model made it.
-  EXPECT_EQ(f.WindowCanvas->canvas().PixelAt(9, 9), f.sim.AtomGrid[0][0]);
+  EXPECT_EQ(W(f).WindowCanvas->canvas().PixelAt(9, 9), f.simulation().AtomGrid[0][0]);
 }
 
 TEST_F(RandomModel, RunPausesAndWritesItsResultsAsTheDefaultOneDoes) {
   TForm1& f = Open();
   SelectDefaultChain();
-  f.Rozpadlosowy2->trigger();
+  W(f).Rozpadlosowy2->trigger();
   f.Start1Click();
   EXPECT_EQ(TicksUntilPause(), 350);
-  EXPECT_TRUE(f.Dalej1->isVisible());
+  EXPECT_TRUE(W(f).Dalej1->isVisible());
   const std::string results = ReadBytes("Wynik.dat");
   EXPECT_TRUE(results.starts_with("0      3400\r\n"));
   int lines = 0;

@@ -47,16 +47,16 @@ class SaveItems : public MainWindowTest {
  protected:
   TForm1& OpenOnDefaultChain() {
     TForm1& f = Open();
-    f.Zestawy2->trigger();
-    DoubleClickRow(f.ListBox1, 0);
-    EXPECT_TRUE(f.PaintBox1->isVisible());
+    W(f).Zestawy2->trigger();
+    DoubleClickRow(W(f).ListBox1, 0);
+    EXPECT_TRUE(W(f).PaintBox1->isVisible());
     return f;
   }
   // A run at the fastest setting to its automatic pause, with a fixed clock.
   TForm1& PausedRun() {
     TForm1& f = OpenOnDefaultChain();
-    f.sim.Random.Clock = [] { return std::uint32_t{36000123}; };
-    f.TrackBar1->setValue(10);
+    f.simulation().Random.Clock = [] { return std::uint32_t{36000123}; };
+    W(f).TrackBar1->setValue(10);
     f.Start1Click();
     EXPECT_EQ(TicksUntilPause(), 36);
     return f;
@@ -70,8 +70,8 @@ TEST_F(SaveItems, ComeLastInBothMenusAndFollowTheScreenAndTheRun) {
     QAction* separator;
     QAction* results;
     QAction* picture;
-  } menus[] = {{f.Symulacja1, f.N11, f.Zapiszwyniki1, f.Zapiszobraz1},
-               {f.PopupMenu1, f.N12, f.Zapiszwyniki2, f.Zapiszobraz2}};
+  } menus[] = {{W(f).Symulacja1, W(f).N11, W(f).Zapiszwyniki1, W(f).Zapiszobraz1},
+               {W(f).PopupMenu1, W(f).N12, W(f).Zapiszwyniki2, W(f).Zapiszobraz2}};
   for (const auto& m : menus) {
     const QList<QAction*> actions = m.menu->actions();
     ASSERT_GE(actions.size(), 3);
@@ -93,8 +93,8 @@ TEST_F(SaveItems, ComeLastInBothMenusAndFollowTheScreenAndTheRun) {
     }
   };
   expect("start-up", false, false);
-  f.Zestawy2->trigger();
-  DoubleClickRow(f.ListBox1, 0);
+  W(f).Zestawy2->trigger();
+  DoubleClickRow(W(f).ListBox1, 0);
   expect("a chain chosen", true, false);
   f.Start1Click();
   expect("Start", true, false);
@@ -107,8 +107,8 @@ TEST_F(SaveItems, ComeLastInBothMenusAndFollowTheScreenAndTheRun) {
   f.Timer1Timer();
   f.Koniec2Click();
   expect("Koniec", false, false);
-  f.Zestawy2->trigger();
-  DoubleClickRow(f.ListBox1, 0);
+  W(f).Zestawy2->trigger();
+  DoubleClickRow(W(f).ListBox1, 0);
   expect("the next chain", true, false);
 }
 
@@ -117,7 +117,7 @@ TEST_F(SaveItems, ResultsHoldTheWholeRunRowByRow) {
   const std::string proposed = QDir::current().absoluteFilePath("Wyniki.csv").toStdString();
   BoxAnswerer boxes;
   FileDialogAnswerer dialog("Wyniki.csv");
-  f.Zapiszwyniki2->trigger();  // the context twin does what the main item does
+  W(f).Zapiszwyniki2->trigger();  // the context twin does what the main item does
   ASSERT_EQ(dialog.seen, 1);
   EXPECT_EQ(dialog.title, "Zapisz wyniki");
   EXPECT_EQ(dialog.proposed.toStdString(), proposed);
@@ -142,9 +142,9 @@ TEST_F(SaveItems, ResultsHoldTheWholeRunRowByRow) {
     EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos);
     const std::vector<std::string> fields = Split(line, ";");
     ASSERT_EQ(fields.size(), 9u) << line;
-    const Sample& s = f.sim.History[i];
+    const Sample& s = f.simulation().History[i];
     EXPECT_EQ(fields[0], FloatText(s.Time));
-    const auto theory = ExpectedCounts(f.sim.SpeciesTable, s.Time);
+    const auto theory = ExpectedCounts(f.simulation().SpeciesTable, s.Time);
     for (std::size_t k = 0; k < MaxSpecies; ++k) {
       EXPECT_EQ(fields[1 + k], std::to_string(s.Counts[k])) << "species " << k;
       EXPECT_EQ(fields[5 + k], FixedText(theory[k], 3)) << "species " << k;
@@ -162,16 +162,16 @@ TEST_F(SaveItems, CancelledDialogWritesNothingAndTheRunGoesOnBehindIt) {
   f.Start1Click();
   f.Timer1Timer();
   const QStringList before = FolderEntries();
-  for (QAction* item : {f.Zapiszwyniki1, f.Zapiszobraz1}) {
+  for (QAction* item : {W(f).Zapiszwyniki1, W(f).Zapiszobraz1}) {
     SCOPED_TRACE(item->objectName().toStdString());
-    const int step = f.sim.StepIndex;
+    const int step = f.simulation().StepIndex;
     BoxAnswerer boxes;
     FileDialogAnswerer dialog("");
-    dialog.WaitFor = [&] { return f.sim.StepIndex >= step + 2; };
+    dialog.WaitFor = [&] { return f.simulation().StepIndex >= step + 2; };
     item->trigger();
     EXPECT_EQ(dialog.seen, 1);
-    EXPECT_GE(f.sim.StepIndex, step + 2) << "the timer ticked while the dialog was open";
-    EXPECT_TRUE(f.Timer1->isActive());
+    EXPECT_GE(f.simulation().StepIndex, step + 2) << "the timer ticked while the dialog was open";
+    EXPECT_TRUE(W(f).Timer1->isActive());
     EXPECT_TRUE(boxes.texts.empty());
     EXPECT_EQ(FolderEntries(), before);
   }
@@ -180,7 +180,7 @@ TEST_F(SaveItems, CancelledDialogWritesNothingAndTheRunGoesOnBehindIt) {
 TEST_F(SaveItems, FailedWriteShowsTheErrorBox) {
   TForm1& f = PausedRun();
   const QStringList before = FolderEntries();
-  for (QAction* item : {f.Zapiszwyniki1, f.Zapiszobraz1}) {
+  for (QAction* item : {W(f).Zapiszwyniki1, W(f).Zapiszobraz1}) {
     SCOPED_TRACE(item->objectName().toStdString());
     BoxAnswerer boxes{QMessageBox::Ok};
     FileDialogAnswerer dialog("brak/plik");  // a folder that does not exist
@@ -191,7 +191,7 @@ TEST_F(SaveItems, FailedWriteShowsTheErrorBox) {
     EXPECT_EQ(boxes.texts[0], "File not found.");
     EXPECT_EQ(FolderEntries(), before);
   }
-  EXPECT_TRUE(f.Dalej1->isVisible()) << "the run stays paused";
+  EXPECT_TRUE(W(f).Dalej1->isVisible()) << "the run stays paused";
 }
 
 // Also run with QT_SCALE_FACTOR=2, where the picture has twice the pixels.
@@ -202,7 +202,7 @@ TEST_F(SaveItems, PictureIsTheSimulationScreenAtItsPixelRatio) {
   QCoreApplication::processEvents();
   BoxAnswerer boxes;
   FileDialogAnswerer dialog("wykres");  // the suffix is added
-  f.Zapiszobraz1->trigger();
+  W(f).Zapiszobraz1->trigger();
   ASSERT_EQ(dialog.seen, 1);
   EXPECT_EQ(dialog.title, "Zapisz obraz");
   EXPECT_EQ(dialog.proposed, QDir::current().absoluteFilePath("Kalvor.png"));
@@ -212,12 +212,12 @@ TEST_F(SaveItems, PictureIsTheSimulationScreenAtItsPixelRatio) {
   QImageReader reader("wykres.png", "png");
   const QImage png = reader.read();
   ASSERT_FALSE(png.isNull()) << reader.errorString().toStdString();
-  const qreal ratio = f.WindowCanvas->devicePixelRatioF();
+  const qreal ratio = W(f).WindowCanvas->devicePixelRatioF();
   if (const char* scale = std::getenv("QT_SCALE_FACTOR")) {
     EXPECT_EQ(ratio, std::atof(scale));
   }
   // The client area only: the menu bar above it is not part of the picture.
-  EXPECT_EQ(png.size(), f.WindowCanvas->size() * ratio);
+  EXPECT_EQ(png.size(), W(f).WindowCanvas->size() * ratio);
 
   auto pixel = [&](int x, int y) {
     return png.pixelColor(static_cast<int>((x + 0.5) * ratio), static_cast<int>((y + 0.5) * ratio));
@@ -227,7 +227,8 @@ TEST_F(SaveItems, PictureIsTheSimulationScreenAtItsPixelRatio) {
     for (int c = 0; c < GridPositions; ++c) {
       // Square (row r, position c) covers 7(r+1)+2 .. 7(r+1)+6 across, 7(c+1)+2 .. down.
       for (const auto& [dx, dy] : {std::pair{0, 0}, {4, 4}, {2, 2}}) {
-        if (pixel(7 * (r + 1) + 2 + dx, 7 * (c + 1) + 2 + dy) != ToQColor(f.sim.AtomGrid[r][c]))
+        if (pixel(7 * (r + 1) + 2 + dx, 7 * (c + 1) + 2 + dy) !=
+            ToQColor(f.simulation().AtomGrid[r][c]))
           ++wrong;
       }
     }
@@ -238,8 +239,8 @@ TEST_F(SaveItems, PictureIsTheSimulationScreenAtItsPixelRatio) {
   EXPECT_EQ(pixel(7 + 1, 7 + 1), face);
 
   // The chart as its canvas holds it, every pixel.
-  const QPoint chart = f.PaintBox1->pos();
-  const Canvas& canvas = f.PaintBox1->canvas();
+  const QPoint chart = W(f).PaintBox1->pos();
+  const Canvas& canvas = W(f).PaintBox1->canvas();
   wrong = 0;
   for (int y = 0; y < canvas.Height(); ++y) {
     for (int x = 0; x < canvas.Width(); ++x) {
@@ -249,7 +250,7 @@ TEST_F(SaveItems, PictureIsTheSimulationScreenAtItsPixelRatio) {
   }
   EXPECT_EQ(wrong, 0) << "pixels of the chart that differ from its canvas";
   // A label drawn over the window: the time label is not background throughout.
-  const QRect time = f.p9->geometry();
+  const QRect time = W(f).p9->geometry();
   int ink = 0;
   for (int y = time.top(); y <= time.bottom(); ++y)
     for (int x = time.left(); x <= time.right(); ++x)

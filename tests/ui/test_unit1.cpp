@@ -30,36 +30,62 @@ using namespace kalvor;
 
 namespace {
 
-struct RunState {
-  const char* name;
-  bool timer;
-  bool startAndEnd;  // "Start", "Koniec"
-  bool stop;
-  bool next;       // "Dalej"
-  bool catalogue;  // "Zestawy"
-};
-constexpr RunState Title{"Title", false, false, false, false, true};
-constexpr RunState Ready{"Ready", false, true, false, false, false};
-constexpr RunState Running{"Running", true, true, true, false, false};
-constexpr RunState Paused{"Paused", false, true, false, true, false};
-
-void ExpectState(const TForm1& f, const RunState& s, const std::string& after) {
-  SCOPED_TRACE("after " + after + ", expecting " + s.name);
-  EXPECT_EQ(f.Timer1->isActive(), s.timer);
+// The phase the window's run is in, and every widget the phase decides on
+// showing it: both items of every pair, the timer, the screens' widgets.
+void ExpectState(const TForm1& f, Phase phase, const std::string& after) {
+  SCOPED_TRACE("after " + after + ", expecting " + PhaseName(phase));
+  ASSERT_EQ(f.runState().phase, phase) << PhaseName(f.runState().phase);
+  const Shown s = ShownIn(f.runState());
+  const Form1Widgets& w = W(f);
+  EXPECT_EQ(w.Timer1->isActive(), s.Timer);
   const struct {
-    QAction* master;
+    QAction* main;
     QAction* twin;
     bool shown;
-  } items[] = {{f.Start1, f.Start2, s.startAndEnd},
-               {f.Koniec2, f.Koniec3, s.startAndEnd},
-               {f.Koniec1, f.stop1, s.stop},
-               {f.Dalej1, f.Dalej2, s.next}};
+  } items[] = {{w.Start1, w.Start2, s.Simulation},
+               {w.Koniec2, w.Koniec3, s.Simulation},
+               {w.Koniec1, w.stop1, s.Stop},
+               {w.Dalej1, w.Dalej2, s.Next},
+               {w.Zapiszwyniki1, w.Zapiszwyniki2, s.Simulation},
+               {w.Zapiszobraz1, w.Zapiszobraz2, s.Simulation},
+               {w.N11, w.N12, s.Simulation}};
   for (const auto& item : items) {
-    EXPECT_EQ(item.master->isVisible(), item.shown) << item.master->objectName().toStdString();
+    EXPECT_EQ(item.main->isVisible(), item.shown) << item.main->objectName().toStdString();
     EXPECT_EQ(item.twin->isVisible(), item.shown) << item.twin->objectName().toStdString();
   }
-  EXPECT_EQ(f.Zestawy2->isVisible(), s.catalogue);
+  EXPECT_EQ(w.Zestawy2->isVisible(), s.Catalogue);
+  EXPECT_EQ(w.ListBox1->isVisible(), s.ChainList);
+  for (QWidget* title : std::initializer_list<QWidget*>{w.Image1, w.Image2, w.TitleLabels[0],
+                                                        w.TitleLabels[2], w.TitleLabels[4]})
+    EXPECT_EQ(title->isVisible(), s.TitleScreen) << title->objectName().toStdString();
+  for (QWidget* sim :
+       std::initializer_list<QWidget*>{w.p1, w.p4, w.p5, w.p8, w.p9, w.TrackBar1, w.TrackBarLabel1,
+                                       w.p9Label1, w.PaintBox1, w.GridArea})
+    EXPECT_EQ(sim->isVisible(), s.Simulation) << sim->objectName().toStdString();
+  const ChartSettings& c = f.runState().Chart;
+  const struct {
+    QAction* main;
+    QAction* twin;
+    bool checked;
+  } checks[] = {{w.Liniowy1, w.Liniowy2, c.Linear},
+                {w.Logarytmiczny1, w.Logarytmiczny2, !c.Linear},
+                {w.Punkty2, w.Punkty1, c.Points},
+                {w.Linia2, w.Linia1, !c.Points},
+                {w.Regresjaliniowa2, w.Regresjaliniowa1, c.Regression},
+                {w.Krzyweteoretyczne1, w.Krzyweteoretyczne2, c.TheoryCurves},
+                {w.Podziaka1, w.Podziaka2, c.Scale},
+                {w.Rozpadlosowy2, w.Rozpadlosowy1, f.runState().RandomModel}};
+  for (const auto& item : checks) {
+    EXPECT_EQ(item.main->isChecked(), item.checked) << item.main->objectName().toStdString();
+    EXPECT_EQ(item.twin->isChecked(), item.checked) << item.twin->objectName().toStdString();
+  }
 }
+
+constexpr Phase Title = Phase::Title;
+constexpr Phase Ready = Phase::Ready;
+constexpr Phase Running = Phase::Running;
+constexpr Phase Paused = Phase::Paused;
+constexpr Phase Stopped = Phase::Stopped;
 
 int LineCount(const QByteArray& bytes) {
   return static_cast<int>(bytes.count("\r\n"));
@@ -70,11 +96,11 @@ class MainWindow : public MainWindowTest {
   // "Zestawy", then a real double click on the first entry.
   void SelectDefaultChain() {
     TForm1& f = *form_;
-    f.Zestawy2->trigger();
-    ASSERT_TRUE(f.ListBox1->isVisible());
-    ASSERT_GE(f.ListBox1->count(), 1);
-    DoubleClickRow(f.ListBox1, 0);
-    ASSERT_TRUE(f.PaintBox1->isVisible());
+    W(f).Zestawy2->trigger();
+    ASSERT_TRUE(W(f).ListBox1->isVisible());
+    ASSERT_GE(W(f).ListBox1->count(), 1);
+    DoubleClickRow(W(f).ListBox1, 0);
+    ASSERT_TRUE(W(f).PaintBox1->isVisible());
   }
 };
 
@@ -84,39 +110,39 @@ TEST_F(MainWindow, StartsOnTheTitleScreenAtItsDesignSize) {
   EXPECT_EQ(f.windowTitle(), "Kalvor");
   EXPECT_EQ(f.ClientWidth(), 735);
   EXPECT_EQ(f.ClientHeight(), 492);
-  EXPECT_EQ(f.PaintBox1->geometry(), QRect(360, 176, 370, 311));
+  EXPECT_EQ(W(f).PaintBox1->geometry(), QRect(360, 176, 370, 311));
   const int half = f.WindowWidth() / 2;
-  EXPECT_EQ(f.Image1->geometry(), QRect(16, 16, half, half));
-  EXPECT_EQ(f.Image2->geometry(), QRect(16 + half, 24, half, half));
+  EXPECT_EQ(W(f).Image1->geometry(), QRect(16, 16, half, half));
+  EXPECT_EQ(W(f).Image2->geometry(), QRect(16 + half, 24, half, half));
   ExpectState(f, Title, "start-up");
 
   // The title lies on Image2.
-  const QRect pic = f.Image2->geometry();
-  const QLabel* name = f.TitleLabels[2];
-  EXPECT_EQ(f.TitleLabels[0]->pos(), QPoint(pic.left() + 10, pic.top()));
-  EXPECT_EQ(f.TitleLabels[1]->pos(), QPoint(pic.left() + 10, pic.top() + 30));
+  const QRect pic = W(f).Image2->geometry();
+  const QLabel* name = W(f).TitleLabels[2];
+  EXPECT_EQ(W(f).TitleLabels[0]->pos(), QPoint(pic.left() + 10, pic.top()));
+  EXPECT_EQ(W(f).TitleLabels[1]->pos(), QPoint(pic.left() + 10, pic.top() + 30));
   EXPECT_EQ(name->size(), QSize(329, 65));
   EXPECT_EQ(name->pos(),
             QPoint(pic.left() + pic.width() / 2 - 329 / 2, pic.top() + pic.height() / 2 - 65 / 2));
-  EXPECT_EQ(f.TitleLabels[3]->pos(), QPoint(pic.left() + 10, pic.top() + pic.height() - 60));
-  EXPECT_EQ(f.TitleLabels[4]->pos(), QPoint(pic.left() + 10, pic.top() + pic.height() - 30));
-  EXPECT_EQ(f.TitleLabels[0]->text(), U("Program symulujący rozpad"));
-  EXPECT_EQ(f.TitleLabels[1]->text(), U("promieniotwórczy"));
+  EXPECT_EQ(W(f).TitleLabels[3]->pos(), QPoint(pic.left() + 10, pic.top() + pic.height() - 60));
+  EXPECT_EQ(W(f).TitleLabels[4]->pos(), QPoint(pic.left() + 10, pic.top() + pic.height() - 30));
+  EXPECT_EQ(W(f).TitleLabels[0]->text(), U("Program symulujący rozpad"));
+  EXPECT_EQ(W(f).TitleLabels[1]->text(), U("promieniotwórczy"));
   EXPECT_EQ(name->text(), "Kalvor");
   EXPECT_TRUE(name->font().underline());
   EXPECT_EQ(name->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 
-  for (QWidget* w : std::initializer_list<QWidget*>{f.Image1, f.Image2, f.TitleLabels[0],
-                                                    f.TitleLabels[2], f.TitleLabels[4]})
+  for (QWidget* w : std::initializer_list<QWidget*>{W(f).Image1, W(f).Image2, W(f).TitleLabels[0],
+                                                    W(f).TitleLabels[2], W(f).TitleLabels[4]})
     EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{f.p1, f.p5, f.p8, f.p9, f.TrackBarLabel1, f.p9Label1,
-                                       f.TrackBar1, f.PaintBox1, f.ListBox1})
+  for (QWidget* w : std::initializer_list<QWidget*>{W(f).p1, W(f).p5, W(f).p8, W(f).p9,
+                                                    W(f).TrackBarLabel1, W(f).p9Label1,
+                                                    W(f).TrackBar1, W(f).PaintBox1, W(f).ListBox1})
     EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
-  EXPECT_FALSE(f.Timer1->isActive());
-  EXPECT_EQ(f.Timer1->interval(), 300);
+  EXPECT_FALSE(W(f).Timer1->isActive());
+  EXPECT_EQ(W(f).Timer1->interval(), 300);
   EXPECT_TRUE(QFile::exists("Zestaw"));  // the default catalogue was written
-  EXPECT_EQ(f.ListBox1->count(), 1);
+  EXPECT_EQ(W(f).ListBox1->count(), 1);
 }
 
 TEST_F(MainWindow, ControlsHaveTheirPlacesAndHints) {
@@ -149,19 +175,19 @@ TEST_F(MainWindow, ControlsHaveTheirPlacesAndHints) {
       EXPECT_EQ(w->toolTip(), U(c.hint));
     }
   }
-  EXPECT_EQ(f.TrackBarLabel1->text(), "Krok symulacji");
-  EXPECT_EQ(f.p9Label1->text(), "Czas symulacji");
-  EXPECT_EQ(f.TrackBar1->size(), QSize(169, 33));
-  EXPECT_EQ(f.TrackBar1->minimum(), 1);
-  EXPECT_EQ(f.TrackBar1->maximum(), 10);
-  EXPECT_EQ(f.TrackBar1->value(), 1);
-  EXPECT_EQ(f.TrackBar1->pageStep(), 2);
-  EXPECT_EQ(f.ListBox1->size(), QSize(681, 105));
-  EXPECT_EQ(f.ListBox1->visualItemRect(f.ListBox1->item(0)).height(), 15);
-  EXPECT_EQ(f.ListBox1->palette().color(QPalette::Text), QColor(0, 0, 255));
-  EXPECT_EQ(f.p1->font().pixelSize(), 20);
-  EXPECT_EQ(f.p9->font().pixelSize(), 25);
-  EXPECT_EQ(f.ListBox1->font().pixelSize(), 12);
+  EXPECT_EQ(W(f).TrackBarLabel1->text(), "Krok symulacji");
+  EXPECT_EQ(W(f).p9Label1->text(), "Czas symulacji");
+  EXPECT_EQ(W(f).TrackBar1->size(), QSize(169, 33));
+  EXPECT_EQ(W(f).TrackBar1->minimum(), 1);
+  EXPECT_EQ(W(f).TrackBar1->maximum(), 10);
+  EXPECT_EQ(W(f).TrackBar1->value(), 1);
+  EXPECT_EQ(W(f).TrackBar1->pageStep(), 2);
+  EXPECT_EQ(W(f).ListBox1->size(), QSize(681, 105));
+  EXPECT_EQ(W(f).ListBox1->visualItemRect(W(f).ListBox1->item(0)).height(), 15);
+  EXPECT_EQ(W(f).ListBox1->palette().color(QPalette::Text), QColor(0, 0, 255));
+  EXPECT_EQ(W(f).p1->font().pixelSize(), 20);
+  EXPECT_EQ(W(f).p9->font().pixelSize(), 25);
+  EXPECT_EQ(W(f).ListBox1->font().pixelSize(), 12);
 }
 
 TEST_F(MainWindow, MenusHoldEveryItemWithItsTwin) {
@@ -175,77 +201,79 @@ TEST_F(MainWindow, MenusHoldEveryItemWithItsTwin) {
   EXPECT_EQ(names(f.menuBar()->actions()),
             "Opis1=&Opis Zadania1=&Zadania Zestawy2=Z&estawy Symulacja1=&Symulacja "
             "Koniec4=&Koniec programu");
-  EXPECT_EQ(names(f.Symulacja1->actions()),
+  EXPECT_EQ(names(W(f).Symulacja1->actions()),
             "Start1=S&tart Koniec1=&Stop Dalej1=&Dalej Koniec2=&Koniec Typwykresu1=Typ wykresu "
             "N4= Regresjaliniowa2=Regresja liniowa Rozpadlosowy2=Rozpad losowy N11= "
             "Zapiszwyniki1=Zapisz wyniki... Zapiszobraz1=Zapisz obraz...");
-  EXPECT_EQ(names(f.Typwykresu1->actions()),
+  EXPECT_EQ(names(W(f).Typwykresu1->actions()),
             "Liniowy1=Liniowy Logarytmiczny1=Logarytmiczny N2= Punkty2=Punkty Linia2=Linia N5= "
             "Krzyweteoretyczne1=Krzywe teoretyczne Podziaka1=Podziałka");
-  EXPECT_EQ(names(f.PopupMenu1->actions()),
+  EXPECT_EQ(names(W(f).PopupMenu1->actions()),
             "Start2=Start stop1=Stop Dalej2=Dalej Koniec3=Koniec Typwykresu2=Typ wykresu N3= "
             "Regresjaliniowa1=Regresja liniowa Rozpadlosowy1=Rozpad losowy N12= "
             "Zapiszwyniki2=Zapisz wyniki... Zapiszobraz2=Zapisz obraz...");
-  EXPECT_EQ(names(f.Typwykresu2->actions()),
+  EXPECT_EQ(names(W(f).Typwykresu2->actions()),
             "Liniowy2=Liniowy Logarytmiczny2=Logarytmiczny N1= Punkty1=Punkty Linia1=Linia N6= "
             "Krzyweteoretyczne2=Krzywe teoretyczne Podziaka2=Podziałka");
-  for (QAction* a : {f.Liniowy1, f.Liniowy2, f.Linia2, f.Linia1})
+  for (QAction* a : {W(f).Liniowy1, W(f).Liniowy2, W(f).Linia2, W(f).Linia1})
     EXPECT_TRUE(a->isChecked()) << a->objectName().toStdString();
-  for (QAction* a : {f.Logarytmiczny1, f.Logarytmiczny2, f.Punkty2, f.Punkty1, f.Regresjaliniowa2,
-                     f.Regresjaliniowa1, f.Krzyweteoretyczne1, f.Krzyweteoretyczne2, f.Podziaka1,
-                     f.Podziaka2, f.Rozpadlosowy2, f.Rozpadlosowy1})
+  for (QAction* a :
+       {W(f).Logarytmiczny1, W(f).Logarytmiczny2, W(f).Punkty2, W(f).Punkty1, W(f).Regresjaliniowa2,
+        W(f).Regresjaliniowa1, W(f).Krzyweteoretyczne1, W(f).Krzyweteoretyczne2, W(f).Podziaka1,
+        W(f).Podziaka2, W(f).Rozpadlosowy2, W(f).Rozpadlosowy1})
     EXPECT_FALSE(a->isChecked()) << a->objectName().toStdString();
 }
 
 TEST_F(MainWindow, ContextMenuOpensOnTheWindowAndOnTheLogo) {
   TForm1& f = Open();
-  for (QWidget* on : {static_cast<QWidget*>(f.WindowCanvas), static_cast<QWidget*>(f.Image1)}) {
+  for (QWidget* on :
+       {static_cast<QWidget*>(W(f).WindowCanvas), static_cast<QWidget*>(W(f).Image1)}) {
     SCOPED_TRACE(on->objectName().toStdString());
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), on->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(on, &event);
-    EXPECT_TRUE(f.PopupMenu1->isVisible());
-    f.PopupMenu1->hide();
+    EXPECT_TRUE(W(f).PopupMenu1->isVisible());
+    W(f).PopupMenu1->hide();
   }
 }
 
 TEST_F(MainWindow, CatalogueListOpensAndClosesAgain) {
   TForm1& f = Open();
-  const QPoint logo = f.Image1->pos();
-  const QPoint sign = f.Image2->pos();
+  const QPoint logo = W(f).Image1->pos();
+  const QPoint sign = W(f).Image2->pos();
   f.Zestawy2Click();
-  EXPECT_TRUE(f.ListBox1->isVisible());
-  EXPECT_EQ(f.Image1->pos(), logo + QPoint(0, 105));
-  EXPECT_EQ(f.Image2->pos(), sign + QPoint(0, 105));
-  EXPECT_EQ(f.TitleLabels[0]->pos(), f.Image2->pos() + QPoint(10, 0));
+  ExpectState(f, Phase::ChainList, "Zestawy");
+  EXPECT_EQ(W(f).Image1->pos(), logo + QPoint(0, 105));
+  EXPECT_EQ(W(f).Image2->pos(), sign + QPoint(0, 105));
+  EXPECT_EQ(W(f).TitleLabels[0]->pos(), W(f).Image2->pos() + QPoint(10, 0));
   f.Zestawy2Click();
-  EXPECT_FALSE(f.ListBox1->isVisible());
-  EXPECT_EQ(f.Image1->pos(), logo);
-  EXPECT_EQ(f.Image2->pos(), sign);
-  EXPECT_EQ(f.TitleLabels[0]->pos(), sign + QPoint(10, 0));
+  ExpectState(f, Title, "Zestawy again");
+  EXPECT_EQ(W(f).Image1->pos(), logo);
+  EXPECT_EQ(W(f).Image2->pos(), sign);
+  EXPECT_EQ(W(f).TitleLabels[0]->pos(), sign + QPoint(10, 0));
 }
 
 TEST_F(MainWindow, SelectionShowsTheSpeciesAndTheSimulationScreen) {
   TForm1& f = Open();
   SelectDefaultChain();
   ExpectState(f, Ready, "selection");
-  EXPECT_FALSE(f.ListBox1->isVisible());
-  EXPECT_FALSE(f.Image1->isVisible());
-  EXPECT_FALSE(f.Image2->isVisible());
-  for (QLabel* title : f.TitleLabels)
+  EXPECT_FALSE(W(f).ListBox1->isVisible());
+  EXPECT_FALSE(W(f).Image1->isVisible());
+  EXPECT_FALSE(W(f).Image2->isVisible());
+  for (QLabel* title : W(f).TitleLabels)
     EXPECT_FALSE(title->isVisible());
-  EXPECT_EQ(f.Image1->pos(), QPoint(16, 16));  // moved back up with the list
-  for (QWidget* w : std::initializer_list<QWidget*>{f.TrackBar1, f.TrackBarLabel1, f.p9Label1, f.p9,
-                                                    f.PaintBox1})
+  EXPECT_EQ(W(f).Image1->pos(), QPoint(16, 16));  // moved back up with the list
+  for (QWidget* w : std::initializer_list<QWidget*>{W(f).TrackBar1, W(f).TrackBarLabel1,
+                                                    W(f).p9Label1, W(f).p9, W(f).PaintBox1})
     EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
 
   const struct {
     QLabel* label;
     const char* text;
     QColor colour;
-  } species[] = {{f.p1, "Polon Po218 3,05 min.", QColor(0, 0, 255)},
-                 {f.p2, "Ołów Pb214 26,8 min.", QColor(255, 0, 0)},
-                 {f.p3, "Bizmut Bi214 19,7 min.", QColor(0, 128, 0)},
-                 {f.p4, "Dalsze  ", QColor(255, 255, 0)}};
+  } species[] = {{W(f).p1, "Polon Po218 3,05 min.", QColor(0, 0, 255)},
+                 {W(f).p2, "Ołów Pb214 26,8 min.", QColor(255, 0, 0)},
+                 {W(f).p3, "Bizmut Bi214 19,7 min.", QColor(0, 128, 0)},
+                 {W(f).p4, "Dalsze  ", QColor(255, 255, 0)}};
   int widest = 0;
   for (const auto& s : species) {
     SCOPED_TRACE(s.text);
@@ -255,31 +283,31 @@ TEST_F(MainWindow, SelectionShowsTheSpeciesAndTheSimulationScreen) {
     widest = std::max(widest, s.label->width());
   }
   for (std::size_t k = 0; k < 4; ++k) {
-    QLabel* count = f.CountLabels[k];
+    QLabel* count = W(f).CountLabels[k];
     EXPECT_TRUE(count->isVisible());
     EXPECT_EQ(count->text(), "");
-    EXPECT_EQ(count->x(), f.p1->x() + widest + 10);
+    EXPECT_EQ(count->x(), W(f).p1->x() + widest + 10);
     EXPECT_EQ(count->palette().color(QPalette::WindowText), species[k].colour);
   }
-  EXPECT_EQ(f.p9->text(), "  0,00  min.");
-  EXPECT_EQ(f.TrackBar1->toolTip(), "Krok symulacji -   0,02  min.");
-  EXPECT_EQ(f.sim.EndTime, 3 * 3.05L);
+  EXPECT_EQ(W(f).p9->text(), "  0,00  min.");
+  EXPECT_EQ(W(f).TrackBar1->toolTip(), "Krok symulacji -   0,02  min.");
+  EXPECT_EQ(f.simulation().EndTime, 3 * 3.05L);
   // The grid is drawn at once: the first square and the last are parent atoms.
-  EXPECT_EQ(f.WindowCanvas->canvas().PixelAt(9, 9), Blue);
-  EXPECT_EQ(f.WindowCanvas->canvas().PixelAt(356, 482), Blue);
+  EXPECT_EQ(W(f).WindowCanvas->canvas().PixelAt(9, 9), Blue);
+  EXPECT_EQ(W(f).WindowCanvas->canvas().PixelAt(356, 482), Blue);
 }
 
 TEST_F(MainWindow, DoubleClickWithNothingSelectedIsIgnored) {
   TForm1& f = Open();
   f.Zestawy2Click();
-  ASSERT_TRUE(f.ListBox1->selectedItems().isEmpty());
+  ASSERT_TRUE(W(f).ListBox1->selectedItems().isEmpty());
   BoxAnswerer boxes;
-  DoubleClickAt(f.ListBox1, QPoint(100, 90));  // below the only entry
+  DoubleClickAt(W(f).ListBox1, QPoint(100, 90));  // below the only entry
   f.ListBox1DblClick();
   QTest::qWait(60);
   EXPECT_TRUE(boxes.texts.empty());
-  EXPECT_TRUE(f.ListBox1->isVisible());
-  EXPECT_FALSE(f.PaintBox1->isVisible());
+  EXPECT_TRUE(W(f).ListBox1->isVisible());
+  EXPECT_FALSE(W(f).PaintBox1->isVisible());
   ExpectState(f, Title, "a double click with nothing selected");
 }
 
@@ -290,16 +318,17 @@ TEST_F(MainWindow, RunCommandsFollowTheStateTableInBothMenus) {
   ExpectState(f, Ready, "selection");
   const struct {
     QAction* item;
-    RunState then;
-  } steps[] = {{f.Start2, Running}, {f.stop1, Paused},   {f.Dalej1, Running}, {f.Koniec1, Paused},
-               {f.Dalej2, Running}, {f.Start1, Running}, {f.Koniec3, Title}};
+    Phase then;
+  } steps[] = {{W(f).Start2, Running},  {W(f).stop1, Stopped},  {W(f).Dalej1, Running},
+               {W(f).Koniec1, Stopped}, {W(f).Dalej2, Running}, {W(f).Start1, Running},
+               {W(f).Koniec3, Title}};
   for (const auto& step : steps) {
     step.item->trigger();
     ExpectState(f, step.then, step.item->objectName().toStdString());
   }
   // From Ready, "Koniec" of the main menu returns to the title as well.
   SelectDefaultChain();
-  f.Koniec2->trigger();
+  W(f).Koniec2->trigger();
   ExpectState(f, Title, "Koniec2 from Ready");
 }
 
@@ -308,10 +337,10 @@ TEST_F(MainWindow, TickUpdatesCountsTimeAndGrid) {
   SelectDefaultChain();
   f.Start1Click();
   f.Timer1Timer();
-  ASSERT_EQ(f.sim.StepIndex, 1);
+  ASSERT_EQ(f.simulation().StepIndex, 1);
   int total = 0;
   for (std::size_t k = 0; k < 4; ++k) {
-    const int n = f.sim.History[1].Counts[k];
+    const int n = f.simulation().History[1].Counts[k];
     total += n;
     // Count padded with "_" to 4, then the share truncated to one decimal.
     QString digits = QString::number(n);
@@ -321,14 +350,14 @@ TEST_F(MainWindow, TickUpdatesCountsTimeAndGrid) {
     QString share = QString::number(tenths / 10) + "," + QString::number(tenths % 10);
     while (share.size() < 4)
       share.prepend('_');
-    EXPECT_EQ(f.CountLabels[k]->text(), digits + " -> " + share + "%") << "species " << k;
+    EXPECT_EQ(W(f).CountLabels[k]->text(), digits + " -> " + share + "%") << "species " << k;
   }
   EXPECT_EQ(total, 3400);
-  EXPECT_EQ(f.p9->text(), "__0,02  min.");
+  EXPECT_EQ(W(f).p9->text(), "__0,02  min.");
   // Square (row r, position c) has its top-left corner at 7(r+1)+2, 7(c+1)+2.
   for (const auto& [r, c] : {std::pair{0, 0}, {49, 67}, {12, 30}})
-    EXPECT_EQ(f.WindowCanvas->canvas().PixelAt(7 * (r + 1) + 2, 7 * (c + 1) + 2),
-              f.sim.AtomGrid[r][c]);
+    EXPECT_EQ(W(f).WindowCanvas->canvas().PixelAt(7 * (r + 1) + 2, 7 * (c + 1) + 2),
+              f.simulation().AtomGrid[r][c]);
 }
 
 TEST_F(MainWindow, RunPausesAtItsEndAndWritesTheResults) {
@@ -341,11 +370,11 @@ TEST_F(MainWindow, RunPausesAtItsEndAndWritesTheResults) {
     QFile::remove("Wynik.dat");
     TForm1& f = Open();
     SelectDefaultChain();
-    f.TrackBar1->setValue(c.slider);
+    W(f).TrackBar1->setValue(c.slider);
     f.Start1Click();
     EXPECT_EQ(TicksUntilPause(), c.ticks);
     ExpectState(f, Paused, "the end time");
-    EXPECT_EQ(f.sim.StepIndex, c.ticks);
+    EXPECT_EQ(f.simulation().StepIndex, c.ticks);
     QFile results("Wynik.dat");
     ASSERT_TRUE(results.open(QIODevice::ReadOnly));
     const QByteArray bytes = results.readAll();
@@ -361,13 +390,13 @@ TEST_F(MainWindow, DalejDoublesTheEndTimeAndAdds175Ticks) {
   SelectDefaultChain();
   f.Start1Click();
   ASSERT_EQ(TicksUntilPause(), 350);
-  const long double end = f.sim.EndTime;
+  const long double end = f.simulation().EndTime;
   f.Dalej1Click();
   ExpectState(f, Running, "Dalej after the end");
-  EXPECT_EQ(f.sim.EndTime, 2 * end);
-  EXPECT_EQ(f.TrackBar1->toolTip(), "Krok symulacji -   0,05  min.");
+  EXPECT_EQ(f.simulation().EndTime, 2 * end);
+  EXPECT_EQ(W(f).TrackBar1->toolTip(), "Krok symulacji -   0,05  min.");
   EXPECT_EQ(TicksUntilPause(), 175);
-  EXPECT_EQ(f.sim.StepIndex, 525);
+  EXPECT_EQ(f.simulation().StepIndex, 525);
   QFile results("Wynik.dat");
   ASSERT_TRUE(results.open(QIODevice::ReadOnly));
   EXPECT_EQ(LineCount(results.readAll()), 526);
@@ -379,32 +408,32 @@ TEST_F(MainWindow, StopThenDalejKeepsTheTimes) {
   f.Start1Click();
   for (int i = 0; i < 10; ++i)
     f.Timer1Timer();
-  const long double end = f.sim.EndTime;
-  const long double step = f.sim.TimeStep;
+  const long double end = f.simulation().EndTime;
+  const long double step = f.simulation().TimeStep;
   f.Koniec1Click();
-  ExpectState(f, Paused, "Stop");
+  ExpectState(f, Stopped, "Stop");
   f.Dalej1Click();
   ExpectState(f, Running, "Dalej before the end");
-  EXPECT_EQ(f.sim.EndTime, end);
-  EXPECT_EQ(f.sim.TimeStep, step);
+  EXPECT_EQ(f.simulation().EndTime, end);
+  EXPECT_EQ(f.simulation().TimeStep, step);
   EXPECT_EQ(TicksUntilPause(), 340);
 }
 
 TEST_F(MainWindow, StartDuringARunStartsAfresh) {
   TForm1& f = Open();
   SelectDefaultChain();
-  f.TrackBar1->setValue(4);
+  W(f).TrackBar1->setValue(4);
   f.Start1Click();
   for (int i = 0; i < 20; ++i)
     f.Timer1Timer();
-  ASSERT_LT(f.sim.History[20].Counts[0], 3400);
+  ASSERT_LT(f.simulation().History[20].Counts[0], 3400);
   f.Start1Click();
   ExpectState(f, Running, "Start during a run");
-  EXPECT_EQ(f.sim.StepIndex, 0);
-  EXPECT_EQ(f.sim.SimTime, 0);
-  EXPECT_EQ(f.sim.History[0].Counts[0], 3400);
-  EXPECT_EQ(f.TrackBar1->value(), 4);
-  for (const auto& row : f.sim.AtomGrid)
+  EXPECT_EQ(f.simulation().StepIndex, 0);
+  EXPECT_EQ(f.simulation().SimTime, 0);
+  EXPECT_EQ(f.simulation().History[0].Counts[0], 3400);
+  EXPECT_EQ(W(f).TrackBar1->value(), 4);
+  for (const auto& row : f.simulation().AtomGrid)
     for (ColourWord cell : row)
       ASSERT_EQ(cell, Blue);
 }
@@ -417,33 +446,34 @@ TEST_F(MainWindow, KoniecRestoresTheTitleScreen) {
     f.Timer1Timer();
   f.Koniec2Click();
   ExpectState(f, Title, "Koniec");
-  EXPECT_FALSE(f.GridShown);
-  EXPECT_FALSE(f.ChartShown);
-  EXPECT_EQ(f.sim.StepIndex, 0);
-  EXPECT_EQ(f.sim.SimTime, 0);
-  for (QWidget* w : std::initializer_list<QWidget*>{f.p1, f.p4, f.p5, f.p8, f.p9, f.TrackBar1,
-                                                    f.TrackBarLabel1, f.p9Label1, f.PaintBox1})
+  EXPECT_FALSE(SimulationShown(f.runState()));
+  EXPECT_FALSE(SimulationShown(f.runState()));
+  EXPECT_EQ(f.simulation().StepIndex, 0);
+  EXPECT_EQ(f.simulation().SimTime, 0);
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{W(f).p1, W(f).p4, W(f).p5, W(f).p8, W(f).p9, W(f).TrackBar1,
+                                       W(f).TrackBarLabel1, W(f).p9Label1, W(f).PaintBox1})
     EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
-  for (QWidget* w : std::initializer_list<QWidget*>{f.Image1, f.Image2})
+  for (QWidget* w : std::initializer_list<QWidget*>{W(f).Image1, W(f).Image2})
     EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
-  for (QLabel* title : f.TitleLabels)
+  for (QLabel* title : W(f).TitleLabels)
     EXPECT_TRUE(title->isVisible());
-  EXPECT_EQ(f.Image1->pos(), QPoint(16, 16));
+  EXPECT_EQ(W(f).Image1->pos(), QPoint(16, 16));
   // The repaint shows no grid any more.
   QTest::qWait(50);
-  EXPECT_EQ(f.WindowCanvas->canvas().PixelAt(9, 9), ColoursOf(f.palette()).Face);
+  EXPECT_EQ(W(f).WindowCanvas->canvas().PixelAt(9, 9), ColoursOf(f.palette()).Face);
   // A new selection starts from a full parent grid.
   SelectDefaultChain();
   ExpectState(f, Ready, "a new selection");
-  EXPECT_EQ(f.sim.StepIndex, 0);
-  EXPECT_EQ(f.WindowCanvas->canvas().PixelAt(9, 9), Blue);
+  EXPECT_EQ(f.simulation().StepIndex, 0);
+  EXPECT_EQ(W(f).WindowCanvas->canvas().PixelAt(9, 9), Blue);
 }
 
 TEST_F(MainWindow, UnwritableResultsShowTheErrorAndTheRunStaysPaused) {
   ASSERT_TRUE(QDir().mkdir("Wynik.dat"));  // a folder where the file should be
   TForm1& f = Open();
   SelectDefaultChain();
-  f.TrackBar1->setValue(10);
+  W(f).TrackBar1->setValue(10);
   f.Start1Click();
   BoxAnswerer boxes;
   EXPECT_EQ(TicksUntilPause(), 36);
@@ -464,11 +494,11 @@ TEST_F(MainWindow, CatalogueErrorAtStartIsShownAndTheWindowStillComesUp) {
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_EQ(boxes.titles[0], "Kalvor");
   EXPECT_TRUE(f.isVisible());
-  EXPECT_EQ(f.ListBox1->count(), 0);
-  EXPECT_EQ(f.HalfLifeLabels[0], f.p1);
-  EXPECT_EQ(f.CountLabels[3], f.p8);
-  EXPECT_EQ(f.sim.SpeciesCount, 4);
-  EXPECT_EQ(f.sim.AtomGrid[49][67], Blue);
+  EXPECT_EQ(W(f).ListBox1->count(), 0);
+  EXPECT_EQ(W(f).HalfLifeLabels[0], W(f).p1);
+  EXPECT_EQ(W(f).CountLabels[3], W(f).p8);
+  EXPECT_EQ(f.simulation().SpeciesCount, 4);
+  EXPECT_EQ(f.simulation().AtomGrid[49][67], Blue);
   ExpectState(f, Title, "start-up");
 }
 
@@ -477,18 +507,18 @@ TEST_F(MainWindow, ChartAreaFollowsTheClientArea) {
   SelectDefaultChain();
   auto expectFollows = [&](const std::string& after) {
     SCOPED_TRACE(after);
-    EXPECT_EQ(f.PaintBox1->geometry(),
+    EXPECT_EQ(W(f).PaintBox1->geometry(),
               QRect(360, 176, f.ClientWidth() - 365, f.ClientHeight() - 181));
-    EXPECT_EQ(f.sim.TimeStep, 3 * 3.05L / (f.PaintBox1->width() - 20));
-    EXPECT_EQ(f.ListBox1->x(), f.WindowWidth() / 2 - 681 / 2);
-    EXPECT_EQ(f.Image1->width(), f.WindowWidth() / 2);
+    EXPECT_EQ(f.simulation().TimeStep, 3 * 3.05L / (W(f).PaintBox1->width() - 20));
+    EXPECT_EQ(W(f).ListBox1->x(), f.WindowWidth() / 2 - 681 / 2);
+    EXPECT_EQ(W(f).Image1->width(), f.WindowWidth() / 2);
   };
   f.resize(f.width() + 465, f.height() + 200);
   EXPECT_EQ(f.ClientWidth(), 1200);
   expectFollows("a larger window");
-  EXPECT_EQ(f.PaintBox1->size(), QSize(835, 511));
-  EXPECT_EQ(f.TrackBar1->toolTip(), "Krok symulacji -   0,01  min.");
-  EXPECT_EQ(f.WindowCanvas->canvas().PixelAt(356, 482), Blue);  // the grid keeps its place
+  EXPECT_EQ(W(f).PaintBox1->size(), QSize(835, 511));
+  EXPECT_EQ(W(f).TrackBar1->toolTip(), "Krok symulacji -   0,01  min.");
+  EXPECT_EQ(W(f).WindowCanvas->canvas().PixelAt(356, 482), Blue);  // the grid keeps its place
 
   f.showMaximized();
   QTest::qWait(50);
@@ -498,8 +528,8 @@ TEST_F(MainWindow, ChartAreaFollowsTheClientArea) {
   f.resize(f.width() - f.ClientWidth() + 735, f.height() - f.ClientHeight() + 492);
   QTest::qWait(50);
   expectFollows("restored");
-  EXPECT_EQ(f.PaintBox1->size(), QSize(370, 311));
-  EXPECT_EQ(f.TrackBar1->toolTip(), "Krok symulacji -   0,02  min.");
+  EXPECT_EQ(W(f).PaintBox1->size(), QSize(370, 311));
+  EXPECT_EQ(W(f).TrackBar1->toolTip(), "Krok symulacji -   0,02  min.");
 
   // The design size is the smallest.
   f.resize(300, 200);
@@ -514,40 +544,40 @@ TEST_F(MainWindow, ScaleAndStyleItemsKeepTheirTwinsInStep) {
     QAction* chosen;
     bool linear, points, regression;
   } steps[] = {
-      {f.Logarytmiczny2, false, false, false},  {f.Logarytmiczny1, false, false, false},
-      {f.Liniowy1, true, false, false},         {f.Punkty1, true, true, false},
-      {f.Linia2, true, false, false},           {f.Punkty2, true, true, false},
-      {f.Linia1, true, false, false},           {f.Regresjaliniowa1, true, false, true},
-      {f.Regresjaliniowa2, true, false, false}, {f.Regresjaliniowa2, true, false, true},
+      {W(f).Logarytmiczny2, false, false, false},  {W(f).Logarytmiczny1, false, false, false},
+      {W(f).Liniowy1, true, false, false},         {W(f).Punkty1, true, true, false},
+      {W(f).Linia2, true, false, false},           {W(f).Punkty2, true, true, false},
+      {W(f).Linia1, true, false, false},           {W(f).Regresjaliniowa1, true, false, true},
+      {W(f).Regresjaliniowa2, true, false, false}, {W(f).Regresjaliniowa2, true, false, true},
   };
   for (const auto& s : steps) {
     QTest::qWait(1);  // let the previous invalidation repaint
     s.chosen->trigger();
     SCOPED_TRACE("after " + s.chosen->objectName().toStdString());
-    EXPECT_EQ(f.Liniowy1->isChecked(), s.linear);
-    EXPECT_EQ(f.Liniowy2->isChecked(), s.linear);
-    EXPECT_EQ(f.Logarytmiczny1->isChecked(), !s.linear);
-    EXPECT_EQ(f.Logarytmiczny2->isChecked(), !s.linear);
-    EXPECT_EQ(f.Punkty2->isChecked(), s.points);
-    EXPECT_EQ(f.Punkty1->isChecked(), s.points);
-    EXPECT_EQ(f.Linia2->isChecked(), !s.points);
-    EXPECT_EQ(f.Linia1->isChecked(), !s.points);
-    EXPECT_EQ(f.Regresjaliniowa2->isChecked(), s.regression);
-    EXPECT_EQ(f.Regresjaliniowa1->isChecked(), s.regression);
-    EXPECT_TRUE(f.PaintBox1->Invalid());  // erased and repainted next
+    EXPECT_EQ(W(f).Liniowy1->isChecked(), s.linear);
+    EXPECT_EQ(W(f).Liniowy2->isChecked(), s.linear);
+    EXPECT_EQ(W(f).Logarytmiczny1->isChecked(), !s.linear);
+    EXPECT_EQ(W(f).Logarytmiczny2->isChecked(), !s.linear);
+    EXPECT_EQ(W(f).Punkty2->isChecked(), s.points);
+    EXPECT_EQ(W(f).Punkty1->isChecked(), s.points);
+    EXPECT_EQ(W(f).Linia2->isChecked(), !s.points);
+    EXPECT_EQ(W(f).Linia1->isChecked(), !s.points);
+    EXPECT_EQ(W(f).Regresjaliniowa2->isChecked(), s.regression);
+    EXPECT_EQ(W(f).Regresjaliniowa1->isChecked(), s.regression);
+    EXPECT_TRUE(W(f).PaintBox1->Invalid());  // erased and repainted next
   }
 }
 
 TEST_F(MainWindow, ActivationRepaintsTheGrid) {
   TForm1& f = Open();
   SelectDefaultChain();
-  f.WindowCanvas->canvas().Erase();
-  ASSERT_EQ(f.WindowCanvas->canvas().PixelAt(9, 9), ColoursOf(f.palette()).Face);
+  W(f).WindowCanvas->canvas().Erase();
+  ASSERT_EQ(W(f).WindowCanvas->canvas().PixelAt(9, 9), ColoursOf(f.palette()).Face);
   f.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
   QEvent activation(QEvent::ActivationChange);
   QApplication::sendEvent(&f, &activation);
-  EXPECT_EQ(f.WindowCanvas->canvas().PixelAt(9, 9), Blue);
+  EXPECT_EQ(W(f).WindowCanvas->canvas().PixelAt(9, 9), Blue);
 }
 
 TEST_F(MainWindow, LocaleChangeRereadsTheDecimalSeparator) {
@@ -564,9 +594,9 @@ TEST_F(MainWindow, KoniecProgramuClosesTheWindow) {
   TForm1& f = Open();
   SelectDefaultChain();
   f.Start1Click();
-  f.Koniec4->trigger();
+  W(f).Koniec4->trigger();
   EXPECT_FALSE(f.isVisible());
-  EXPECT_FALSE(f.Timer1->isActive());
+  EXPECT_FALSE(W(f).Timer1->isActive());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "pixels.h"
 #include "platform/codepage.h"
@@ -56,8 +57,9 @@ void DrawAxes(Canvas& chart, const ChartState& state) {
   ChartText(chart, state, w - 15, h - 30, "t");
 }
 
-void DrawChart(Canvas& chart, const Simulation& sim, ChartState& state) {
-  const ColourWord pen = chart.PenColour();
+namespace {
+
+void DrawOverlay(Canvas& chart, const Simulation& sim, ChartState& state) {
   const ChartSettings& settings = state.Settings;
   if (settings.Regression && state.AreaVisible) {
     const RegressionLineType erased = state.RegressionLine;
@@ -66,32 +68,114 @@ void DrawChart(Canvas& chart, const Simulation& sim, ChartState& state) {
   }
   if (settings.Regression && sim.StepIndex > 1)
     RegressionSecondPart(chart, sim, state);
-  // Below the simulated curves, which are drawn again on every step.
-  if (settings.TheoryCurves && state.ChartShown)
-    DrawTheoryCurves(chart, sim, state.Theory, settings.Linear);
+}
 
+bool TheoryShown(const ChartState& state) {
+  return state.Settings.TheoryCurves && state.ChartShown;
+}
+
+// The curves from sample `from` to sample `to`.
+void DrawCurves(Canvas& chart, const Simulation& sim, const ChartSettings& settings, int from,
+                int to) {
   const int w = chart.Width();
   const int h = chart.Height();
-  const int last = LastSample(sim);
   const int species = std::clamp(sim.SpeciesCount, 0, MaxSpecies);
-  for (int i = 0; i < last; ++i) {
-    const Sample& from = sim.History[i];
-    const Sample& to = sim.History[i + 1];
-    const int ax = ChartX(from.Time, sim.EndTime, w);
-    const int bx = ChartX(to.Time, sim.EndTime, w);
+  for (int i = std::max(from, 0); i < to; ++i) {
+    const Sample& a = sim.History[i];
+    const Sample& b = sim.History[i + 1];
+    const int ax = ChartX(a.Time, sim.EndTime, w);
+    const int bx = ChartX(b.Time, sim.EndTime, w);
     for (int k = 0; k < species; ++k) {
-      if (from.Counts[k] == 0 && to.Counts[k] == 0)
+      if (a.Counts[k] == 0 && b.Counts[k] == 0)
         continue;
-      const int by = ChartY(to.Counts[k], settings.Linear, h);
+      const int by = ChartY(b.Counts[k], settings.Linear, h);
       if (settings.Points) {
         chart.SetPixel(bx, by, sim.SpeciesColour[k]);
       } else {
         chart.SetPenColour(sim.SpeciesColour[k]);
-        chart.MoveTo(ax, ChartY(from.Counts[k], settings.Linear, h));
+        chart.MoveTo(ax, ChartY(a.Counts[k], settings.Linear, h));
         chart.LineTo(bx, by);
       }
     }
   }
+}
+
+std::array<long double, MaxSpecies> HalfLivesOf(const Simulation& sim) {
+  std::array<long double, MaxSpecies> halfLives{};
+  for (int k = 0; k < MaxSpecies; ++k)
+    halfLives[k] = sim.SpeciesTable[k].HalfLife;
+  return halfLives;
+}
+
+bool LayerFits(const CurveLayer& layer, const Canvas& chart, const Simulation& sim,
+               const ChartState& state) {
+  return layer.Valid && layer.Image.Width() == chart.Width() &&
+         layer.Image.Height() == chart.Height() && layer.Settings == state.Settings &&
+         layer.Theory == TheoryShown(state) && layer.EndTime == sim.EndTime &&
+         layer.HalfLives == HalfLivesOf(sim) && layer.Colours == sim.SpeciesColour &&
+         layer.Species == sim.SpeciesCount && LastSample(sim) >= layer.DrawnUpTo;
+}
+
+// A colour that none of the curves is drawn in.
+ColourWord NoCurveColour(const Simulation& sim) {
+  ColourWord none = Rgb(1, 2, 3);
+  while (std::find(sim.SpeciesColour.begin(), sim.SpeciesColour.end(), none) !=
+         sim.SpeciesColour.end())
+    ++none;
+  return none;
+}
+
+void RebuildLayer(const Canvas& chart, const Simulation& sim, ChartState& state, int last) {
+  CurveLayer& layer = state.Curves;
+  layer.None = NoCurveColour(sim);
+  layer.Image = Canvas(chart.Width(), chart.Height(), layer.None);
+  layer.Settings = state.Settings;
+  layer.Theory = TheoryShown(state);
+  layer.EndTime = sim.EndTime;
+  layer.HalfLives = HalfLivesOf(sim);
+  layer.Colours = sim.SpeciesColour;
+  layer.Species = sim.SpeciesCount;
+  if (layer.Theory)
+    DrawTheoryCurves(layer.Image, sim, state.Theory, state.Settings.Linear);
+  DrawCurves(layer.Image, sim, state.Settings, 0, last);
+  layer.DrawnUpTo = last;
+  layer.Valid = true;
+}
+
+}  // namespace
+
+void DrawChart(Canvas& chart, const Simulation& sim, ChartState& state) {
+  const ColourWord pen = chart.PenColour();
+  DrawOverlay(chart, sim, state);
+  // Below the simulated curves, which are drawn again on every step.
+  if (TheoryShown(state))
+    DrawTheoryCurves(chart, sim, state.Theory, state.Settings.Linear);
+  const int last = LastSample(sim);
+  DrawCurves(chart, sim, state.Settings, 0, last);
+  chart.SetPenColour(pen);
+  RebuildLayer(chart, sim, state, last);
+}
+
+// Every pixel that DrawChart would set again to what it already holds is left
+// alone: the curves drawn before lie where they lay, above everything, so only
+// what the overlay wrote over them is put back, and the newest stretch drawn.
+void DrawChartStep(Canvas& chart, const Simulation& sim, ChartState& state) {
+  CurveLayer& layer = state.Curves;
+  if (!LayerFits(layer, chart, sim, state)) {
+    DrawChart(chart, sim, state);
+    return;
+  }
+  const ColourWord pen = chart.PenColour();
+  std::vector<QRect> overwritten;
+  chart.Record(&overwritten);
+  DrawOverlay(chart, sim, state);
+  chart.Record(nullptr);
+  for (const QRect& r : overwritten)
+    chart.CopyFrom(layer.Image, layer.None, r);
+  const int last = LastSample(sim);
+  DrawCurves(chart, sim, state.Settings, layer.DrawnUpTo, last);
+  DrawCurves(layer.Image, sim, state.Settings, layer.DrawnUpTo, last);
+  layer.DrawnUpTo = last;
   chart.SetPenColour(pen);
 }
 

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -65,7 +66,24 @@ void Canvas::FillRect(int left, int top, int right, int bottom) {
     auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
     std::fill(row + left, row + std::max(left, right), p);
   }
-  Changed();
+  Changed(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+}
+
+void Canvas::CopyFrom(const Canvas& layer, ColourWord none, const QRect& area) {
+  const QRect r =
+      area & QRect(0, 0, Width(), Height()) & QRect(0, 0, layer.Width(), layer.Height());
+  if (r.isEmpty())
+    return;
+  const QRgb skip = ToRgb32(none);
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    const auto* from = reinterpret_cast<const QRgb*>(layer.image_.constScanLine(y));
+    auto* to = reinterpret_cast<QRgb*>(image_.scanLine(y));
+    for (int x = r.left(); x <= r.right(); ++x) {
+      if (from[x] != skip)
+        to[x] = from[x];
+    }
+  }
+  Changed(r);
 }
 
 void Canvas::MoveTo(int x, int y) {
@@ -105,27 +123,41 @@ void Canvas::LineTo(int x, int y) {
   std::int64_t offset = static_cast<std::int64_t>(num / denom);
   std::int64_t rest = static_cast<std::int64_t>(num % denom);
   const QRgb p = ToRgb32(pen_);
+  // The bounds of the pixels set since the last piece was reported.
+  int left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
+  const auto report = [&] {
+    if (left <= right)
+      Changed(QRect(QPoint(left, top), QPoint(right, bottom)));
+    left = top = INT32_MAX;
+    right = bottom = INT32_MIN;
+  };
   for (std::int64_t i = first; i < last; ++i) {
     const std::int64_t m = start + step * i;
     const std::int64_t n = minorStart + minorStep * offset;
     if (n >= 0 && n < minorExtent) {
       const int px = static_cast<int>(xMajor ? m : n), py = static_cast<int>(xMajor ? n : m);
       reinterpret_cast<QRgb*>(image_.scanLine(py))[px] = p;
+      left = std::min(left, px);
+      right = std::max(right, px);
+      top = std::min(top, py);
+      bottom = std::max(bottom, py);
     }
     rest += 2 * minor;
     if (rest >= denom) {
       rest -= denom;
       ++offset;
     }
+    if ((i - first) % LinePiece == LinePiece - 1)
+      report();
   }
-  Changed();
+  report();
 }
 
 void Canvas::SetPixel(int x, int y, ColourWord c) {
   if (x < 0 || y < 0 || x >= Width() || y >= Height())
     return;
   reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = ToRgb32(c);
-  Changed();
+  Changed(QRect(x, y, 1, 1));
 }
 
 void Canvas::TextOut(int x, int y, const QString& text) {
@@ -135,7 +167,8 @@ void Canvas::TextOut(int x, int y, const QString& text) {
   font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoAntialias));
   const QFontMetrics metrics(font, &image_);
   // The cell is filled first, as opaque text output does on the desktop.
-  FillRect(x, y, x + metrics.horizontalAdvance(text), y + metrics.ascent() + metrics.descent());
+  const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent());
+  FillRect(x, y, x + cell.width(), y + cell.height());
   QPainter painter(&image_);
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setRenderHint(QPainter::TextAntialiasing, false);
@@ -143,7 +176,9 @@ void Canvas::TextOut(int x, int y, const QString& text) {
   painter.setPen(ToQColor(text_));
   painter.drawText(x, y + metrics.ascent(), text);
   painter.end();
-  Changed();
+  // Glyphs may reach past their cell.
+  const QRect ink = metrics.boundingRect(text).translated(x, y + metrics.ascent());
+  Changed((cell | ink).adjusted(-2, -2, 2, 2) & QRect(0, 0, Width(), Height()));
 }
 
 ColourWord Canvas::PixelAt(int x, int y) const {

@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace kalvor {
 
@@ -11,7 +12,7 @@ CanvasWidget::CanvasWidget(QWidget* parent, ColourWord background)
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_StaticContents);
   canvas_.Resize(width(), height());
-  canvas_.SetChangeHook([this] { ScheduleUpdate(); });
+  canvas_.SetChangeHook([this](const QRect& area) { ScheduleUpdate(area); });
 }
 
 // Hidden means hidden by the program itself (this widget or a parent inside
@@ -27,22 +28,47 @@ void CanvasWidget::SyncSize() {
   canvas_.Resize(width(), height());
   if (!Hidden()) {
     invalid_ = true;
-    update();
+    ScheduleWhole();
   }
 }
 
-void CanvasWidget::ScheduleUpdate() {
-  if (updatePending_)
-    return;
-  updatePending_ = true;
+void CanvasWidget::ScheduleWhole() {
+  wholePending_ = true;
   update();
+}
+
+void CanvasWidget::ScheduleUpdate(const QRect& area) {
+  if (painting_ || wholePending_)
+    return;
+  if (area.contains(rect())) {
+    ScheduleWhole();
+    return;
+  }
+  const int columns = (width() + Tile - 1) / Tile;
+  const int rows = (height() + Tile - 1) / Tile;
+  if (tileColumns_ != columns || tilePending_.size() != std::size_t(columns) * rows) {
+    tileColumns_ = columns;
+    tilePending_.assign(std::size_t(columns) * rows, 0);
+  }
+  const QRect r = area & rect();
+  if (r.isEmpty())
+    return;
+  for (int ty = r.top() / Tile; ty <= r.bottom() / Tile; ++ty) {
+    for (int tx = r.left() / Tile; tx <= r.right() / Tile; ++tx) {
+      std::uint8_t& pending = tilePending_[std::size_t(ty) * columns + tx];
+      if (!pending) {
+        pending = 1;
+        update(QRect(tx * Tile, ty * Tile, Tile, Tile) & rect());
+      }
+    }
+  }
 }
 
 void CanvasWidget::Invalidate() {
   if (Hidden())
     return;
   invalid_ = true;
-  update();
+  ScheduleWhole();
 }
 
 void CanvasWidget::RepaintPending() {
@@ -58,16 +84,19 @@ void CanvasWidget::RepaintPending() {
 
 void CanvasWidget::paintEvent(QPaintEvent* event) {
   // What the handlers draw now goes out with this paint; no further update.
-  updatePending_ = true;
+  painting_ = true;
   const bool erased = invalid_;
   RepaintPending();
   QPainter painter(this);
-  painter.drawImage(event->rect(), canvas_.Image(), event->rect());
+  for (const QRect& r : event->region())
+    painter.drawImage(r, canvas_.Image(), r);
   painter.end();
-  updatePending_ = false;
+  painting_ = false;
+  wholePending_ = false;
+  std::fill(tilePending_.begin(), tilePending_.end(), 0);
   // An erase covers the whole area, not only the part this paint was for.
-  if (erased && !event->rect().contains(rect()))
-    update();
+  if (erased && !event->region().contains(rect()))
+    ScheduleWhole();
 }
 
 // A resized area is repainted in full, as the desktop's windows are.
@@ -76,14 +105,14 @@ void CanvasWidget::resizeEvent(QResizeEvent* event) {
   SyncSize();
   if (!Hidden()) {
     invalid_ = true;
-    update();
+    ScheduleWhole();
   }
 }
 
 void CanvasWidget::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   invalid_ = true;
-  update();
+  ScheduleWhole();
 }
 
 }  // namespace kalvor

@@ -1,26 +1,36 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
+#include "core/chartsettings.h"
 #include "core/simulation.h"
 #include "platform/canvas.h"
 #include "views/theory.h"
 
 namespace kalvor {
 
-// What the twin menu items say; the window reads them from its items.
-struct ChartSettings {
-  bool Linear = true;         // "Liniowy" checked, else logarithmic
-  bool Points = false;        // "Punkty" checked, else lines
-  bool Regression = false;    // "Regresja liniowa" checked
-  bool TheoryCurves = false;  // "Krzywe teoretyczne" checked
-  bool Scale = false;         // "Podziałka" checked
-};
-
 // The regression line drawn last, kept so the next call can remove it.
 struct RegressionLineType {
   std::int32_t x2 = 0, y2 = 0, x1 = 0, y1 = 0;
+};
+
+// The simulated and theory curves alone, drawn as on the chart over a colour
+// no curve has: where a tick's regression overlay wrote over them, it puts
+// them back from here instead of drawing every curve again.
+struct CurveLayer {
+  Canvas Image;
+  ColourWord None = 0;
+  bool Valid = false;
+  // What it was drawn for.
+  ChartSettings Settings;
+  bool Theory = false;
+  long double EndTime = 0;
+  std::array<long double, MaxSpecies> HalfLives{};
+  std::array<ColourWord, MaxSpecies> Colours{};
+  int Species = 0;
+  int DrawnUpTo = 0;  // the newest sample on it
 };
 
 // Everything a chart drawing reads besides the simulation.
@@ -33,6 +43,7 @@ struct ChartState {
   // regression line. Texts lie on the canvas's background colour.
   ColourWord Ink = WindowText;
   TheoryCurvesCache Theory;
+  CurveLayer Curves;
 };
 
 int ChartX(long double t, long double endTime, int width);
@@ -43,5 +54,8 @@ void DrawAxes(Canvas& chart, const ChartState& state);
 void ChartText(Canvas& chart, const ChartState& state, int x, int y, const std::string& cp1250);
 // Regression overlay, scale, then the curves, over what is there (no clearing).
 void DrawChart(Canvas& chart, const Simulation& sim, ChartState& state);
+// What a tick adds: the same pixels as DrawChart, at a cost that does not grow
+// with the run (the overlay, what it wrote over, the curves' newest stretch).
+void DrawChartStep(Canvas& chart, const Simulation& sim, ChartState& state);
 
 }  // namespace kalvor

@@ -2,8 +2,10 @@
 
 #include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "platform/colour.h"
 
@@ -47,24 +49,39 @@ class Canvas {
   // Text with its cell filled in the fill colour.
   void TextOut(int x, int y, const QString& text);
 
+  // Where `layer` holds anything but `none`, its pixel replaces this one's,
+  // within `area`. The layers are of the same size.
+  void CopyFrom(const Canvas& layer, ColourWord none, const QRect& area);
+
   ColourWord PixelAt(int x, int y) const;
   const QImage& Image() const { return image_; }
 
-  // Runs after every drawing call; the widget showing the surface uses it to
-  // bring what is drawn to the screen. Copies of a canvas do not take it over.
-  void SetChangeHook(std::function<void()> hook) { hook_.run = std::move(hook); }
+  // Runs after every drawing call with the area it changed (a line reports
+  // short pieces of itself, so a long diagonal does not claim the whole
+  // surface); the widget showing the surface uses it to bring what is drawn to
+  // the screen. Copies of a canvas do not take it over.
+  void SetChangeHook(std::function<void(const QRect&)> hook) { hook_.run = std::move(hook); }
+  // While set, every changed area is also appended there.
+  void Record(std::vector<QRect>* into) { record_ = into; }
+  // The pieces a line is reported in: this many steps along its longer axis.
+  static constexpr int LinePiece = 32;
 
  private:
   struct Hook {
-    std::function<void()> run;
+    std::function<void(const QRect&)> run;
     Hook() = default;
     Hook(const Hook&) {}
     Hook& operator=(const Hook&) { return *this; }
   };
-  void Changed() const {
+  void Changed(const QRect& area) {
+    if (area.isEmpty())
+      return;
+    if (record_)
+      record_->push_back(area);
     if (hook_.run)
-      hook_.run();
+      hook_.run(area);
   }
+  void Changed() { Changed(QRect(0, 0, Width(), Height())); }
 
   QImage image_;
   ColourWord background_;
@@ -75,6 +92,7 @@ class Canvas {
   int penX_ = 0;
   int penY_ = 0;
   Hook hook_;
+  std::vector<QRect>* record_ = nullptr;
 };
 
 }  // namespace kalvor

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QWidget>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "platform/canvas.h"
 
@@ -10,8 +12,8 @@ namespace kalvor {
 // Shows a Canvas. Invalidate marks it for erasing; the next paint erases it
 // to the background and runs OnRepaint, then copies it to the screen.
 // What is drawn on the canvas reaches the screen at the next paint, which
-// drawing schedules by itself. A hidden widget cannot be invalidated; it is
-// erased and repainted in full when it is shown again.
+// drawing schedules by itself, for the tiles it changed only. A hidden widget cannot be
+// invalidated; it is erased and repainted in full when it is shown again.
 class CanvasWidget : public QWidget {
   Q_OBJECT
  public:
@@ -37,11 +39,19 @@ class CanvasWidget : public QWidget {
  private:
   bool Hidden() const;
   void SyncSize();
-  void ScheduleUpdate();
+  void ScheduleUpdate(const QRect& area);
+  void ScheduleWhole();
 
+  // Squares of the surface, each asked to be brought to the screen once
+  // between two paints: a tick changes many small areas, and Qt's dirty
+  // region grows slow with every rectangle added to it.
+  static constexpr int Tile = 64;
   Canvas canvas_;
   bool invalid_ = false;
-  bool updatePending_ = false;
+  bool wholePending_ = false;  // the whole area is to be painted anyway
+  bool painting_ = false;
+  int tileColumns_ = 0;
+  std::vector<std::uint8_t> tilePending_;
 };
 
 }  // namespace kalvor

@@ -1,0 +1,36 @@
+#pragma once
+
+// What screen readers hear of the window's two drawings: their descriptions
+// follow the run, each at most twice a second, and only while shown.
+
+#include <QObject>
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace kalvor {
+
+class ThrottledDescription;
+
+class Announcements : public QObject {
+ public:
+  // The texts are read when a description is due (Windows-1250).
+  Announcements(QWidget* grid, std::function<std::string()> gridText, QWidget* chart,
+                std::function<std::string()> chartText, QObject* parent);
+
+  // Whatever draws the grid or the chart calls this. Hidden, they are not read;
+  // shown again, they are drawn and so described anew.
+  void ViewsChanged();
+
+  ThrottledDescription& Grid() { return *grid_; }
+  ThrottledDescription& Chart() { return *chart_; }
+
+ private:
+  QWidget* gridWidget_;
+  QWidget* chartWidget_;
+  ThrottledDescription* grid_;
+  ThrottledDescription* chart_;
+};
+
+}  // namespace kalvor
