@@ -426,7 +426,7 @@ void TForm1::HideSpeciesLabels() {
 }
 
 void TForm1::computeTimeStep() {
-  kalvor::ComputeTimeStep(sim, TrackBar1->value(), PaintBox1->width());
+  kalvor::ComputeTimeStep(sim, TrackBar1->value(), PlotColumns(PaintBox1->width()));
 }
 
 void TForm1::ComputeTimeStep() {

@@ -48,7 +48,7 @@ void TForm1::ListBox1DblClick() {
     Image1->hide();
     Image2->hide();
     placeTitle(true);
-    SelectChainTimes(sim, TrackBar1->value(), PaintBox1->width());
+    SelectChainTimes(sim, TrackBar1->value(), PlotColumns(PaintBox1->width()));
     stepHint();
     setSimulationControlsShown(true);
     p9->setText(FromCp1250(TimeText(sim, " ")));
@@ -60,7 +60,7 @@ void TForm1::ListBox1DblClick() {
 
 void TForm1::Start1Click() {
   Guard(this, [&] {
-    StartRun(sim, TrackBar1->value(), PaintBox1->width());
+    StartRun(sim, TrackBar1->value(), PlotColumns(PaintBox1->width()));
     invalidateChart();
     setSimulationControlsShown(true);
     stepHint();
@@ -83,7 +83,7 @@ void TForm1::Dalej1Click() {
   Guard(this, [&] {
     Koniec1->setVisible(true);
     Dalej1->setVisible(false);
-    if (ContinueRun(sim, TrackBar1->value(), PaintBox1->width())) {
+    if (ContinueRun(sim, TrackBar1->value(), PlotColumns(PaintBox1->width()))) {
       growToFit(labelsWidthForRun());
       stepHint();
       invalidateChart();

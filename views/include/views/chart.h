@@ -3,20 +3,13 @@
 #include <cstdint>
 #include <string>
 
+#include "core/chartsettings.h"
 #include "core/simulation.h"
 #include "platform/canvas.h"
+#include "views/frame.h"
 #include "views/theory.h"
 
 namespace kalvor {
-
-// What the twin menu items say; the window reads them from its items.
-struct ChartSettings {
-  bool Linear = true;         // "Liniowy" checked, else logarithmic
-  bool Points = false;        // "Punkty" checked, else lines
-  bool Regression = false;    // "Regresja liniowa" checked
-  bool TheoryCurves = false;  // "Krzywe teoretyczne" checked
-  bool Scale = false;         // "Podziałka" checked
-};
 
 // The regression line drawn last, kept so the next call can remove it.
 struct RegressionLineType {
@@ -34,9 +27,6 @@ struct ChartState {
   ColourWord Ink = WindowText;
   TheoryCurvesCache Theory;
 };
-
-int ChartX(long double t, long double endTime, int width);
-int ChartY(std::int32_t n, bool linear, int height);
 
 void DrawAxes(Canvas& chart, const ChartState& state);
 // Text in the ink, its cell filled in the chart's background.
