@@ -9,7 +9,7 @@
 namespace kalvor {
 namespace {
 
-constexpr int DesignWidth = 370;
+constexpr int DesignColumns = 350;  // the plot's columns at the design size
 
 Simulation DefaultChain() {
   Simulation sim;
@@ -26,12 +26,12 @@ Simulation DefaultChain() {
 // pause, so the iterations sweep the whole first run again and again.
 void SweepFirstRun(benchmark::State& state, Simulation sim, void (*step)(Simulation&)) {
   const int slider = static_cast<int>(state.range(0));
-  StartRun(sim, slider, DesignWidth);
+  StartRun(sim, slider, DesignColumns);
   for (auto _ : state) {
     step(sim);
     if (PastEnd(sim)) {
       state.PauseTiming();
-      StartRun(sim, slider, DesignWidth);
+      StartRun(sim, slider, DesignColumns);
       state.ResumeTiming();
     }
     benchmark::DoNotOptimize(sim.History[sim.StepIndex]);
@@ -41,7 +41,7 @@ void SweepFirstRun(benchmark::State& state, Simulation sim, void (*step)(Simulat
 // Half-lives far below the time step, so every atom decays in the first step of a fresh
 // run: each iteration is that step.
 void FirstStepOfCertainDecay(benchmark::State& state, Simulation sim, void (*step)(Simulation&)) {
-  StartRun(sim, 1, DesignWidth);
+  StartRun(sim, 1, DesignColumns);
   for (int k = 0; k < 3; ++k) {
     sim.SpeciesTable[k].HalfLife = 1e-9L;
   }

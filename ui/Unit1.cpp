@@ -20,6 +20,7 @@
 #include "Unit2.h"
 #include "announcements.h"
 #include "catalogue/catalogue.h"
+#include "core/resultstable.h"
 #include "core/runcontrol.h"
 #include "growth.h"
 #include "numtext/numtext.h"
@@ -375,11 +376,7 @@ void TForm1::showSpeciesLabels() {
     QLabel* count = CountLabels[static_cast<std::size_t>(i)];
     SetTextColour(halfLife, sim_.SpeciesColour[static_cast<std::size_t>(i)]);
     SetTextColour(count, sim_.SpeciesColour[static_cast<std::size_t>(i)]);
-    const std::string period = FloatText(species.HalfLife);
-    std::string text = species.Name + " " + species.Symbol + " ";
-    if (period != "0")
-      text += period + " " + species.Unit;
-    SetLabelText(halfLife, text);
+    SetLabelText(halfLife, SpeciesLabelText(species));
     SetLabelText(count, {});
     widest = std::max(widest, halfLife->width());
   }
@@ -391,7 +388,7 @@ void TForm1::showSpeciesLabels() {
 }
 
 void TForm1::computeTimeStep() {
-  ComputeTimeStep(sim_, TrackBar1->value(), PaintBox1->width());
+  ComputeTimeStep(sim_, TrackBar1->value(), PlotColumns(PaintBox1->width()));
 }
 
 void TForm1::stepHint() {

@@ -60,10 +60,4 @@ TForm2* Form2();
 // The editor's text changed since it was loaded or saved.
 bool TextModified();
 
-// File bytes (any line ends) to the editor's text, and back (lines joined by
-// CR LF, a final line end only where the text has one), in the file's encoding
-// (DetectEncoding); a byte-order mark is no part of the text.
-QString TextFromFile(const std::string& bytes, TextEncoding encoding);
-std::string FileFromText(const QString& text, TextEncoding encoding);
-
 }  // namespace kalvor

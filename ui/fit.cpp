@@ -24,7 +24,8 @@ int TForm1::labelsWidthForRun() const {
   // longest step is the slider's last position on the chart as it is now.
   Simulation at = sim_;
   const long double end = sim_.EndTime;
-  const long double step = TrackBar1->maximum() * end / std::max(PaintBox1->width() - 20, 1);
+  const long double step =
+      TrackBar1->maximum() * end / std::max(PlotColumns(PaintBox1->width()), 1);
   for (long double t : {end, end + step}) {
     if (!std::isfinite(t))
       continue;

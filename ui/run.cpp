@@ -96,7 +96,7 @@ void TForm1::ListBox1DblClick() {
   setState(ChooseChain(run_));
   showSpeciesLabels();
   paintWindow();
-  SelectChainTimes(sim_, TrackBar1->value(), PaintBox1->width());
+  SelectChainTimes(sim_, TrackBar1->value(), PlotColumns(PaintBox1->width()));
   stepHint();
   p9->setText(FromCp1250(TimeText(sim_, " ")));
   p9->adjustSize();
@@ -104,7 +104,7 @@ void TForm1::ListBox1DblClick() {
 }
 
 void TForm1::Start1Click() {
-  StartRun(sim_, TrackBar1->value(), PaintBox1->width());
+  StartRun(sim_, TrackBar1->value(), PlotColumns(PaintBox1->width()));
   invalidateChart();
   setState(Start(run_));
   stepHint();
@@ -116,7 +116,7 @@ void TForm1::Koniec1Click() {
 
 void TForm1::Dalej1Click() {
   setState(Continue(run_));
-  if (ContinueRun(sim_, TrackBar1->value(), PaintBox1->width())) {
+  if (ContinueRun(sim_, TrackBar1->value(), PlotColumns(PaintBox1->width()))) {
     growth_->GrowTo(labelsWidthForRun());
     stepHint();
     invalidateChart();

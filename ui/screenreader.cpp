@@ -11,7 +11,7 @@
 #include "Unit1.h"
 #include "access.h"
 #include "announcements.h"
-#include "describe.h"
+#include "core/describe.h"
 #include "platform/codepage.h"
 #include "texts.h"
 
@@ -19,19 +19,14 @@ namespace kalvor {
 
 namespace {
 
-// clang-format off
-// Lista szeregów promieniotwórczych
-constexpr char ListName[] = "Lista szereg\xF3w promieniotw\xF3rczych";
-// Strzałki wybierają szereg, Enter lub podwójne kliknięcie go otwiera, Escape chowa listę
-constexpr char ListDescription[] = "Strza\xB3ki wybieraj\xB9 szereg, Enter lub podw\xF3jne klikni\xEA" "cie go otwiera, Escape chowa list\xEA";
-// Siatka atomów
-constexpr char GridName[] = "Siatka atom\xF3w";
-// Wykres liczby atomów w czasie
-constexpr char ChartName[] = "Wykres liczby atom\xF3w w czasie";
-constexpr char LogoName[] = "Logo programu Kalvor";
-// Znak ostrzegający przed promieniowaniem
-constexpr char SignName[] = "Znak ostrzegaj\xB9" "cy przed promieniowaniem";
-// clang-format on
+// Written in UTF-8 like the rest of the sources; the program's texts are Windows-1250.
+const std::string ListName = Utf8ToCp1250("Lista szeregów promieniotwórczych");
+const std::string ListDescription = Utf8ToCp1250(
+    "Strzałki wybierają szereg, Enter lub podwójne kliknięcie go otwiera, Escape chowa listę");
+const std::string GridName = Utf8ToCp1250("Siatka atomów");
+const std::string ChartName = Utf8ToCp1250("Wykres liczby atomów w czasie");
+const std::string LogoName = Utf8ToCp1250("Logo programu Kalvor");
+const std::string SignName = Utf8ToCp1250("Znak ostrzegający przed promieniowaniem");
 
 }  // namespace
 

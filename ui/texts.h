@@ -1,30 +1,25 @@
 #pragma once
 
 // Fixed screen texts of the main window, in Windows-1250 like every other text
-// of the program. An escape is split from the text where a hex digit follows it.
+// of the program; written here in UTF-8 like the rest of the sources.
 
-// clang-format off
+#include <string>
+
+#include "platform/encoding.h"
+
 namespace kalvor::texts {
 
-// okres półrozpadu
-inline constexpr char HalfLifeHint[] = "okres p\xF3\xB3rozpadu";
-// Ilość atomów w próbce
-inline constexpr char CountHint[] = "Ilo\x9C\xE6 atom\xF3w w pr\xF3" "bce";
-inline constexpr char TimeHint[] = "Czas trwania symulacji";
-inline constexpr char StepCaption[] = "Krok symulacji";
-inline constexpr char TimeCaption[] = "Czas symulacji";
-// Wybierz szereg - podwójne kliknięcie
-inline constexpr char ListHint[] = "Wybierz szereg - podw\xF3jne klikni\xEA" "cie";
+inline const std::string HalfLifeHint = Utf8ToCp1250("okres półrozpadu");
+inline const std::string CountHint = Utf8ToCp1250("Ilość atomów w próbce");
+inline const std::string TimeHint = Utf8ToCp1250("Czas trwania symulacji");
+inline const std::string StepCaption = Utf8ToCp1250("Krok symulacji");
+inline const std::string TimeCaption = Utf8ToCp1250("Czas symulacji");
+inline const std::string ListHint = Utf8ToCp1250("Wybierz szereg - podwójne kliknięcie");
 
-// Program symulujący rozpad
-inline constexpr char Title1[] = "Program symuluj\xB9" "cy rozpad";
-// promieniotwórczy
-inline constexpr char Title2[] = "promieniotw\xF3rczy";
-inline constexpr char Title3[] = "Kalvor";
-// Autor: zespół Kalvor
-inline constexpr char Title4[] = "Autor: zesp\xF3\xB3 Kalvor";
-// We współpracy z nauczycielami fizyki
-inline constexpr char Title5[] = "We wsp\xF3\xB3pracy z nauczycielami fizyki";
+inline const std::string Title1 = Utf8ToCp1250("Program symulujący rozpad");
+inline const std::string Title2 = Utf8ToCp1250("promieniotwórczy");
+inline const std::string Title3 = Utf8ToCp1250("Kalvor");
+inline const std::string Title4 = Utf8ToCp1250("Autor: zespół Kalvor");
+inline const std::string Title5 = Utf8ToCp1250("We współpracy z nauczycielami fizyki");
 
 }  // namespace kalvor::texts
-// clang-format on

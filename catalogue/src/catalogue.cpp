@@ -2,16 +2,19 @@
 
 #include <cmath>
 
+#include "platform/encoding.h"
 #include "platform/textfile.h"
 
 namespace kalvor {
 
+// Written in UTF-8 like the rest of the sources; catalogue lines are Windows-1250.
 const std::string DefaultLine =
-    "Polon Po218 O\xB3\xF3w Pb214 Bizmut Bi214 Dalsze min. 3.05 26.8 19.7";
-const std::string DefaultEntry = "Polon Po218 -> O\xB3\xF3w Pb214 -> Bizmut Bi214 -> Dalsze";
+    Utf8ToCp1250("Polon Po218 Ołów Pb214 Bizmut Bi214 Dalsze min. 3.05 26.8 19.7");
+const std::string DefaultEntry =
+    Utf8ToCp1250("Polon Po218 -> Ołów Pb214 -> Bizmut Bi214 -> Dalsze");
 
 HalfLifeError::HalfLifeError(const std::string& text)
-    : Error("Okres p\xF3\xB3rozpadu musi by\xE6 dodatni: " + text) {}
+    : Error(Utf8ToCp1250("Okres półrozpadu musi być dodatni: ") + text) {}
 
 namespace {
 

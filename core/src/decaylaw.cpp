@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/decayconstant.h"
+
 namespace kalvor {
 
 namespace {
@@ -126,7 +128,7 @@ std::array<long double, MaxSpecies> ExpectedCounts(const SpeciesTableType& table
   Nodes nodes;
   nodes.size = MaxSpecies;
   for (int k = 0; k + 1 < MaxSpecies; ++k) {
-    const long double lambda = 0.693L / table[k].HalfLife;
+    const long double lambda = DecayConstant(table[k].HalfLife);
     long double a = lambda > 0 ? lambda * t : 0;  // NaN or negative: taken as stable
     // An overflowing product is a species gone at once; keep it finite so that
     // differences of nodes stay numbers.

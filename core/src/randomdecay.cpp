@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "core/decayconstant.h"
 #include "core/simulation.h"
 
 namespace kalvor {
@@ -27,8 +28,7 @@ int SpeciesIndex(const Simulation& sim, ColourWord cell) {
 // 63 bits and the half plus fit the 64-bit mantissa of long double exactly.
 long double Lifetime(std::mt19937_64& engine, long double halfLife) {
   const long double u = (static_cast<long double>(engine() >> 1) + 0.5L) * 0x1p-63L;
-  // The same 0.693 as the default step, so both models follow one law.
-  const long double lambda = 0.693L / halfLife;
+  const long double lambda = DecayConstant(halfLife);
   return -std::log(u) / lambda;
 }
 

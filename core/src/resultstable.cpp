@@ -1,7 +1,5 @@
 #include "core/resultstable.h"
 
-#include <charconv>
-#include <cmath>
 #include <cstddef>
 
 #include "numtext/numtext.h"
@@ -44,25 +42,11 @@ std::string SpeciesCaption(const p& species) {
   return species.Symbol.empty() ? species.Name : species.Name + " " + species.Symbol;
 }
 
-std::string FixedText(long double x, int decimals) {
-  if (!std::isfinite(x))
-    return {};
-  char buf[6000];  // the largest long double has 4933 digits before the point
-  const auto result = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, decimals);
-  // Digits only: what stands between them may follow the C library's locale.
-  std::string digits;
-  for (const char* c = buf; c != result.ptr; ++c) {
-    if (*c >= '0' && *c <= '9')
-      digits += *c;
-  }
-  const bool zero = digits.find_first_not_of('0') == std::string::npos;
-  std::string text = std::signbit(x) && !zero ? "-" : "";
-  if (decimals <= 0)
-    return text + digits;
-  const std::size_t whole = digits.size() - static_cast<std::size_t>(decimals);
-  text.append(digits, 0, whole);
-  text += DecimalSeparator();
-  text.append(digits, whole);
+std::string SpeciesLabelText(const p& species) {
+  std::string text = SpeciesCaption(species) + (species.Symbol.empty() ? "  " : " ");
+  const std::string period = FloatText(species.HalfLife);
+  if (period != "0")
+    text += period + " " + species.Unit;
   return text;
 }
 

@@ -9,8 +9,8 @@
 
 namespace kalvor {
 
-void ComputeTimeStep(Simulation& sim, int slider, int chartWidth) {
-  const auto steps = static_cast<long double>(chartWidth - 20);
+void ComputeTimeStep(Simulation& sim, int slider, int plotColumns) {
+  const auto steps = static_cast<long double>(plotColumns);
   sim.TimeStep = (static_cast<long double>(slider) * sim.EndTime) / steps;
   // Near the top of the range the product overflows though the step itself fits;
   // every other end time keeps the product's rounding.
@@ -19,13 +19,13 @@ void ComputeTimeStep(Simulation& sim, int slider, int chartWidth) {
   }
 }
 
-void SelectChainTimes(Simulation& sim, int slider, int chartWidth) {
+void SelectChainTimes(Simulation& sim, int slider, int plotColumns) {
   sim.EndTime = 3 * sim.SpeciesTable[0].HalfLife;
-  ComputeTimeStep(sim, slider, chartWidth);
+  ComputeTimeStep(sim, slider, plotColumns);
   sim.SimTime = 0;
 }
 
-void StartRun(Simulation& sim, int slider, int chartWidth) {
+void StartRun(Simulation& sim, int slider, int plotColumns) {
   ResetGrid(sim);
   sim.StepIndex = 0;
   if (sim.History.empty()) {
@@ -34,19 +34,19 @@ void StartRun(Simulation& sim, int slider, int chartWidth) {
   sim.History[0] = Sample{0, {SampleSize, 0, 0, 0}};
   sim.SimTime = 0;
   sim.EndTime = 3 * sim.SpeciesTable[0].HalfLife;
-  ComputeTimeStep(sim, slider, chartWidth);
+  ComputeTimeStep(sim, slider, plotColumns);
   for (int k = 0; k < sim.SpeciesCount; ++k) {
     sim.DecayInterval[k] = sim.TimeStep;
   }
   ForgetDecayTimes(sim);
 }
 
-bool ContinueRun(Simulation& sim, int slider, int chartWidth) {
+bool ContinueRun(Simulation& sim, int slider, int plotColumns) {
   if (sim.SimTime < sim.EndTime) {
     return false;
   }
   sim.EndTime = 2 * sim.EndTime;
-  ComputeTimeStep(sim, slider, chartWidth);
+  ComputeTimeStep(sim, slider, plotColumns);
   return true;
 }
 
@@ -70,7 +70,7 @@ std::string CountText(std::int32_t n) {
   while (digits.size() < 4) {
     digits.insert(0, "_");
   }
-  const long double percent = static_cast<long double>(n * 100) / 3400.0L;
+  const long double percent = static_cast<long double>(n * 100) / SampleSize;
   return digits + " -> " + FormatNumber(percent, 4, 1, "_") + "%";
 }
 

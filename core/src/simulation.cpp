@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "core/decayconstant.h"
+
 namespace kalvor {
 
 namespace {
@@ -89,8 +91,7 @@ void DecayStep(Simulation& sim) {
   sim.SimTime += sim.TimeStep;
 
   for (int k = 0; k + 1 < sim.SpeciesCount; ++k) {
-    // 0.693 rather than ln 2: the decay law the lessons use.
-    const long double lambda = 0.693L / sim.SpeciesTable[k].HalfLife;
+    const long double lambda = DecayConstant(sim.SpeciesTable[k].HalfLife);
     const long double expected = start[k] * (1.0L - std::exp(-lambda * sim.DecayInterval[k]));
     const auto decays = static_cast<std::int64_t>(std::nearbyint(expected));
     if (decays != 0 || start[k] == 0) {

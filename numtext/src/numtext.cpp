@@ -161,4 +161,26 @@ std::string FormatNumber(long double x, int width, int decimals, const std::stri
   return FormatFixed(FloatText(x), width, decimals, pad);
 }
 
+std::string FixedText(long double x, int decimals) {
+  if (!std::isfinite(x))
+    return {};
+  char buf[6000];  // the largest long double has 4933 digits before the point
+  const auto result = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, decimals);
+  // Digits only: what stands between them may follow the C library's locale.
+  std::string digits;
+  for (const char* c = buf; c != result.ptr; ++c) {
+    if (*c >= '0' && *c <= '9')
+      digits += *c;
+  }
+  const bool zero = digits.find_first_not_of('0') == std::string::npos;
+  std::string text = std::signbit(x) && !zero ? "-" : "";
+  if (decimals <= 0)
+    return text + digits;
+  const std::size_t whole = digits.size() - static_cast<std::size_t>(decimals);
+  text.append(digits, 0, whole);
+  text += DecimalSeparator();
+  text.append(digits, whole);
+  return text;
+}
+
 }  // namespace kalvor

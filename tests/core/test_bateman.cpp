@@ -35,7 +35,7 @@ TEST(DecayStep, MeanCountsFollowTheBatemanSolution) {
   for (int run = 0; run < Runs; ++run) {
     Simulation sim = testing::DefaultChain();
     sim.Random.Clock = testing::AdvancingClock(1000003u * run);
-    StartRun(sim, 1, 370);
+    StartRun(sim, 1, 350);
     timeStep = sim.TimeStep;
     for (int step = 1; step <= Steps; ++step) {
       DecayStep(sim);

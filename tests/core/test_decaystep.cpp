@@ -217,7 +217,7 @@ TEST(DecayStep, AnAtomCanPassDownTheWholeChainInOneStep) {
 TEST(DecayStep, KeepsPositionsAndRecordsCountsInHistory) {
   Simulation sim = DefaultChain();
   sim.Random.Clock = AdvancingClock(7);
-  StartRun(sim, 10, 370);
+  StartRun(sim, 10, 350);
   long double time = 0;
   for (int step = 1; step <= 36; ++step) {
     SCOPED_TRACE("step " + std::to_string(step));
@@ -245,7 +245,7 @@ TEST(DecayStep, KeepsPositionsAndRecordsCountsInHistory) {
 TEST(DecayStep, HistoryGrowsPastItsReserve) {
   Simulation sim = DefaultChain();
   sim.Random.Clock = AdvancingClock(11);
-  StartRun(sim, 1, 370);
+  StartRun(sim, 1, 350);
   for (int step = 1; step <= 1000; ++step) {
     DecayStep(sim);
   }

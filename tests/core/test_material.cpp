@@ -138,7 +138,7 @@ RunFigures Measure(bool random, int slider, int runs) {
     Simulation sim = DefaultChain();
     sim.Random.Clock = testing::AdvancingClock(104729u * run + 17u);
     SeedRandomDecay(sim, 7000u + 100u * slider + run);
-    StartRun(sim, slider, 370);
+    StartRun(sim, slider, 350);
     auto step = [&] { random ? RandomDecayStep(sim) : DecayStep(sim); };
     int best = 0;
     long double bestTime = 0;
@@ -172,7 +172,7 @@ RunFigures Measure(bool random, int slider, int runs) {
         const double slope = FitSlope(sim);
         f.slopeAtPause.Add(slope);
         f.halfLifeAtPause.Add(-0.693 / slope);
-        ContinueRun(sim, slider, 370);
+        ContinueRun(sim, slider, 350);
       }
     }
     f.daughterMax.Add(best);

@@ -48,7 +48,7 @@ Counts CountsOf(const Simulation& sim) {
 TEST(RandomDecayStep, KeepsTheStateAsTheDefaultStepDoes) {
   Simulation sim = DefaultChain();
   SeedRandomDecay(sim, 1);
-  StartRun(sim, 1, 370);
+  StartRun(sim, 1, 350);
   long double time = 0;
   // Past the history's first room of 1001 samples.
   for (int step = 1; step <= 1100; ++step) {
@@ -80,7 +80,7 @@ TEST(RandomDecayStep, ASeedGivesTheSameRun) {
   auto run = [](std::uint64_t seed) {
     Simulation sim = DefaultChain();
     SeedRandomDecay(sim, seed);
-    StartRun(sim, 10, 370);
+    StartRun(sim, 10, 350);
     for (int step = 0; step < 36; ++step) {
       RandomDecayStep(sim);
     }
@@ -97,8 +97,8 @@ TEST(RandomDecayStep, ASeedGivesTheSameRun) {
 TEST(RandomDecayStep, WithoutASeedEveryProgramRunDiffers) {
   Simulation a = DefaultChain();
   Simulation b = DefaultChain();
-  StartRun(a, 1, 370);
-  StartRun(b, 1, 370);
+  StartRun(a, 1, 350);
+  StartRun(b, 1, 350);
   a.TimeStep = b.TimeStep = 3.05L;  // half the atoms decay
   RandomDecayStep(a);
   RandomDecayStep(b);
@@ -190,7 +190,7 @@ TEST(RandomDecayStep, CountsFollowTheLawWhateverTheStep) {
     for (int run = 0; run < Runs; ++run) {
       Simulation sim = DefaultChain();
       SeedRandomDecay(sim, 1000u * static_cast<std::uint64_t>(c.scale) + run);
-      StartRun(sim, 1, 370);
+      StartRun(sim, 1, 350);
       sim.TimeStep *= c.scale;
       for (int step = 1; step <= 350 / c.scale; ++step) {
         RandomDecayStep(sim);
@@ -266,7 +266,7 @@ TEST(RandomDecayStep, SwitchingModelsMidRunKeepsTheLaw) {
       Simulation sim = DefaultChain();
       sim.Random.Clock = AdvancingClock(7919u * run);
       SeedRandomDecay(sim, 50000u + run);
-      StartRun(sim, 1, 370);
+      StartRun(sim, 1, 350);
       int last = 0;
       for (int step = 1; step <= Steps; ++step) {
         if (c.defaultStep(step)) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -36,38 +35,30 @@ ResultsHeader PolishHeader() {
   return {"min.", {"Polon Po218", "O\xC5\x82\xC3\xB3w Pb214", "Bizmut Bi214", "Dalsze"}};
 }
 
-TEST_F(ResultsTableText, FixedTextRoundsHalvesToEvenAndNeverUsesAnExponent) {
-  const long double nan = std::numeric_limits<long double>::quiet_NaN();
-  const long double inf = std::numeric_limits<long double>::infinity();
-  const struct {
-    long double x;
-    int decimals;
-    const char* text;
-  } cases[] = {
-      {0, 3, "0,000"},        {3400, 3, "3400,000"},  {1.0L / 3, 3, "0,333"},
-      {2.0L / 3, 3, "0,667"}, {0.0625L, 3, "0,062"},  // exactly halfway: to the even digit
-      {0.1875L, 3, "0,188"},  {2.5L, 0, "2"},         {3.5L, 0, "4"},
-      {-1.25L, 1, "-1,2"},    {-0.0001L, 3, "0,000"},  // no "-0,000"
-      {-0.0L, 3, "0,000"},    {1e-7L, 3, "0,000"},    {1e20L, 3, "100000000000000000000,000"},
-      {nan, 3, ""},           {inf, 3, ""},           {-inf, 3, ""},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(FixedText(c.x, c.decimals), c.text);
-  }
-  SetDecimalSeparator('.');
-  EXPECT_EQ(FixedText(1234.5678L, 3), "1234.568");
-}
-
 TEST(ResultsTable, SpeciesCaptionIsNameAndSymbolAsTheLabelsShowThem) {
   EXPECT_EQ(SpeciesCaption(p{"Polon", "Po218", 3.05L, "min."}), "Polon Po218");
   EXPECT_EQ(SpeciesCaption(p{"Dalsze", "", 0, ""}), "Dalsze");
 }
 
+TEST_F(ResultsTableText, SpeciesLabelTextAddsTheHalfLifeToTheCaption) {
+  const struct {
+    p species;
+    const char* text;
+  } cases[] = {
+      {{"Polon", "Po218", 3.05L, "min."}, "Polon Po218 3,05 min."},
+      {{"Uran", "U238", 4.468e9L, "lat"}, "Uran U238 4468000000 lat"},
+      {{"Dalsze", "", 0, ""}, "Dalsze  "},
+      {{"Dalsze", "", 2, "s"}, "Dalsze  2 s"},
+      {{"Stabilny", "Pb206", 0, "lat"}, "Stabilny Pb206 "},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(SpeciesLabelText(c.species), c.text) << c.text;
+}
+
 TEST_F(ResultsTableText, RunIsWrittenRowByRow) {
   Simulation sim = testing::DefaultChain();
   sim.Random.Clock = testing::FixedClock(4321);
-  StartRun(sim, 10, 370);
+  StartRun(sim, 10, 350);
   for (int i = 0; i < 12; ++i)
     DecayStep(sim);
   ASSERT_GT(sim.History[12].Counts[1], 0) << "the fixture should have decays to show";
@@ -104,7 +95,7 @@ TEST_F(ResultsTableText, RunIsWrittenRowByRow) {
 
 TEST_F(ResultsTableText, FieldsWithTheSeparatorOrAQuoteAreQuoted) {
   Simulation sim = testing::DefaultChain();
-  StartRun(sim, 1, 370);
+  StartRun(sim, 1, 350);
   ResultsHeader header = PolishHeader();
   header.TimeUnit = "a;b";
   header.Species[1] = "Say \"hi\"";

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 using testing::DefaultChain;
 using testing::FixedClock;
 
-constexpr int DesignWidth = 370;
+constexpr int DesignColumns = 350;  // the plot's columns at the design size
 
 // Screen texts are laid out for the comma.
 using RunControlTexts = testing::DecimalCommaTest;
@@ -76,11 +76,11 @@ void RunToPause(Simulation& sim) {
 TEST(RunControl, SelectionSetsTheTimesFromTheParent) {
   Simulation sim = DefaultChain();
   sim.SimTime = 5;
-  SelectChainTimes(sim, 1, DesignWidth);
+  SelectChainTimes(sim, 1, DesignColumns);
   EXPECT_EQ(sim.EndTime, 3 * 3.05L);
   EXPECT_EQ(sim.TimeStep, 3 * 3.05L / 350);
   EXPECT_EQ(sim.SimTime, 0);
-  ComputeTimeStep(sim, 10, 1020);
+  ComputeTimeStep(sim, 10, 1000);
   EXPECT_EQ(sim.TimeStep, 10 * (3 * 3.05L) / 1000);
 }
 
@@ -95,13 +95,13 @@ TEST(RunControl, FirstRunPausesAtTheEndTimeAndDalejAddsHalfAsManySteps) {
     SCOPED_TRACE("slider " + std::to_string(c.slider));
     Simulation sim = DefaultChain();
     sim.Random.Clock = FixedClock(1234);
-    SelectChainTimes(sim, c.slider, DesignWidth);
-    StartRun(sim, c.slider, DesignWidth);
+    SelectChainTimes(sim, c.slider, DesignColumns);
+    StartRun(sim, c.slider, DesignColumns);
     RunToPause(sim);
     EXPECT_EQ(sim.StepIndex, c.firstRun);
 
     const long double step = sim.TimeStep;
-    ASSERT_TRUE(ContinueRun(sim, c.slider, DesignWidth));
+    ASSERT_TRUE(ContinueRun(sim, c.slider, DesignColumns));
     EXPECT_EQ(sim.EndTime, 2 * (3 * 3.05L));
     EXPECT_EQ(sim.TimeStep, 2 * step);
     RunToPause(sim);
@@ -112,13 +112,13 @@ TEST(RunControl, FirstRunPausesAtTheEndTimeAndDalejAddsHalfAsManySteps) {
 TEST(RunControl, DalejBeforeTheEndKeepsTheTimes) {
   Simulation sim = DefaultChain();
   sim.Random.Clock = FixedClock(1234);
-  StartRun(sim, 1, DesignWidth);
+  StartRun(sim, 1, DesignColumns);
   for (int i = 0; i < 10; ++i) {
     DecayStep(sim);
   }
   const long double end = sim.EndTime;
   const long double step = sim.TimeStep;
-  EXPECT_FALSE(ContinueRun(sim, 1, DesignWidth));
+  EXPECT_FALSE(ContinueRun(sim, 1, DesignColumns));
   EXPECT_EQ(sim.EndTime, end);
   EXPECT_EQ(sim.TimeStep, step);
 }
@@ -126,15 +126,15 @@ TEST(RunControl, DalejBeforeTheEndKeepsTheTimes) {
 TEST(RunControl, StartBeginsAfreshAndKoniecResets) {
   Simulation sim = DefaultChain();
   sim.Random.Clock = FixedClock(99);
-  StartRun(sim, 1, DesignWidth);
+  StartRun(sim, 1, DesignColumns);
   RunToPause(sim);
-  ASSERT_TRUE(ContinueRun(sim, 1, DesignWidth));
+  ASSERT_TRUE(ContinueRun(sim, 1, DesignColumns));
   for (int i = 0; i < 20; ++i) {
     DecayStep(sim);
   }
   sim.DecayInterval[1] = 42;
 
-  StartRun(sim, 10, DesignWidth);
+  StartRun(sim, 10, DesignColumns);
   EXPECT_EQ(sim.StepIndex, 0);
   EXPECT_EQ(sim.SimTime, 0);
   EXPECT_EQ(sim.EndTime, 3 * 3.05L);
@@ -172,21 +172,21 @@ TEST_F(RunControlTexts, StatusTexts) {
   }
 
   Simulation sim = DefaultChain();
-  SelectChainTimes(sim, 1, DesignWidth);
+  SelectChainTimes(sim, 1, DesignColumns);
   EXPECT_EQ(TimeText(sim, " "), "  0,00  min.");
   EXPECT_EQ(StepHintText(sim), "Krok symulacji -   0,02  min.");
   sim.SimTime = sim.TimeStep;
   EXPECT_EQ(TimeText(sim, "_"), "__0,02  min.");
   sim.SimTime = 9.176L;
   EXPECT_EQ(TimeText(sim, "_"), "__9,17  min.");
-  SelectChainTimes(sim, 10, 1020);
+  SelectChainTimes(sim, 10, 1000);
   EXPECT_EQ(StepHintText(sim), "Krok symulacji -   0,09  min.");
 }
 
 TEST_F(RunControlResults, ResultsHoldOneLinePerSample) {
   Simulation sim = DefaultChain();
   sim.Random.Clock = FixedClock(1234);
-  StartRun(sim, 1, DesignWidth);
+  StartRun(sim, 1, DesignColumns);
   RunToPause(sim);
   const std::string path = Path(ResultsFile);
   WriteResults(sim, path);
@@ -201,7 +201,7 @@ TEST_F(RunControlResults, ResultsHoldOneLinePerSample) {
 
 TEST_F(RunControlResults, FolderInPlaceOfTheFileIsAccessDenied) {
   Simulation sim = DefaultChain();
-  StartRun(sim, 1, DesignWidth);
+  StartRun(sim, 1, DesignColumns);
   const std::string path = Path(ResultsFile);
   fs::create_directory(path);
   std::ofstream(path + "/inside") << "kept";
@@ -244,7 +244,7 @@ TEST_F(RunControlResults, FailedWriteLeavesTheOldResultsWhole) {
 
   Simulation sim = DefaultChain();
   sim.Random.Clock = FixedClock(1234);
-  StartRun(sim, 1, DesignWidth);
+  StartRun(sim, 1, DesignColumns);
   RunToPause(sim);
   {
     FileSizeLimit limit(1024);  // the results are about 9 KB

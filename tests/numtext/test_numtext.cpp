@@ -206,6 +206,29 @@ TEST_F(NumText, FormatFixedOddArgumentsStaySafe) {
   EXPECT_EQ(FormatFixed("1,5", 8, 1, ""), "1,5");
 }
 
+TEST_F(NumText, FixedTextRoundsHalvesToEvenAndNeverUsesAnExponent) {
+  const long double nan = std::numeric_limits<long double>::quiet_NaN();
+  const long double inf = std::numeric_limits<long double>::infinity();
+  const struct {
+    long double x;
+    int decimals;
+    const char* text;
+  } cases[] = {
+      {0, 3, "0,000"},        {3400, 3, "3400,000"},  {1.0L / 3, 3, "0,333"},
+      {2.0L / 3, 3, "0,667"}, {0.0625L, 3, "0,062"},  // exactly halfway: to the even digit
+      {0.1875L, 3, "0,188"},  {2.5L, 0, "2"},         {3.5L, 0, "4"},
+      {-1.25L, 1, "-1,2"},    {-0.0001L, 3, "0,000"},  // no "-0,000"
+      {-0.0L, 3, "0,000"},    {1e-7L, 3, "0,000"},    {1e20L, 3, "100000000000000000000,000"},
+      {nan, 3, ""},           {inf, 3, ""},           {-inf, 3, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(FixedText(c.x, c.decimals), c.text);
+  }
+  SetDecimalSeparator('.');
+  EXPECT_EQ(FixedText(1234.5678L, 3), "1234.568");
+}
+
 TEST_F(NumText, PointSeparator) {
   SetDecimalSeparator('.');
   EXPECT_EQ(DecimalSeparator(), '.');
@@ -238,11 +261,13 @@ TEST_F(NumText, IndependentOfCLocale) {
   const std::string point_exponent = FloatText(1.234e-6L);
   SetDecimalSeparator(',');
   const std::string comma_text = FormatNumber(-0.2271234L, 8, 6, " ");
+  const std::string fixed_text = FixedText(1234.5678L, 3);
   std::setlocale(LC_ALL, saved.c_str());
 
   EXPECT_EQ(point_text, "26.8") << comma;
   EXPECT_EQ(point_exponent, "1.234E-6") << comma;
   EXPECT_EQ(comma_text, "-0,227123") << comma;
+  EXPECT_EQ(fixed_text, "1234,568") << comma;
 }
 
 }  // namespace

@@ -79,3 +79,53 @@ TEST(CodePage, Utf8ToCp1250AgreesWithQt) {
 
 }  // namespace
 }  // namespace kalvor
+
+namespace kalvor {
+namespace {
+
+const std::string Bom = "\xEF\xBB\xBF";
+
+// A lesson file's bytes as the text window shows them, and the bytes it saves them as.
+TEST(CodePage, FileTextsInEachEncoding) {
+  const struct {
+    const char* what;
+    std::string file;
+    TextEncoding encoding;
+    const char* text;   // UTF-8
+    std::string saved;  // the text written back
+  } cases[] = {
+      {"Windows-1250, CR LF",
+       "Za\xBF\xF3\xB3\xE6\r\n\xA3\xF3"
+       "d\x9F",
+       TextEncoding::Cp1250, "Zażółć\nŁódź",
+       "Za\xBF\xF3\xB3\xE6\r\n\xA3\xF3"
+       "d\x9F"},
+      {"UTF-8, LF and a lone CR",
+       "\xC5\x81\xC3\xB3"
+       "d\xC5\xBA\na\rb\n",
+       TextEncoding::Utf8, "Łódź\na\nb\n",
+       "\xC5\x81\xC3\xB3"
+       "d\xC5\xBA\r\na\r\nb\r\n"},
+      {"UTF-8 with a byte-order mark", Bom + "\xC5\xBC\r\n", TextEncoding::Utf8WithBom, "ż\n",
+       Bom + "\xC5\xBC\r\n"},
+      {"an empty file", "", TextEncoding::Cp1250, "", ""},
+      {"an empty file with a byte-order mark", Bom, TextEncoding::Utf8WithBom, "", Bom},
+      {"CR CR LF: a blank line", "a\r\r\nb", TextEncoding::Cp1250, "a\n\nb", "a\r\n\r\nb"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString text = TextFromFile(c.file, c.encoding);
+    EXPECT_EQ(text, QString::fromUtf8(c.text));
+    EXPECT_EQ(FileFromText(text, c.encoding), c.saved);
+  }
+}
+
+TEST(CodePage, SavingInTheCodePageMarksWhatItLacks) {
+  EXPECT_EQ(FileFromText(QString::fromUtf8("ж\nż"), TextEncoding::Cp1250), "?\r\n\xBF");
+  EXPECT_EQ(FileFromText(QString::fromUtf8("ж\nż"), TextEncoding::Utf8), "\xD0\xB6\r\n\xC5\xBC");
+  // A byte-order mark in the middle of a file is text like any other.
+  EXPECT_EQ(TextFromFile("a" + Bom, TextEncoding::Utf8), QString::fromUtf8("a\uFEFF"));
+}
+
+}  // namespace
+}  // namespace kalvor

@@ -1,5 +1,6 @@
 #include "checks.h"
 
+#include "core/histories.h"
 #include "platform/codepage.h"
 #include "platform/fonts.h"
 
@@ -66,16 +67,7 @@ int CountColour(const Canvas& c, ColourWord colour) {
 }
 
 Simulation WithHistory(long double endTime, const std::vector<Sample>& samples) {
-  Simulation sim;
-  sim.SpeciesCount = MaxSpecies;
-  sim.SpeciesColour = {Blue, Red, Green, Yellow};
-  sim.EndTime = endTime;
-  if (samples.size() > sim.History.size())
-    sim.History.resize(samples.size());
-  for (std::size_t i = 0; i < samples.size(); ++i)
-    sim.History[i] = samples[i];
-  sim.StepIndex = static_cast<std::int32_t>(samples.size()) - 1;
-  return sim;
+  return testing::WithHistory(endTime, samples);
 }
 
 }  // namespace kalvor::test

@@ -16,46 +16,6 @@ using test::GlyphsShow;
 using test::RegionBlank;
 using test::WithHistory;
 
-TEST(ChartMapping, TimeAndCountToPixels) {
-  struct XCase {
-    const char* what;
-    long double t, endTime;
-    int width, x;
-  };
-  const XCase xs[] = {
-      {"time 0 at the axis", 0, 4, 370, 10},
-      {"end time at W - 10", 4, 4, 370, 360},
-      {"97.5 rounds to even 98", 1, 4, 370, 98},
-      {"272.5 rounds to even 272", 3, 4, 370, 272},
-      {"end time at W - 10, larger area", 9.15L, 9.15L, 1555, 1545},
-  };
-  for (const XCase& c : xs)
-    EXPECT_EQ(ChartX(c.t, c.endTime, c.width), c.x) << c.what;
-
-  struct YCase {
-    const char* what;
-    std::int32_t n;
-    bool linear;
-    int height, y;
-  };
-  const YCase ys[] = {
-      {"linear: 3400 at the top", 3400, true, 311, 10},
-      {"linear: 0 at H - 10", 0, true, 311, 301},
-      {"linear: 155.5 rounds to even 156", 1700, true, 311, 156},
-      {"linear: 220.5 rounds to even 220", 2550, true, 862, 220},
-      {"linear: 641.5 rounds to even 642", 850, true, 862, 642},
-      {"log: 3400 at the top", 3400, false, 311, 10},
-      {"log: 1 at H - 10", 1, false, 311, 301},
-      {"log: 0 at H - 10 like 1", 0, false, 311, 301},
-      {"log: 0 at H - 10, larger area", 0, false, 862, 852},
-      {"log: 1700", 1700, false, 311, 35},
-      // The product would wrap in 32 bits; the result is held to the pixel range.
-      {"linear: a count far past the sample", 2000000000, true, 311, -32768},
-  };
-  for (const YCase& c : ys)
-    EXPECT_EQ(ChartY(c.n, c.linear, c.height), c.y) << c.what;
-}
-
 ChartState Shown(bool linear) {
   ChartState state;
   state.ChartShown = true;
@@ -131,9 +91,10 @@ TEST(DrawChart, CurvesOnBothScalesInBothStyles) {
     state.Settings.Points = c.points;
     DrawChart(chart, sim, state);
 
+    const ChartFrame frame{w, h};
     const auto at = [&](int i, int k) {
-      return std::pair{ChartX(sim.History[i].Time, sim.EndTime, w),
-                       ChartY(sim.History[i].Counts[k], c.linear, h)};
+      return std::pair{frame.X(sim.History[i].Time, sim.EndTime),
+                       frame.Y(sim.History[i].Counts[k], c.linear)};
     };
     // Sample i of species k has a point when the segment ending there is drawn.
     std::set<std::pair<int, int>> ends;

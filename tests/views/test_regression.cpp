@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "checks.h"
+#include "core/histories.h"
 #include "views/chart.h"
 #include "views/regression.h"
 
@@ -18,86 +19,12 @@ using test::SameRegion;
 using test::Text;
 using test::TextsAlone;
 using test::WithHistory;
+using testing::Exponential;
+using testing::Flat;
+using testing::SingleTime;
+using testing::StraightLine;
 
-// The parent alone decays as 3400 exp(-0.693 t / T), whole atoms, sampled every T / 20.
-Simulation Exponential(long double halfLife, int samples, long double endTime) {
-  std::vector<Sample> history;
-  for (int i = 0; i < samples; ++i) {
-    const long double t = i * halfLife / 20;
-    const auto n =
-        static_cast<std::int32_t>(std::nearbyint(3400 * std::exp(-0.693L * t / halfLife)));
-    history.push_back({t, {n, 0, 0, 0}});
-  }
-  return WithHistory(endTime, history);
-}
-
-// N = 3400 - 200 t at t = 0, 0.5, ..., 5.
-Simulation StraightLine(long double endTime) {
-  std::vector<Sample> history;
-  for (int i = 0; i <= 10; ++i)
-    history.push_back({i * 0.5L, {3400 - 100 * i, 0, 0, 0}});
-  return WithHistory(endTime, history);
-}
-
-Simulation Flat(std::int32_t a, std::int32_t b) {
-  std::vector<Sample> history;
-  for (int i = 0; i <= 4; ++i)
-    history.push_back({i * 0.5L, {i % 2 ? b : a, 0, 0, 0}});
-  return WithHistory(6, history);
-}
-
-Simulation SingleTime() {
-  return WithHistory(6, {{0, {3400, 0, 0, 0}}, {0, {3300, 0, 0, 0}}, {0, {3200, 0, 0, 0}}});
-}
-
-TEST(FitParent, PureExponentialOnTheLogScale) {
-  for (long double halfLife : {2.0L, 0.5L, 30.0L}) {
-    SCOPED_TRACE("half-life " + std::to_string(static_cast<double>(halfLife)));
-    const Fit fit = FitParent(Exponential(halfLife, 61, 3 * halfLife), false);
-    ASSERT_TRUE(fit.ok);
-    ASSERT_TRUE(fit.rValid);
-    // Whole atoms bend the logarithm a little; the slope is the decay constant to 1e-4.
-    EXPECT_NEAR(fit.a * halfLife, -0.693L, 1e-4L);
-    EXPECT_NEAR(fit.b, std::log(3400.0L), 1e-4L);
-    EXPECT_NEAR(fit.r, -1.0L, 1e-6L);
-  }
-}
-
-TEST(FitParent, StraightLineOnTheLinearScale) {
-  const Fit fit = FitParent(StraightLine(15), true);
-  ASSERT_TRUE(fit.ok);
-  ASSERT_TRUE(fit.rValid);
-  EXPECT_NEAR(fit.a, -200.0L, 1e-12L);
-  EXPECT_NEAR(fit.b, 3400.0L, 1e-9L);
-  EXPECT_NEAR(fit.r, -1.0L, 1e-15L);
-}
-
-TEST(FitParent, FitsThatCannotBeComputed) {
-  struct Case {
-    const char* what;
-    Simulation sim;
-    bool linear;
-    bool ok, rValid;
-    long double a, b;
-  };
-  Simulation one = StraightLine(15);
-  one.StepIndex = 0;
-  const Case cases[] = {
-      {"flat at 3400, linear", Flat(3400, 3400), true, true, false, 0, 3400},
-      {"flat at ln 1 = 0 (counts 1 and 0), log", Flat(1, 0), false, true, false, 0, 0},
-      {"three samples at time 0", SingleTime(), true, false, false, 0, 0},
-      {"a single sample", one, true, false, false, 0, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const Fit fit = FitParent(c.sim, c.linear);
-    EXPECT_EQ(fit.ok, c.ok);
-    EXPECT_EQ(fit.rValid, c.rValid);
-    if (fit.ok) {
-      EXPECT_EQ(fit.a, c.a);
-      EXPECT_EQ(fit.b, c.b);
-    }
-  }
+TEST(FitTexts, FlatHistoryHasNoCorrelation) {
   const FitTexts flat = TextsOf(FitParent(Flat(3400, 3400), true));
   EXPECT_EQ(flat.Slope, "a = 0.000000");
   EXPECT_EQ(flat.Intercept, "b = 3400.000000");

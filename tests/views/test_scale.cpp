@@ -86,7 +86,7 @@ TEST(CountTicks, RoundStepsOnTheLinearScaleAndDecadesOnTheLog) {
   const char* decades[] = {"1", "10", "100", "1000"};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(log[i].text, decades[i]);
-    EXPECT_EQ(log[i].at, ChartY(static_cast<std::int32_t>(log[i].value), false, 249));
+    EXPECT_EQ(log[i].at, (ChartFrame{0, 249}.Y(static_cast<std::int32_t>(log[i].value), false)));
   }
   struct Case {
     int height, step;
@@ -98,7 +98,7 @@ TEST(CountTicks, RoundStepsOnTheLinearScaleAndDecadesOnTheLog) {
     for (std::size_t i = 0; i < linear.size(); ++i) {
       const int n = static_cast<int>(i) * c.step;
       EXPECT_EQ(linear[i].value, n);
-      EXPECT_EQ(linear[i].at, ChartY(n, true, c.height));
+      EXPECT_EQ(linear[i].at, (ChartFrame{0, c.height}.Y(n, true)));
       EXPECT_EQ(linear[i].text, std::to_string(n));
     }
   }
@@ -148,7 +148,7 @@ TEST(DrawScale, MarksAndNumbersInTheAxesColourLeavingNamesAndStartsFree) {
           GlyphsShow(chart, {times[i].at - tw / 2, h - 16 - metrics.height(), times[i].text});
     }
     EXPECT_EQ(timeNumbers, checked);
-    const int y1000 = ChartY(1000, c.linear, h);
+    const int y1000 = ChartFrame{c.width, h}.Y(1000, c.linear);
     EXPECT_TRUE(GlyphsShow(chart, {17, y1000 - metrics.height() / 2, "1000"}));
     // Nothing at the origin but the marks: no 0 and no 1 in the row of the time numbers.
     const int firstLeft =

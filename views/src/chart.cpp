@@ -13,23 +13,6 @@
 
 namespace kalvor {
 
-int ChartX(long double t, long double endTime, int width) {
-  return ToPixel((width - 20) * t / endTime + 10);
-}
-
-int ChartY(std::int32_t n, bool linear, int height) {
-  if (linear) {
-    // 64 bits: a count past the sample size must not wrap the product.
-    const std::int64_t scaled = static_cast<std::int64_t>(height - 20) * n;
-    return ToPixel(height - scaled / 3400.0L - 10);
-  }
-  // A count of 0 has no logarithm; it sits on the bottom line with a count of 1.
-  if (n <= 0)
-    return height - 10;
-  return ToPixel(height -
-                 (height - 20) * std::log(static_cast<long double>(n)) / std::log(3400.0L) - 10);
-}
-
 void ChartText(Canvas& chart, const ChartState& state, int x, int y, const std::string& cp1250) {
   chart.SetTextColour(state.Ink);
   chart.SetFillColour(chart.Background());
@@ -41,17 +24,20 @@ void DrawAxes(Canvas& chart, const ChartState& state) {
     return;
   const int w = chart.Width();
   const int h = chart.Height();
+  const ChartFrame frame{w, h};
+  const int left = frame.Left(), bottom = frame.Bottom();
   const ColourWord pen = chart.PenColour();
   chart.SetPenColour(state.Ink);
-  chart.MoveTo(10, 0);
-  chart.LineTo(10, h - 10);
-  chart.LineTo(w, h - 10);
-  chart.MoveTo(13, 5);
-  chart.LineTo(10, 0);
-  chart.LineTo(6, 6);
-  chart.MoveTo(w - 5, h - 7);
-  chart.LineTo(w, h - 10);
-  chart.LineTo(w - 6, h - 14);
+  chart.MoveTo(left, 0);
+  chart.LineTo(left, bottom);
+  chart.LineTo(w, bottom);
+  // The arrowheads at the far ends of both axes.
+  chart.MoveTo(left + 3, 5);
+  chart.LineTo(left, 0);
+  chart.LineTo(left - 4, 6);
+  chart.MoveTo(w - 5, bottom + 3);
+  chart.LineTo(w, bottom);
+  chart.LineTo(w - 6, bottom - 4);
   chart.SetPenColour(pen);
   ChartText(chart, state, 15, 10, state.Settings.Linear ? "N(t)" : "ln[N(t)]");
   ChartText(chart, state, w - 15, h - 30, "t");
@@ -77,23 +63,22 @@ bool TheoryShown(const ChartState& state) {
 // The curves from sample `from` to sample `to`.
 void DrawCurves(Canvas& chart, const Simulation& sim, const ChartSettings& settings, int from,
                 int to) {
-  const int w = chart.Width();
-  const int h = chart.Height();
+  const ChartFrame frame{chart.Width(), chart.Height()};
   const int species = std::clamp(sim.SpeciesCount, 0, MaxSpecies);
   for (int i = std::max(from, 0); i < to; ++i) {
     const Sample& a = sim.History[i];
     const Sample& b = sim.History[i + 1];
-    const int ax = ChartX(a.Time, sim.EndTime, w);
-    const int bx = ChartX(b.Time, sim.EndTime, w);
+    const int ax = frame.X(a.Time, sim.EndTime);
+    const int bx = frame.X(b.Time, sim.EndTime);
     for (int k = 0; k < species; ++k) {
       if (a.Counts[k] == 0 && b.Counts[k] == 0)
         continue;
-      const int by = ChartY(b.Counts[k], settings.Linear, h);
+      const int by = frame.Y(b.Counts[k], settings.Linear);
       if (settings.Points) {
         chart.SetPixel(bx, by, sim.SpeciesColour[k]);
       } else {
         chart.SetPenColour(sim.SpeciesColour[k]);
-        chart.MoveTo(ax, ChartY(a.Counts[k], settings.Linear, h));
+        chart.MoveTo(ax, frame.Y(a.Counts[k], settings.Linear));
         chart.LineTo(bx, by);
       }
     }

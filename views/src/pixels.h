@@ -20,10 +20,4 @@ inline int ToPixel(long double v) {
   return static_cast<int>(std::nearbyint(std::clamp(v, PixelLow, PixelHigh)));
 }
 
-// The newest sample that may be read: StepIndex, unless History is shorter.
-inline int LastSample(const Simulation& sim) {
-  const auto size = static_cast<std::int64_t>(sim.History.size());
-  return static_cast<int>(std::min<std::int64_t>(sim.StepIndex, size - 1));
-}
-
 }  // namespace kalvor

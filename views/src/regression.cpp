@@ -5,16 +5,11 @@
 
 #include "numtext/numtext.h"
 #include "pixels.h"
+#include "views/frame.h"
 
 namespace kalvor {
 
 namespace {
-
-long double ParentValue(std::int32_t count, bool linear) {
-  if (linear)
-    return count;
-  return count > 0 ? std::log(static_cast<long double>(count)) : 0.0L;
-}
 
 struct Point {
   long double x, y;
@@ -28,92 +23,24 @@ Point Clamped(Point p) {
 // the line the fit asked for. A segment that misses the range entirely lies off the area
 // anyway and is merely clamped.
 void ClipToPixelRange(Point& p, Point& q) {
-  const long double dx = q.x - p.x;
-  const long double dy = q.y - p.y;
-  long double t0 = 0, t1 = 1;
-  const long double dirs[4] = {-dx, dx, -dy, dy};
-  const long double room[4] = {p.x - PixelLow, PixelHigh - p.x, p.y - PixelLow, PixelHigh - p.y};
-  for (int e = 0; e < 4; ++e) {
-    if (dirs[e] == 0) {
-      if (room[e] < 0)
-        t0 = 2;  // parallel to this edge and outside it
-      continue;
-    }
-    const long double t = room[e] / dirs[e];
-    if (dirs[e] < 0)
-      t0 = std::max(t0, t);
-    else
-      t1 = std::min(t1, t);
-  }
-  if (t0 > t1) {
+  const SegmentPart<long double> part =
+      ClipSegment(p.x, p.y, q.x, q.y, PixelLow, PixelLow, PixelHigh, PixelHigh);
+  if (!part.Hits) {
     p = Clamped(p);
     q = Clamped(q);
     return;
   }
   // Ends inside the range stay exactly as computed.
   const Point start = p;
-  if (t0 > 0)
-    p = {start.x + t0 * dx, start.y + t0 * dy};
-  if (t1 < 1)
-    q = {start.x + t1 * dx, start.y + t1 * dy};
+  const long double dx = q.x - start.x;
+  const long double dy = q.y - start.y;
+  if (part.T0 > 0)
+    p = {start.x + part.T0 * dx, start.y + part.T0 * dy};
+  if (part.T1 < 1)
+    q = {start.x + part.T1 * dx, start.y + part.T1 * dy};
 }
 
 }  // namespace
-
-Fit FitParent(const Simulation& sim, bool linear) {
-  Fit fit;
-  const int last = LastSample(sim);
-  if (last < 0)
-    return fit;
-  const long double n = last + 1;
-
-  long double sx = 0, sy = 0, sxx = 0, sxy = 0;
-  bool timesDiffer = false, valuesDiffer = false;
-  const long double x0 = sim.History[0].Time;
-  const long double y0 = ParentValue(sim.History[0].Counts[0], linear);
-  for (int i = 0; i <= last; ++i) {
-    const long double x = sim.History[i].Time;
-    const long double y = ParentValue(sim.History[i].Counts[0], linear);
-    sx += x;
-    sy += y;
-    sxx += x * x;
-    sxy += x * y;
-    timesDiffer = timesDiffer || x != x0;
-    valuesDiffer = valuesDiffer || y != y0;
-  }
-
-  // Equal times make D zero in exact arithmetic; rounding could leave a speck of it and a
-  // meaningless slope, so the times themselves decide.
-  const long double d = n * sxx - sx * sx;
-  if (!timesDiffer || !(d > 0))
-    return fit;
-
-  if (!valuesDiffer) {
-    // A flat history: the exact fit, free of the sums' rounding.
-    fit.ok = true;
-    fit.a = 0;
-    fit.b = y0;
-    return fit;
-  }
-
-  fit.a = (n * sxy - sx * sy) / d;
-  fit.b = (sxx * sy - sx * sxy) / d;
-  fit.ok = std::isfinite(fit.a) && std::isfinite(fit.b);
-
-  const long double mx = sx / n;
-  const long double my = sy / n;
-  long double cxy = 0, cxx = 0, cyy = 0;
-  for (int i = 0; i <= last; ++i) {
-    const long double dxi = sim.History[i].Time - mx;
-    const long double dyi = ParentValue(sim.History[i].Counts[0], linear) - my;
-    cxy += dxi * dyi;
-    cxx += dxi * dxi;
-    cyy += dyi * dyi;
-  }
-  fit.r = cxy / std::sqrt(cxx * cyy);
-  fit.rValid = std::isfinite(fit.r);
-  return fit;
-}
 
 FitTexts TextsOf(const Fit& fit) {
   FitTexts texts;
@@ -144,18 +71,16 @@ void RegressionSecondPart(Canvas& chart, const Simulation& sim, ChartState& stat
     return;
 
   const int w = chart.Width();
-  const int h = chart.Height();
+  const ChartFrame frame{w, chart.Height()};
   const FitTexts texts = TextsOf(fit);
   const int left = w / 2 - 30;
   ChartText(chart, state, left, 60, texts.Slope);
   ChartText(chart, state, left, 80, texts.Intercept);
   ChartText(chart, state, left, 100, texts.Correlation);
 
-  const long double scale = linear ? 3400.0L : std::log(3400.0L);
-  const auto y = [&](long double v) { return h - (h - 20) * v / scale - 10; };
   const long double tn = sim.History[LastSample(sim)].Time;
-  Point p{10, y(fit.b)};
-  Point q{(w - 20) * tn / sim.EndTime + 10, y(fit.a * tn + fit.b)};
+  Point p{static_cast<long double>(frame.Left()), frame.UnroundedY(fit.b, linear)};
+  Point q{frame.UnroundedX(tn, sim.EndTime), frame.UnroundedY(fit.a * tn + fit.b, linear)};
   if (std::isnan(p.y) || std::isnan(q.x) || std::isnan(q.y))
     return;
   if (!std::isfinite(p.y) || !std::isfinite(q.x) || !std::isfinite(q.y)) {

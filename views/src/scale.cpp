@@ -9,6 +9,7 @@
 #include "numtext/numtext.h"
 #include "pixels.h"
 #include "platform/codepage.h"
+#include "views/frame.h"
 
 namespace kalvor {
 
@@ -18,26 +19,10 @@ constexpr int MarkLength = 3;  // each side of the axis
 constexpr int TextGap = 16;    // between two numbers on the time axis
 constexpr int Clearance = 3;   // between a number and an axis or its marks
 
-// Whether the segment from a to b passes through r (Liang and Barsky's clipping).
+// Whether the segment from a to b passes through r.
 bool Crosses(const QRect& r, QPoint a, QPoint b) {
-  const double dx = b.x() - a.x(), dy = b.y() - a.y();
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {double(a.x() - r.left()), double(r.right() - a.x()), double(a.y() - r.top()),
-                       double(r.bottom() - a.y())};
-  double t0 = 0, t1 = 1;
-  for (int e = 0; e < 4; ++e) {
-    if (p[e] == 0) {
-      if (q[e] < 0)
-        return false;
-      continue;
-    }
-    const double t = q[e] / p[e];
-    if (p[e] < 0)
-      t0 = std::max(t0, t);
-    else
-      t1 = std::min(t1, t);
-  }
-  return t0 <= t1;
+  return ClipSegment<double>(a.x(), a.y(), b.x(), b.y(), r.left(), r.top(), r.right(), r.bottom())
+      .Hits;
 }
 
 QFontMetrics ChartMetrics(const Canvas& chart) {
@@ -72,7 +57,8 @@ std::string ScaleNumber(std::int64_t digits, int exponent) {
 std::vector<ScaleTick> TimeTicks(long double endTime, int width,
                                  const std::function<int(const std::string&)>& textWidth, int gap) {
   std::vector<ScaleTick> ticks;
-  const int columns = width - 20;
+  const ChartFrame frame{width, 0};
+  const int columns = frame.Columns();
   if (columns <= 0 || !(endTime > 0) || !std::isfinite(endTime))
     return ticks;
   // Steps relative to a power of ten near the end time, so that neither a tiny nor a huge
@@ -93,7 +79,7 @@ std::vector<ScaleTick> TimeTicks(long double endTime, int width,
       int widest = 0;
       for (std::int64_t i = 0; i <= count; ++i) {
         ScaleTick tick;
-        tick.at = ToPixel(10 + i * pixels);
+        tick.at = ToPixel(frame.Left() + i * pixels);
         tick.value = i * step * std::pow(10.0L, endExponent);
         tick.text = ScaleNumber(i * m, exponent + endExponent);
         widest = std::max(widest, textWidth(tick.text));
@@ -108,24 +94,25 @@ std::vector<ScaleTick> TimeTicks(long double endTime, int width,
 
 std::vector<ScaleTick> CountTicks(bool linear, int height, int spacing) {
   std::vector<ScaleTick> ticks;
-  const int rows = height - 20;
+  const ChartFrame frame{0, height};
+  const int rows = frame.Rows();
   if (rows <= 0)
     return ticks;
   if (!linear) {
     for (int n : {1, 10, 100, 1000}) {
-      ticks.push_back({ChartY(n, false, height), static_cast<long double>(n), ScaleNumber(n, 0)});
+      ticks.push_back({frame.Y(n, false), static_cast<long double>(n), ScaleNumber(n, 0)});
     }
     return ticks;
   }
   int step = 2000;
   for (int s : {100, 200, 500, 1000, 2000}) {
-    if (rows * s / 3400.0L >= spacing) {
+    if (rows * s / static_cast<long double>(SampleSize) >= spacing) {
       step = s;
       break;
     }
   }
-  for (int n = 0; n <= 3400; n += step)
-    ticks.push_back({ChartY(n, true, height), static_cast<long double>(n), ScaleNumber(n, 0)});
+  for (int n = 0; n <= SampleSize; n += step)
+    ticks.push_back({frame.Y(n, true), static_cast<long double>(n), ScaleNumber(n, 0)});
   return ticks;
 }
 
@@ -135,6 +122,8 @@ void DrawScale(Canvas& chart, const ChartState& state, long double endTime,
     return;
   const int w = chart.Width();
   const int h = chart.Height();
+  const ChartFrame frame{w, h};
+  const int left = frame.Left(), bottom = frame.Bottom();
   // Marks and numbers in the axes' ink, so they follow the desktop's palette as the axes do.
   const ColourWord pen = chart.PenColour();
   chart.SetPenColour(state.Ink);
@@ -151,8 +140,8 @@ void DrawScale(Canvas& chart, const ChartState& state, long double endTime,
   // where the curves start.
   const std::string countName = state.Settings.Linear ? "N(t)" : "ln[N(t)]";
   std::vector<QRect> taken = {cellOf(15, 10, countName), cellOf(w - 15, h - 30, "t"),
-                              QRect(0, h - 10 - MarkLength, w, 1 + 2 * MarkLength),
-                              QRect(0, 0, 11 + MarkLength, h)};
+                              QRect(0, bottom - MarkLength, w, 1 + 2 * MarkLength),
+                              QRect(0, 0, left + 1 + MarkLength, h)};
   const QRect inside(0, 0, w, h);
   const auto place = [&](const QRect& r, const std::string& text) {
     if (!inside.contains(r))
@@ -171,21 +160,21 @@ void DrawScale(Canvas& chart, const ChartState& state, long double endTime,
   };
 
   for (const ScaleTick& tick : TimeTicks(endTime, w, widthOf, TextGap)) {
-    chart.MoveTo(tick.at, h - 10 + MarkLength);
-    chart.LineTo(tick.at, h - 11 - MarkLength);
+    chart.MoveTo(tick.at, bottom + MarkLength);
+    chart.LineTo(tick.at, bottom - 1 - MarkLength);
     if (tick.value > 0) {
       const int tw = widthOf(tick.text);
-      place(cellOf(tick.at - tw / 2, h - 10 - MarkLength - Clearance - cell, tick.text), tick.text);
+      place(cellOf(tick.at - tw / 2, bottom - MarkLength - Clearance - cell, tick.text), tick.text);
     }
   }
   for (const ScaleTick& tick : CountTicks(state.Settings.Linear, h, cell + 4)) {
-    chart.MoveTo(10 - MarkLength, tick.at);
-    chart.LineTo(11 + MarkLength, tick.at);
+    chart.MoveTo(left - MarkLength, tick.at);
+    chart.LineTo(left + 1 + MarkLength, tick.at);
     // A number that would reach the row of the time numbers is left out: the 0 and the 1 of
     // the origin would read as times there.
     const int top = tick.at - cell / 2;
-    if (tick.value > 0 && top + cell <= h - 10 - MarkLength - Clearance - cell)
-      place(cellOf(11 + MarkLength + Clearance, top, tick.text), tick.text);
+    if (tick.value > 0 && top + cell <= bottom - MarkLength - Clearance - cell)
+      place(cellOf(left + 1 + MarkLength + Clearance, top, tick.text), tick.text);
   }
   chart.SetPenColour(pen);
 }

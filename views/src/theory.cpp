@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "core/decaylaw.h"
-#include "pixels.h"
+#include "views/frame.h"
 
 namespace kalvor {
 
@@ -18,12 +18,6 @@ constexpr int DashPeriod = 7;
 // Below these the simulated chart draws nothing either: no atom, or no logarithm below one.
 bool Shown(long double n, bool linear) {
   return linear ? n >= 0.5L : n >= 1;
-}
-
-int CountToY(long double n, bool linear, int height) {
-  if (linear)
-    return ToPixel(height - (height - 20) * n / 3400.0L - 10);
-  return ToPixel(height - (height - 20) * std::log(n) / std::log(3400.0L) - 10);
 }
 
 // The pixels of a one-pixel line from a to b, b itself left out, as the canvas draws it.
@@ -56,11 +50,12 @@ void UpdateTheoryCurves(TheoryCurvesCache& cache, const Simulation& sim, int wid
   cache.HalfLives = halfLives;
   for (auto& pixels : cache.Pixels)
     pixels.clear();
-  const int columns = width - 20;
+  const ChartFrame frame{width, height};
+  const int columns = frame.Columns();
   if (columns <= 0 || !(sim.EndTime > 0) || !std::isfinite(sim.EndTime))
     return;
 
-  // One point per pixel column from time 0 at x = 10 to the end time at x = W - 10.
+  // One point per pixel column of the plot, from time 0 to the end time.
   std::array<std::vector<long double>, MaxSpecies> counts;
   for (int c = 0; c <= columns; ++c) {
     const long double t = sim.EndTime * c / columns;
@@ -72,10 +67,10 @@ void UpdateTheoryCurves(TheoryCurvesCache& cache, const Simulation& sim, int wid
     std::vector<ChartPixel> line;
     for (int c = 0; c <= columns; ++c) {
       const bool here = Shown(counts[k][c], linear);
-      const ChartPixel p{10 + c, here ? CountToY(counts[k][c], linear, height) : 0};
+      const ChartPixel p{frame.Left() + c, here ? frame.ExpectedY(counts[k][c], linear) : 0};
       const bool next = c < columns && Shown(counts[k][c + 1], linear);
       if (here && next)
-        AppendLine(line, p, {11 + c, CountToY(counts[k][c + 1], linear, height)});
+        AppendLine(line, p, {frame.Left() + c + 1, frame.ExpectedY(counts[k][c + 1], linear)});
       else if (here)
         line.push_back(p);  // the end of a stretch keeps its last point
     }

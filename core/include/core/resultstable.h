@@ -24,9 +24,10 @@ using ExpectedCountsFunction = std::function<std::array<long double, MaxSpecies>
 // In the species table's own bytes.
 std::string SpeciesCaption(const p& species);
 
-// `x` rounded to `decimals` places (halves to even), with the program's decimal
-// separator; never in exponent form and never "-0". Empty when `x` is not finite.
-std::string FixedText(long double x, int decimals);
+// The half-life label of the simulation screen: the caption, then the half-life and its
+// unit unless the half-life is 0 ("Polon Po218 3.05 min.", "Dalsze  "). A name without a
+// symbol keeps two spaces after it, as the label always had.
+std::string SpeciesLabelText(const p& species);
 
 // The run's samples 0..StepIndex as a table a spreadsheet reads: UTF-8 with a
 // byte-order mark, CR LF, fields separated by ";". Header "Czas [unit]", the four

@@ -12,18 +12,19 @@ inline constexpr char ResultsFile[] = "Wynik.dat";
 // The computations behind the run commands; the window holds the run state
 // (menus and timer) and calls these.
 
-// TimeStep = slider * EndTime / (chartWidth - 20).
-void ComputeTimeStep(Simulation& sim, int slider, int chartWidth);
+// TimeStep = slider * EndTime / plotColumns: at slider 1 a step is one pixel column of
+// the chart's plot (the chart's width less its margins).
+void ComputeTimeStep(Simulation& sim, int slider, int plotColumns);
 
 // After a chain was parsed: EndTime = 3 x parent half-life, the time step, SimTime = 0.
-void SelectChainTimes(Simulation& sim, int slider, int chartWidth);
+void SelectChainTimes(Simulation& sim, int slider, int plotColumns);
 
 // "Start": fresh grid, StepIndex 0, History[0] = (0, 3400, 0, 0, 0), times, DecayInterval.
-void StartRun(Simulation& sim, int slider, int chartWidth);
+void StartRun(Simulation& sim, int slider, int plotColumns);
 
 // "Dalej": true when the run had reached its end time, in which case EndTime
 // was doubled and the time step recomputed (the caller redraws the chart).
-bool ContinueRun(Simulation& sim, int slider, int chartWidth);
+bool ContinueRun(Simulation& sim, int slider, int plotColumns);
 
 // "Koniec": fresh grid, StepIndex 0, SimTime 0.
 void EndRun(Simulation& sim);

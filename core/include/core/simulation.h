@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -65,5 +66,11 @@ void CountSpecies(const Simulation& sim, std::array<std::int32_t, MaxSpecies>& c
 void DecayStep(Simulation& sim);
 // History[StepIndex] = (SimTime, the grid's counts); History grows when full.
 void RecordSample(Simulation& sim);
+
+// The newest sample that may be read: StepIndex, unless History is shorter.
+inline int LastSample(const Simulation& sim) {
+  const auto size = static_cast<std::int64_t>(sim.History.size());
+  return static_cast<int>(std::min<std::int64_t>(sim.StepIndex, size - 1));
+}
 
 }  // namespace kalvor

@@ -14,5 +14,8 @@ std::string IntToText(std::int32_t n);
 std::string FloatText(long double x);
 std::string FormatFixed(std::string s, int width, int decimals, const std::string& pad);
 std::string FormatNumber(long double x, int width, int decimals, const std::string& pad);
+// `x` rounded to `decimals` places (halves to even), with the program's decimal
+// separator; never in exponent form and never "-0". Empty when `x` is not finite.
+std::string FixedText(long double x, int decimals);
 
 }  // namespace kalvor

@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <unordered_map>
 
 namespace kalvor {
@@ -70,6 +71,32 @@ std::string ToCp1250(const QString& text) {
     const auto found = table.find(c.unicode());
     bytes += found != table.end() ? found->second : '?';
   }
+  return bytes;
+}
+
+QString TextFromFile(const std::string& bytes, TextEncoding encoding) {
+  QString text;
+  if (encoding == TextEncoding::Cp1250) {
+    text = FromCp1250(bytes);
+  } else {
+    std::string_view utf8 = bytes;
+    if (utf8.starts_with(Utf8Bom))
+      utf8.remove_prefix(Utf8Bom.size());
+    text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  }
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(u'\r', u'\n');
+  return text;
+}
+
+std::string FileFromText(const QString& text, TextEncoding encoding) {
+  QString lines = text;
+  lines.replace(u'\n', QStringLiteral("\r\n"));
+  if (encoding == TextEncoding::Cp1250)
+    return ToCp1250(lines);
+  const QByteArray utf8 = lines.toUtf8();
+  std::string bytes(encoding == TextEncoding::Utf8WithBom ? Utf8Bom : std::string_view());
+  bytes.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
   return bytes;
 }
 

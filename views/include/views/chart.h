@@ -7,6 +7,7 @@
 #include "core/chartsettings.h"
 #include "core/simulation.h"
 #include "platform/canvas.h"
+#include "views/frame.h"
 #include "views/theory.h"
 
 namespace kalvor {
@@ -45,9 +46,6 @@ struct ChartState {
   TheoryCurvesCache Theory;
   CurveLayer Curves;
 };
-
-int ChartX(long double t, long double endTime, int width);
-int ChartY(std::int32_t n, bool linear, int height);
 
 void DrawAxes(Canvas& chart, const ChartState& state);
 // Text in the ink, its cell filled in the chart's background.

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/chartsettings.h"
 #include "core/simulation.h"
-#include "views/chart.h"
 
 namespace kalvor {
 

@@ -1,30 +1,16 @@
-#include "describe.h"
+#include "core/describe.h"
 
 #include <algorithm>
 #include <vector>
 
+#include "core/fit.h"
+#include "core/resultstable.h"
 #include "numtext/numtext.h"
-#include "views/regression.h"
+#include "platform/encoding.h"
 
 namespace kalvor {
 
 namespace {
-
-// clang-format off
-// Próbka
-constexpr char SampleWord[] = "Pr\xF3" "bka";
-// wartości pojawią się po drugim kroku
-constexpr char FitLater[] = "warto\x9C" "ci pojawi\xB9 si\xEA po drugim kroku";
-// współczynnik korelacji
-constexpr char Correlation[] = "wsp\xF3\xB3" "czynnik korelacji";
-// nieokreślony
-constexpr char Undefined[] = "nieokre\x9Clony";
-// clang-format on
-
-// Name and symbol; "Dalsze" has no symbol.
-std::string SpeciesName(const p& species) {
-  return species.Symbol.empty() ? species.Name : species.Name + " " + species.Symbol;
-}
 
 // Numbers as the screen shows them, without the padding that lines them up.
 std::string Number(long double x, int decimals) {
@@ -42,8 +28,8 @@ std::string CountsText(const Simulation& sim, const std::array<std::int32_t, Max
     const auto i = static_cast<std::size_t>(k);
     if (k > 0)
       text += ", ";
-    text +=
-        SpeciesName(sim.SpeciesTable[i]) + ": " + IntToText(counts[i]) + " " + AtomsWord(counts[i]);
+    text += SpeciesCaption(sim.SpeciesTable[i]) + ": " + IntToText(counts[i]) + " " +
+            AtomsWord(counts[i]);
     if (share)
       text += " (" + Percent(counts[i]) + ")";
   }
@@ -59,14 +45,14 @@ std::string AtomsWord(std::int32_t n) {
   const std::int64_t ones = m % 10, tens = m % 100;
   if (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14))
     return "atomy";
-  return "atom\xF3w";
+  return Utf8ToCp1250("atomów");
 }
 
 std::string GridDescriptionText(const Simulation& sim) {
   std::array<std::int32_t, MaxSpecies> counts{};
   CountSpecies(sim, counts);
-  return std::string(SampleWord) + " " + IntToText(SampleSize) + " " + AtomsWord(SampleSize) +
-         ": " + CountsText(sim, counts, true) + ".";
+  return Utf8ToCp1250("Próbka") + " " + IntToText(SampleSize) + " " + AtomsWord(SampleSize) + ": " +
+         CountsText(sim, counts, true) + ".";
 }
 
 std::string ChartDescriptionText(const Simulation& sim, const ChartSettings& settings) {
@@ -79,19 +65,19 @@ std::string ChartDescriptionText(const Simulation& sim, const ChartSettings& set
     // Before the first step nothing is drawn.
     text += "; wykres jeszcze pusty";
   } else {
-    // ostatnie liczby atomów
-    text += "; ostatnie liczby atom\xF3w: " + CountsText(sim, sim.History[last].Counts, false);
+    text += Utf8ToCp1250("; ostatnie liczby atomów: ") +
+            CountsText(sim, sim.History[last].Counts, false);
   }
   if (settings.Regression) {
     text += settings.Linear ? "; regresja liniowa N(t) = a * t + b"
                             : "; regresja liniowa ln[N(t)] = a * t + b";
     const Fit fit = sim.StepIndex > 1 ? FitParent(sim, settings.Linear) : Fit{};
     if (!fit.ok) {
-      text += std::string(", ") + FitLater;
+      text += Utf8ToCp1250(", wartości pojawią się po drugim kroku");
     } else {
       text += ": a = " + Number(fit.a, 6) + ", b = " + Number(fit.b, 6) + ", ";
-      text += std::string(Correlation) +
-              (fit.rValid ? " r = " + Number(fit.r, 6) : std::string(" ") + Undefined);
+      text += Utf8ToCp1250("współczynnik korelacji") +
+              (fit.rValid ? " r = " + Number(fit.r, 6) : Utf8ToCp1250(" nieokreślony"));
     }
   }
   return text + ".";
@@ -119,7 +105,6 @@ std::string EntrySpeechText(const std::string& entry) {
     if (!group.empty())
       text += (text.empty() ? "" : ", ") + group;
   }
-  // pusty wiersz katalogu
   return text.empty() ? "pusty wiersz katalogu" : text;
 }
 

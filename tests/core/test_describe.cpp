@@ -2,30 +2,29 @@
 
 #include <gtest/gtest.h>
 
-#include <QString>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "catalogue/catalogue.h"
-#include "describe.h"
+#include "core/describe.h"
 #include "numtext/numtext.h"
-#include "platform/codepage.h"
+#include "platform/encoding.h"
 
 using namespace kalvor;
 
 namespace {
 
-QString Q(const std::string& cp1250) {
-  return FromCp1250(cp1250);
-}
-QString U(const char* utf8) {
-  return QString::fromUtf8(utf8);
+// The texts are Windows-1250; the expected ones are written as UTF-8 like the sources.
+std::string Cp(const char* utf8) {
+  return Utf8ToCp1250(utf8);
 }
 
 // The default chain, its grid filled in scan order with the given counts.
 Simulation Filled(std::array<std::int32_t, MaxSpecies> counts) {
   Simulation sim;
   SetSpeciesColours(sim);
-  sim.SpeciesTable = {p{"Polon", "Po218", 3.05L, "min."}, p{"O\xB3\xF3w", "Pb214", 26.8L, "min."},
+  sim.SpeciesTable = {p{"Polon", "Po218", 3.05L, "min."}, p{Cp("Ołów"), "Pb214", 26.8L, "min."},
                       p{"Bizmut", "Bi214", 19.7L, "min."}, p{"Dalsze", "", 0, ""}};
   int cell = 0;
   for (int k = 0; k < MaxSpecies; ++k) {
@@ -55,7 +54,7 @@ TEST(AtomsWord, FollowsPolishNumberForms) {
                {104, "atomy"}, {112, "atomów"}, {1001, "atomów"}, {3400, "atomów"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.n);
-    EXPECT_EQ(Q(AtomsWord(c.n)), U(c.word));
+    EXPECT_EQ(AtomsWord(c.n), Cp(c.word));
   }
 }
 
@@ -74,7 +73,7 @@ TEST_F(Described, GridGivesEverySpeciesCountAndShare) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(Q(GridDescriptionText(Filled(c.counts))), U(c.text));
+    EXPECT_EQ(GridDescriptionText(Filled(c.counts)), Cp(c.text));
   }
 }
 
@@ -124,7 +123,7 @@ TEST_F(Described, ChartGivesScaleStyleTimeLastCountsAndTheFit) {
     sim.StepIndex = static_cast<std::int32_t>(c.history.size()) - 1;
     std::copy(c.history.begin(), c.history.end(), sim.History.begin());
     sim.SimTime = c.history.back().Time;
-    EXPECT_EQ(Q(ChartDescriptionText(sim, c.settings)), U(c.text));
+    EXPECT_EQ(ChartDescriptionText(sim, c.settings), Cp(c.text));
   }
 }
 
@@ -141,7 +140,7 @@ TEST(EntrySpeech, ReadsTheSpeciesWithoutPaddingOrArrows) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    EXPECT_EQ(Q(EntrySpeechText(EntryText(c.line))), U(c.speech));
+    EXPECT_EQ(EntrySpeechText(EntryText(c.line)), Cp(c.speech));
   }
 }
 
