@@ -12,6 +12,10 @@ set -u
 here=$(dirname "$(readlink -f "$0")")
 source_dir=$(readlink -f "$here/../..")
 build=$(readlink -f "${1:?usage: package.sh BUILD_DIR}")
+# shellcheck source=SCRIPTDIR/../support/check.sh
+source "$source_dir/tests/support/check.sh"
+# shellcheck source=SCRIPTDIR/../support/xsession.sh
+source "$source_dir/tests/support/xsession.sh"
 
 sudo=
 if [ "$(id -u)" -ne 0 ]; then
@@ -22,9 +26,8 @@ if [ "$(id -u)" -ne 0 ]; then
     exit 77
   fi
 fi
-for tool in cpack lintian apt-get dpkg-deb xvfb-run xdotool xauth import file; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps.sh)"; exit 1; }
-done
+require_installed --hint "(scripts/install-deps.sh)" \
+  cpack lintian apt-get dpkg-deb xvfb-run xdotool xauth import file
 if dpkg-query -W -f='${Status}' kalvor 2>/dev/null | grep -q 'ok installed'; then
   echo "package test skipped: kalvor is installed on this machine and is not removed for a test"
   exit 77
@@ -42,7 +45,6 @@ cleanup() {
 trap cleanup EXIT
 started=$SECONDS
 
-source "$source_dir/tests/support/check.sh"
 stop() {
   echo "FAIL: $*"
   exit 1
@@ -98,23 +100,6 @@ cat >"$work/menu-entry" <<LAUNCH
 exec "$work/as-menu" $exec_line
 LAUNCH
 chmod +x "$work/as-menu" "$work/menu-entry"
-xvfb() { xvfb-run -a -n $((200 + RANDOM % 500)) -s "-screen 0 1280x1024x24" "$@"; }
-
-# Starts the program with ARGS..., waits for its window and closes it with Alt+K.
-start_and_close() {
-  xvfb bash -c '
-    "$@" >"'"$work"'/program.log" 2>&1 &
-    pid=$!
-    win=$(timeout 30 xdotool search --sync --name "^Kalvor\$" | head -n 1)
-    [ -n "$win" ] || { kill "$pid" 2>/dev/null; exit 1; }
-    for try in $(seq 20); do
-      xdotool windowfocus --sync "$win" 2>/dev/null
-      xdotool key --clearmodifiers alt+k 2>/dev/null
-      for tick in $(seq 10); do kill -0 "$pid" 2>/dev/null || break 2; sleep 0.1; done
-    done
-    if kill -0 "$pid" 2>/dev/null; then kill "$pid"; exit 1; fi
-    wait "$pid"' _ "$@"
-}
 
 shipped_equal() {
   local name
@@ -128,7 +113,7 @@ mkdir "$work/elsewhere"
 check "no lesson folder before the first start" test ! -e "$lesson"
 shots="$build/package-shots"
 mkdir -p "$shots"
-(cd "$work/elsewhere" && xvfb bash "$source_dir/tests/ui/e2e.sh" --drive "$work/menu-entry" "$shots" "$lesson") ||
+(cd "$work/elsewhere" && under_xvfb bash "$source_dir/tests/ui/e2e.sh" --drive "$work/menu-entry" "$shots" "$lesson") ||
   { cat "$work/elsewhere/program.log"; stop "the lesson run"; }
 check "the lesson folder holds the three shipped files, byte for byte" shipped_equal "$lesson"
 check "Wynik.dat landed in the lesson folder" test -s "$lesson/Wynik.dat"
@@ -138,12 +123,14 @@ check "nothing written in the folder it was started from" test ! -e "$work/elsew
 echo "-- second start after the catalogue was edited"
 head -n 1 "$lesson/Zestaw" >>"$lesson/Zestaw"
 cp "$lesson/Zestaw" "$work/edited"
-check "the program starts and closes again" start_and_close "$work/menu-entry"
+check "the program starts and closes again" \
+  in_xvfb start_and_close "$work/program.log" "$work/menu-entry"
 check "the edited Zestaw survived" cmp -s "$work/edited" "$lesson/Zestaw"
 
 echo "-- a folder named on the command line"
 other="$home/Inna lekcja"
-check "the program starts and closes in it" start_and_close "$work/as-menu" kalvor "$other"
+check "the program starts and closes in it" \
+  in_xvfb start_and_close "$work/program.log" "$work/as-menu" kalvor "$other"
 check "the named folder holds the three shipped files" shipped_equal "$other"
 
 echo "-- removing the package"

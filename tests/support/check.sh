@@ -1,6 +1,8 @@
+# shellcheck shell=bash disable=SC2034 # failed is for the scripts
 # Sourced by the test scripts: check WHAT COMMAND... runs COMMAND and prints
 # "ok: WHAT" or "FAIL: WHAT"; a failure is remembered in failed, so every check
-# still runs and the script ends with "exit $failed".
+# still runs and the script ends with "exit $failed". It also returns 1, so a
+# script can show more about the failure.
 failed=0
 check() {
   if "${@:2}"; then
@@ -8,5 +10,35 @@ check() {
   else
     echo "FAIL: $1"
     failed=1
+    return 1
   fi
+}
+
+# skip_unless_installed WHAT TOOL...: without one of the tools the script ends
+# with 77, which the tests' SKIP_RETURN_CODE counts as skipped, not failed.
+skip_unless_installed() {
+  local what=$1 tool
+  shift
+  for tool; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "$tool is not installed: $what skipped"
+      exit 77
+    fi
+  done
+}
+
+# require_installed [--hint TEXT] TOOL...: without one of the tools the script
+# fails at once, TEXT telling where to get them.
+require_installed() {
+  local hint='' tool
+  if [ "${1:-}" = --hint ]; then
+    hint=" $2"
+    shift 2
+  fi
+  for tool; do
+    command -v "$tool" >/dev/null || {
+      echo "FAIL: $tool is not installed$hint"
+      exit 1
+    }
+  done
 }

@@ -12,10 +12,9 @@
 # also copies them to docs/ of the source tree for the README.
 set -u
 self=$(readlink -f "$0")
-
-# Design size of the client area; below it the menu bar is all the window has.
-readonly ClientWidth=735 ClientHeight=492
-readonly Blue='#0000FF'
+# shellcheck source=SCRIPTDIR/xdrive.sh
+source "$(dirname "$self")/xdrive.sh"
+failure_shot=e2e-failure.png
 
 # ---------------------------------------------------------------------------
 # Inside the X server: drive the program. Runs in the test's folder.
@@ -23,21 +22,8 @@ drive() {
   local program=$1
   shots=$2
   local results=${3:-.}
-  pid= win= bar=0
-
-  "$program" >program.log 2>&1 &
-  pid=$!
-  win=$(timeout 30 xdotool search --sync --name '^Kalvor$' | head -n 1)
-  [ -n "$win" ] || fail "no window titled Kalvor appeared within 30 s"
-  eval "$(xdotool getwindowgeometry --shell "$win")"
-  [ "$WIDTH" -eq "$ClientWidth" ] || fail "window is $WIDTH pixels wide, not $ClientWidth"
-  bar=$((HEIGHT - ClientHeight))
-  local left=$X top=$((Y + bar))
-  echo "window $win at $X,$Y, $WIDTH x $HEIGHT, menu bar $bar high"
-
-  # No window manager runs here: the window gets the keyboard directly.
-  xdotool windowfocus --sync "$win"
-
+  local left top
+  open_window "$program"
   wait_until 20 "the title screen painted" painted
   shot "$shots/e2e-title.png"
 
@@ -126,9 +112,6 @@ drive() {
   quit_with_alt_k
 }
 
-source "$(dirname "$self")/xdrive.sh"
-failure_shot=e2e-failure.png
-
 # The file dialog is a window of its own; Return takes the name it offers.
 save_in_dialog() {
   wait_until 5 "the menu closed and the file dialog open" popups_are 1
@@ -157,8 +140,6 @@ docs=
 [ "${3:-}" = --docs ] && docs=$(dirname "$self")/../../docs
 
 drive_under_xvfb "end-to-end test" "$program" "$shots" compare
-
-source "$(dirname "$self")/../support/check.sh"
 
 # The catalogue written on first start, in Windows-1250 ("Ołów": 0xB3 0xF3).
 printf 'Polon Po218 O\xb3\xf3w Pb214 Bizmut Bi214 Dalsze min. 3.05 26.8 19.7\r\n' >expected-zestaw

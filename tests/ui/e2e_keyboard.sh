@@ -10,26 +10,16 @@
 # usage: e2e_keyboard.sh PROGRAM SHOTS_FOLDER
 set -u
 self=$(readlink -f "$0")
-
-readonly ClientWidth=735 ClientHeight=492
-readonly Blue='#0000FF'
+# shellcheck source=SCRIPTDIR/xdrive.sh
+source "$(dirname "$self")/xdrive.sh"
+failure_shot=e2e-keyboard-failure.png
 
 drive() {
   local program=$1
   shots=$2
-  pid= win= bar=0
-
-  "$program" >program.log 2>&1 &
-  pid=$!
-  win=$(timeout 30 xdotool search --sync --name '^Kalvor$' | head -n 1)
-  [ -n "$win" ] || fail "no window titled Kalvor appeared within 30 s"
-  eval "$(xdotool getwindowgeometry --shell "$win")"
-  [ "$WIDTH" -eq "$ClientWidth" ] || fail "window is $WIDTH pixels wide, not $ClientWidth"
-  bar=$((HEIGHT - ClientHeight))
+  open_window "$program"
   # No hints over the pictures, and no mouse in this lesson.
   xdotool mousemove --sync 0 0
-  # No window manager runs here: the window gets the keyboard directly.
-  xdotool windowfocus --sync "$win"
   wait_until 20 "the title screen painted" painted
 
   step "Alt+E shows the list, Escape hides it again"
@@ -94,9 +84,6 @@ drive() {
   xdotool windowfocus --sync "$win"
   quit_with_alt_k
 }
-
-source "$(dirname "$self")/xdrive.sh"
-failure_shot=e2e-keyboard-failure.png
 
 if [ "${1:-}" = --drive ]; then
   drive "$2" "$3"

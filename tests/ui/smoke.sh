@@ -4,45 +4,18 @@
 # user would, and checks that it ended cleanly and wrote its catalogue.
 set -u
 program=${1:?usage: smoke.sh PROGRAM}
+program=$(readlink -f "$program")
+support=$(dirname "$(readlink -f "$0")")/../support
+# shellcheck source=SCRIPTDIR/../support/check.sh
+source "$support/check.sh"
+# shellcheck source=SCRIPTDIR/../support/xsession.sh
+source "$support/xsession.sh"
 
-if ! command -v xvfb-run >/dev/null; then
-  echo "xvfb-run is not installed: smoke test skipped"
-  exit 77
-fi
-for tool in xdotool xauth; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
-done
-unset QT_QPA_PLATFORM
+skip_unless_installed "smoke test" xvfb-run
+require_installed xdotool xauth
+prepare_session
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-
-# No window manager runs here: the window is focused directly, then the key is sent.
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-  "$1" >program.log 2>&1 &
-  pid=$!
-  win=$(timeout 30 xdotool search --sync --name "^Kalvor\$" | head -n 1)
-  if [ -z "$win" ]; then
-    echo "FAIL: no window titled Kalvor appeared"
-    kill "$pid" 2>/dev/null
-    exit 1
-  fi
-  for try in $(seq 20); do
-    xdotool windowfocus --sync "$win" 2>/dev/null
-    xdotool key --clearmodifiers alt+k 2>/dev/null
-    for tick in $(seq 10); do
-      kill -0 "$pid" 2>/dev/null || break 2
-      sleep 0.1
-    done
-  done
-  if kill -0 "$pid" 2>/dev/null; then
-    echo "FAIL: the program did not close on Alt+K"
-    kill "$pid"
-    exit 1
-  fi
-  wait "$pid"
-' smoke "$program"
+in_xvfb start_and_close program.log "$program"
 rc=$?
 
 if [ "$rc" -ne 0 ]; then

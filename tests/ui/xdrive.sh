@@ -1,7 +1,19 @@
+# shellcheck shell=bash disable=SC2034,SC2154 # variables for and from the drives
 # Shared by the end-to-end drives: watching and steering the real window under
-# Xvfb. Sourced, not run. The drive sets pid and win (the program and its
-# window), bar (the menu bar's height), shots (the screenshot folder) and
-# failure_shot (the name of the screenshot taken when a step fails).
+# Xvfb. Sourced, not run; it brings check.sh and xsession.sh along. open_window
+# sets pid and win (the program and its window) and bar (the menu bar's
+# height); the drive sets shots (the screenshot folder) and failure_shot (the
+# name of the screenshot taken when a step fails).
+here_xdrive=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
+# shellcheck source=SCRIPTDIR/../support/check.sh
+source "$here_xdrive/../support/check.sh"
+# shellcheck source=SCRIPTDIR/../support/xsession.sh
+source "$here_xdrive/../support/xsession.sh"
+
+# Design size of the client area; below it the menu bar is all the window has.
+readonly ClientWidth=735 ClientHeight=492
+# The parent's squares on the grid.
+readonly Blue='#0000FF'
 
 step() { echo "-- $*"; }
 
@@ -24,6 +36,23 @@ wait_until() {
     [ $SECONDS -lt $end ] || fail "waited ${seconds} s in vain for: $what"
     sleep 0.1
   done
+}
+
+# open_window PROGRAM: starts PROGRAM (its output in program.log), waits for its
+# window, checks its width, and gives it the keyboard: no window manager runs
+# here to do so. Sets pid, win, bar, and left and top, the client area's corner
+# on the screen.
+open_window() {
+  pid='' win='' bar=0
+  start_program program.log "$1"
+  find_window || fail "no window titled Kalvor appeared within 30 s"
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  [ "$WIDTH" -eq "$ClientWidth" ] || fail "window is $WIDTH pixels wide, not $ClientWidth"
+  bar=$((HEIGHT - ClientHeight))
+  left=$X top=$((Y + bar))
+  echo "window $win at $X,$Y, $WIDTH x $HEIGHT, menu bar $bar high"
+  xdotool windowfocus --sync "$win"
 }
 
 shot() { import -window "$win" "$1" || fail "no screenshot $1"; }
@@ -92,12 +121,7 @@ pick_chart_type() {
 # "Koniec programu" by Alt+K; the program must end by itself with status 0.
 quit_with_alt_k() {
   xdotool key --clearmodifiers alt+k
-  local waited=0
-  while kill -0 "$pid" 2>/dev/null; do
-    [ $waited -lt 200 ] || fail "the program did not end within 20 s of Alt+K"
-    sleep 0.1
-    waited=$((waited + 1))
-  done
+  ended_within 20 || fail "the program did not end within 20 s of Alt+K"
   wait "$pid"
   local rc=$?
   [ "$rc" -eq 0 ] || { echo "FAIL: the program exited with status $rc"; exit 1; }
@@ -106,31 +130,19 @@ quit_with_alt_k() {
 
 # Outside the X server, in the calling script: the X tools or a skip (77), the
 # image tools or a failure, a fresh folder that is the current one from then on,
-# then "$self --drive PROGRAM SHOTS" under Xvfb, on a display number of its own
-# rather than the first free one that other tests may be taking at the same moment.
+# then "$self --drive PROGRAM SHOTS" under Xvfb.
 # usage: drive_under_xvfb WHAT PROGRAM SHOTS [TOOL...]; sets program, shots, work, started.
 drive_under_xvfb() {
-  local what=$1 tool
+  local what=$1
   program=$(readlink -f "$2")
   shots=$3
   shift 3
-  for tool in xvfb-run xdotool import; do
-    if ! command -v "$tool" >/dev/null; then
-      echo "$tool is not installed: $what skipped"
-      exit 77
-    fi
-  done
-  for tool in xauth identify md5sum "$@"; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
-  done
-  unset QT_QPA_PLATFORM
+  skip_unless_installed "$what" xvfb-run xdotool import
+  require_installed xauth identify md5sum "$@"
   mkdir -p "$shots" && shots=$(readlink -f "$shots")
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
-  cd "$work" || exit 1
+  prepare_session
   started=$SECONDS
-  if ! xvfb-run -a -n $((200 + RANDOM % 500)) -s "-screen 0 1280x1024x24" \
-    bash "$self" --drive "$program" "$shots"; then
+  if ! under_xvfb bash "$self" --drive "$program" "$shots"; then
     echo "--- program output:"
     cat program.log 2>/dev/null
     exit 1

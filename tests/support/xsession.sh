@@ -1,0 +1,79 @@
+# shellcheck shell=bash
+# Sourced by the tests that run the built program on a virtual X server: the
+# server, the program and its window, and Alt+K ("Koniec programu") to end it.
+# Run as "bash xsession.sh FUNCTION ARG..." it calls one of its functions, so a
+# command under Xvfb can use them (see in_xvfb).
+
+xsession=$(readlink -f "${BASH_SOURCE[0]}")
+
+# prepare_session: a real X display rather than the offscreen platform, and a
+# fresh empty folder (work) as the current one, removed when the script ends.
+prepare_session() {
+  unset QT_QPA_PLATFORM
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  cd "$work" || exit 1
+}
+
+# under_xvfb COMMAND...: COMMAND on a virtual X server, on a display number of
+# its own rather than the first free one that other tests may be taking at the
+# same moment.
+under_xvfb() {
+  xvfb-run -a -n $((200 + RANDOM % 500)) -s "-screen 0 1280x1024x24" "$@"
+}
+
+# in_xvfb FUNCTION ARG...: one of the functions here, under_xvfb in a shell of its own.
+in_xvfb() { under_xvfb bash "$xsession" "$@"; }
+
+# start_program LOG COMMAND...: COMMAND in the background, its output in LOG; sets pid.
+start_program() {
+  local log=$1
+  shift
+  "$@" >"$log" 2>&1 &
+  pid=$!
+}
+
+# find_window: waits up to 30 s for the program's window; sets win, or returns 1.
+find_window() {
+  win=$(timeout 30 xdotool search --sync --name '^Kalvor$' | head -n 1)
+  [ -n "$win" ]
+}
+
+# ended_within SECONDS: whether the program (pid) ends within SECONDS.
+ended_within() {
+  local ticks=$(($1 * 10))
+  while kill -0 "$pid" 2>/dev/null; do
+    [ $ticks -gt 0 ] || return 1
+    sleep 0.1
+    ticks=$((ticks - 1))
+  done
+}
+
+# start_and_close LOG COMMAND...: starts the program, waits for its window and
+# ends it with Alt+K as a user would; returns the program's exit status. No
+# window manager runs here: the window is focused directly before each press,
+# and the press repeated a second later while the new window takes no keys yet.
+start_and_close() {
+  start_program "$@"
+  if ! find_window; then
+    echo "FAIL: no window titled Kalvor appeared"
+    kill "$pid" 2>/dev/null
+    return 1
+  fi
+  local _
+  for _ in $(seq 20); do
+    xdotool windowfocus --sync "$win" 2>/dev/null
+    xdotool key --clearmodifiers alt+k 2>/dev/null
+    ended_within 1 && break
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    echo "FAIL: the program did not close on Alt+K"
+    kill "$pid"
+    return 1
+  fi
+  wait "$pid"
+}
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  "$@"
+fi
