@@ -23,10 +23,6 @@ namespace kalvor {
 
 namespace {
 
-// TextWindowOpen is "an instance exists": the pointer says it.
-TForm2* form2 = nullptr;
-bool textModified = false;
-
 const QString OpisCaption = QStringLiteral("Kalvor - Opis");
 const QString ZadaniaCaption = QStringLiteral("Kalvor - Zadania");
 
@@ -83,24 +79,6 @@ void ShowWarning(QWidget* parent, const QString& text) {
   box.exec();
 }
 
-// Asks about unsaved edits and saves them on Yes. False when that save failed
-// (its error has been shown and the edits are kept); on No the caller drops them.
-bool SaveIfWanted() {
-  if (!form2 || !textModified || !AskSave(form2)) {
-    return true;
-  }
-  bool saved = false;
-  if (!Guard(form2, [&] { saved = form2->SaveText(); })) {
-    return false;
-  }
-  if (!saved) {
-    // Back to editing: the edits, the window and the question all stay.
-    return false;
-  }
-  textModified = false;
-  return true;
-}
-
 // The editor's text with block and line separators as LF. Unlike toPlainText
 // it keeps no-break spaces, which the code page can hold.
 QString EditorText(const QPlainTextEdit& memo) {
@@ -108,13 +86,6 @@ QString EditorText(const QPlainTextEdit& memo) {
   text.replace(QChar::ParagraphSeparator, u'\n');
   text.replace(QChar::LineSeparator, u'\n');
   return text;
-}
-
-void ReleaseAtQuit() {
-  if (form2) {
-    textModified = false;
-    delete form2;
-  }
 }
 
 }  // namespace
@@ -145,15 +116,13 @@ TForm2::TForm2()
   resize(500, 360);
   LayoutMemo();
 
-  static const bool quitHooked =
-      connect(qApp, &QCoreApplication::aboutToQuit, qApp, &ReleaseAtQuit);
+  static const bool quitHooked = connect(qApp, &QCoreApplication::aboutToQuit, qApp,
+                                         [] { TextWindow::Instance().releaseAtQuit(); });
   (void)quitHooked;
 }
 
 TForm2::~TForm2() {
-  if (form2 == this) {
-    form2 = nullptr;
-  }
+  TextWindow::Instance().gone(this);
 }
 
 // The window and the editor lie on the desktop's button face, taken afresh
@@ -229,25 +198,67 @@ void TForm2::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm2::closeEvent(QCloseEvent* event) {
-  if (form2 == this) {
-    if (!SaveIfWanted()) {
-      // The save failed: stay open with the edits, so the next close asks again.
-      event->ignore();
-      return;
-    }
-    form2 = nullptr;
-    textModified = false;
+  if (!TextWindow::Instance().closing(this)) {
+    // The save failed: stay open with the edits, so the next close asks again.
+    event->ignore();
+    return;
   }
   event->accept();
 }
 
 void TForm2::Memo1Change() {
-  if (form2 == this) {
-    textModified = true;
+  TextWindow::Instance().edited(this);
+}
+
+TextWindow& TextWindow::Instance() {
+  static TextWindow window;
+  return window;
+}
+
+bool TextWindow::saveIfWanted() {
+  if (!form_ || !modified_ || !AskSave(form_)) {
+    return true;
+  }
+  bool saved = false;
+  if (!Guard(form_, [&] { saved = form_->SaveText(); })) {
+    return false;
+  }
+  if (!saved) {
+    // Back to editing: the edits, the window and the question all stay.
+    return false;
+  }
+  modified_ = false;
+  return true;
+}
+
+void TextWindow::edited(const TForm2* form) {
+  if (form == form_)
+    modified_ = true;
+}
+
+bool TextWindow::closing(const TForm2* form) {
+  if (form != form_)
+    return true;
+  if (!saveIfWanted())
+    return false;
+  form_ = nullptr;
+  modified_ = false;
+  return true;
+}
+
+void TextWindow::gone(const TForm2* form) {
+  if (form == form_)
+    form_ = nullptr;
+}
+
+void TextWindow::releaseAtQuit() {
+  if (form_) {
+    modified_ = false;
+    delete form_;
   }
 }
 
-void ShowTextFile(TextFile which) {
+void TextWindow::Show(TextFile which) {
   const bool opis = which == TextFile::Opis;
   const std::string name = opis ? OpisFile : ZadaniaFile;
   QWidget* parent = QApplication::activeWindow();
@@ -256,48 +267,56 @@ void ShowTextFile(TextFile which) {
     return;
   }
   // Edits are saved to the file they came from before another text replaces them.
-  if (!SaveIfWanted()) {
+  if (!saveIfWanted()) {
     return;
   }
   std::string bytes;
   if (!Guard(parent, [&] { bytes = ReadWholeFile(name); })) {
     return;
   }
-  if (!form2) {
-    form2 = new TForm2;
+  if (!form_) {
+    form_ = new TForm2;
   }
-  form2->setWindowTitle(opis ? OpisCaption : ZadaniaCaption);
-  form2->Encoding = DetectEncoding(bytes);
-  form2->Memo1->setPlainText(TextFromFile(bytes, form2->Encoding));
-  form2->setWindowState(form2->windowState() & ~Qt::WindowMinimized);
-  form2->show();
-  form2->raise();
-  form2->activateWindow();
-  textModified = false;
+  form_->setWindowTitle(opis ? OpisCaption : ZadaniaCaption);
+  form_->Encoding = DetectEncoding(bytes);
+  form_->Memo1->setPlainText(TextFromFile(bytes, form_->Encoding));
+  form_->setWindowState(form_->windowState() & ~Qt::WindowMinimized);
+  form_->show();
+  form_->raise();
+  form_->activateWindow();
+  modified_ = false;
+}
+
+bool TextWindow::AllowsQuit() {
+  if (!form_) {
+    return true;
+  }
+  if (!saveIfWanted()) {
+    return false;
+  }
+  modified_ = false;
+  form_->close();
+  return true;
+}
+
+void ShowTextFile(TextFile which) {
+  TextWindow::Instance().Show(which);
 }
 
 bool TextWindowOpen() {
-  return form2 != nullptr;
+  return TextWindow::Instance().Form() != nullptr;
 }
 
 bool TextModified() {
-  return form2 != nullptr && textModified;
+  return TextWindow::Instance().Modified();
 }
 
 TForm2* Form2() {
-  return form2;
+  return TextWindow::Instance().Form();
 }
 
 bool TextWindowAllowsQuit() {
-  if (!form2) {
-    return true;
-  }
-  if (!SaveIfWanted()) {
-    return false;
-  }
-  textModified = false;
-  form2->close();
-  return true;
+  return TextWindow::Instance().AllowsQuit();
 }
 
 }  // namespace kalvor

@@ -47,6 +47,33 @@ class TForm2 : public QWidget {
   bool shownBefore_ = false;
 };
 
+// The program's one text window, made on first use, and whether its text was
+// edited since it was loaded or saved: the one owner of both, which the window
+// itself and the functions below ask.
+class TextWindow {
+ public:
+  static TextWindow& Instance();
+
+  void Show(TextFile which);
+  bool AllowsQuit();
+  TForm2* Form() const { return form_; }
+  bool Modified() const { return form_ != nullptr && modified_; }
+
+ private:
+  friend class TForm2;
+  TextWindow() = default;
+  // Asks about unsaved edits and saves them on Yes. False when that save failed
+  // (its error has been shown and the edits are kept); on No the caller drops them.
+  bool saveIfWanted();
+  void edited(const TForm2* form);
+  bool closing(const TForm2* form);  // false keeps it open
+  void gone(const TForm2* form);
+  void releaseAtQuit();
+
+  TForm2* form_ = nullptr;  // "an instance exists": TextWindowOpen
+  bool modified_ = false;
+};
+
 // "Opis" / "Zadania" on the main window: load the file into the text window
 // (created on first use) and show it.
 void ShowTextFile(TextFile which);

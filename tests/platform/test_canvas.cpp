@@ -209,3 +209,57 @@ TEST(Canvas, EraseFillsTheBackground) {
 
 }  // namespace
 }  // namespace kalvor
+
+namespace kalvor {
+namespace {
+
+// What a drawing call reports as changed covers every pixel it set, and a long
+// line reports short pieces, not its whole bounding box.
+TEST(Canvas, ChangesCoverWhatWasDrawnInSmallPieces) {
+  const struct {
+    const char* what;
+    QPoint from, to;
+  } lines[] = {{"flat", {2, 50}, {390, 58}},
+               {"diagonal", {0, 0}, {399, 299}},
+               {"steep, leaving the surface", {300, -40}, {320, 500}}};
+  for (const auto& line : lines) {
+    SCOPED_TRACE(line.what);
+    Canvas c = Blank(400, 300);
+    std::vector<QRect> changed;
+    c.Record(&changed);
+    c.SetPenColour(kPen);
+    c.MoveTo(line.from.x(), line.from.y());
+    c.LineTo(line.to.x(), line.to.y());
+    c.Record(nullptr);
+    const Points drawn = PixelsOf(c, kPen);
+    ASSERT_FALSE(drawn.empty());
+    for (const auto& [x, y] : drawn) {
+      bool covered = false;
+      for (const QRect& r : changed)
+        covered = covered || r.contains(x, y);
+      EXPECT_TRUE(covered) << x << "," << y;
+    }
+    long area = 0;
+    for (const QRect& r : changed) {
+      EXPECT_LE(std::max(r.width(), r.height()), Canvas::LinePiece);
+      area += long(r.width()) * r.height();
+    }
+    EXPECT_LT(area, 400L * 300 / 8) << "pieces, not the line's whole box";
+  }
+}
+
+TEST(Canvas, CopyFromTakesOnlyWhatTheLayerHolds) {
+  constexpr ColourWord none = Rgb(1, 2, 3);
+  Canvas layer(10, 10, none), c = Blank();
+  layer.SetPixel(3, 3, kPen);
+  layer.SetPixel(8, 8, kPen);
+  c.SetFillColour(Black);
+  c.FillRect(0, 0, 10, 10);
+  c.CopyFrom(layer, none, QRect(0, 0, 5, 5));
+  EXPECT_EQ(c.PixelAt(3, 3), kPen);
+  EXPECT_EQ(c.PixelAt(4, 4), Black) << "where the layer holds nothing";
+  EXPECT_EQ(c.PixelAt(8, 8), Black) << "outside the area";
+}
+
+}  // namespace
+}  // namespace kalvor

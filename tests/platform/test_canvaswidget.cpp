@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPaintEvent>
 #include <QTest>
 
 namespace kalvor {
@@ -12,8 +13,12 @@ constexpr ColourWord kInk = Rgb(0, 90, 200);
 class PaintCounter : public QObject {
  public:
   int paints = 0;
+  QRegion painted;  // by the last paint
   bool eventFilter(QObject*, QEvent* e) override {
-    paints += e->type() == QEvent::Paint;
+    if (e->type() == QEvent::Paint) {
+      ++paints;
+      painted = static_cast<QPaintEvent*>(e)->region();
+    }
     return false;
   }
 };
@@ -123,6 +128,41 @@ TEST(CanvasWidget, ResizingInvalidatesAndTheCanvasFollowsEvenWhileHidden) {
   f.area->resize(30, 20);
   EXPECT_EQ(f.area->canvas().Width(), 30);
   EXPECT_EQ(f.area->canvas().Height(), 20);
+}
+
+}  // namespace
+}  // namespace kalvor
+
+namespace kalvor {
+namespace {
+
+// A few pixels drawn on a large area bring only the squares around them to
+// the screen; an erase brings the whole area.
+TEST(CanvasWidget, OnlyWhatChangedIsPainted) {
+  QWidget window;
+  window.resize(900, 700);
+  auto* area = new CanvasWidget(&window, White);
+  area->setGeometry(0, 0, 900, 700);
+  PaintCounter counter;
+  area->installEventFilter(&counter);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QCoreApplication::processEvents();
+  counter.paints = 0;
+  area->canvas().SetPixel(10, 10, kInk);
+  area->canvas().SetPenColour(kInk);
+  area->canvas().MoveTo(500, 600);
+  area->canvas().LineTo(520, 610);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(counter.paints, 1);
+  EXPECT_TRUE(counter.painted.contains(QPoint(10, 10)));
+  EXPECT_TRUE(counter.painted.contains(QPoint(510, 605)));
+  EXPECT_FALSE(counter.painted.contains(QPoint(300, 300)));
+  EXPECT_EQ(area->grab().toImage().pixelColor(510, 605), ToQColor(kInk));
+
+  area->canvas().Erase();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(counter.painted.contains(area->rect()));
 }
 
 }  // namespace

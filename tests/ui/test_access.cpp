@@ -18,6 +18,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "access.h"
+#include "announcements.h"
 #include "core/describe.h"
 #include "platform/codepage.h"
 #include "support.h"

@@ -66,7 +66,7 @@ TEST_F(RandomModel, TheTickRunsTheModelTheItemChooses) {
   W(f).TrackBar1->setValue(10);
   f.Start1Click();
   W(f).Timer1->stop();  // the test ticks by hand
-  SeedRandomDecay(f.simulation(), 12);
+  SeedRandomDecay(Form1Access::Sim(f), 12);
   struct Tick {
     const char* what;
     bool random;

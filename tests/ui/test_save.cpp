@@ -55,7 +55,7 @@ class SaveItems : public MainWindowTest {
   // A run at the fastest setting to its automatic pause, with a fixed clock.
   TForm1& PausedRun() {
     TForm1& f = OpenOnDefaultChain();
-    f.simulation().Random.Clock = [] { return std::uint32_t{36000123}; };
+    Form1Access::Sim(f).Random.Clock = [] { return std::uint32_t{36000123}; };
     W(f).TrackBar1->setValue(10);
     f.Start1Click();
     EXPECT_EQ(TicksUntilPause(), 36);

@@ -308,7 +308,7 @@ TEST_F(MainWindow, DoubleClickWithNothingSelectedIsIgnored) {
   EXPECT_TRUE(boxes.texts.empty());
   EXPECT_TRUE(W(f).ListBox1->isVisible());
   EXPECT_FALSE(W(f).PaintBox1->isVisible());
-  ExpectState(f, Title, "a double click with nothing selected");
+  ExpectState(f, Phase::ChainList, "a double click with nothing selected");
 }
 
 TEST_F(MainWindow, RunCommandsFollowTheStateTableInBothMenus) {

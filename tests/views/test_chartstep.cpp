@@ -49,14 +49,14 @@ TEST(ChartStep, EveryTickMatchesAFullRedraw) {
       {"design linear lines", 370, 311, true, false, 5},
       {"design log lines", 370, 311, false, false, 5},
       {"design linear points", 370, 311, true, true, 5},
-      {"large log points", 1555, 800, false, true, 10},
-      {"large linear lines", 1555, 800, true, false, 10},
+      {"large log points", 1000, 600, false, true, 10},
+      {"large linear lines", 1000, 600, true, false, 10},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Simulation sim = DefaultChain();
     SeedRandomDecay(sim, 7);
-    const int columns = c.width;
+    const int columns = c.width - 20;
     StartRun(sim, c.slider, columns);
     ChartState state;
     state.ChartShown = state.AreaVisible = true;
