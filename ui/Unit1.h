@@ -15,7 +15,7 @@ class QListWidget;
 class QMenu;
 class QSlider;
 class QTimer;
-class QSvgWidget;
+class QWidget;
 
 namespace kalvor {
 
@@ -103,7 +103,7 @@ class TForm1 : public QMainWindow {
   QLabel* p9Label1 = nullptr;
   QSlider* TrackBar1 = nullptr;
   QLabel* Image1 = nullptr;
-  QSvgWidget* Image2 = nullptr;
+  QWidget* Image2 = nullptr;  // the sign: an SVG widget, or a picture where Qt Svg is missing
   std::array<QLabel*, 5> TitleLabels{};  // Nazwa_programuLabel1..5
   QListWidget* ListBox1 = nullptr;
   QTimer* Timer1 = nullptr;

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSlider>
-#include <QSvgWidget>
 #include <QTimer>
 
 #include "Unit1.h"
