@@ -121,10 +121,18 @@ if [ "${1:-}" = --drive ]; then
   documents=$(winepath -u 'C:\users\'"$User"'\Documents' 2>/dev/null)
   [ -d "$documents" ] || fail "no Documents folder in the prefix ($documents)"
 
+  # --version, --help and a mistake on the command line reach the terminal.
+  wine "$program" --version >version.txt 2>&1
+  wine "$program" --help >help.txt 2>&1
+  wine "$program" --bogus >bogus.out 2>bogus.err
+  echo $? >bogus.status
+
   mkdir -p portable
   cp "$program" portable/kalvor.exe
   cp "$data/Zestaw" "$data/opis.txt" "$data/zadania.txt" portable/
   (cd portable && drive_one portable "$PWD") || exit 1
+  # The regional settings' decimal separator, as a Polish Windows has it.
+  wine reg add 'HKCU\Control Panel\International' /v sDecimal /d , /f >/dev/null 2>&1
   drive_one lesson "$documents/Kalvor" --lesson-folder || exit 1
   mkdir -p elsewhere
   (cd elsewhere && drive_one named "$OLDPWD/$Class" "$(winepath -w "$OLDPWD/$Class")") || exit 1
@@ -176,6 +184,16 @@ for case in portable lesson named; do
   check "$case: opis.txt saved in Windows-1250 with the typed line" \
     saved_cp1250 "opis-$case.before" "$folder/opis.txt"
 done
+check "--version on standard output" grep -q '^Kalvor [0-9.]*\r\?$' version.txt
+check "--help in Polish, UTF-8" grep -q 'pracuje w bieżącym folderze' help.txt
+check "a wrong option: status 2" test "$(cat bogus.status)" = 2
+check "a wrong option: the reason and the usage on standard error" \
+  grep -q 'nieznana opcja „--bogus”' bogus.err
+# The time column follows the regional settings: "." by default, "," once set so.
+check "portable: the decimal point of the default settings" \
+  grep -q '^0[.]0261428571428571 ' portable/Wynik.dat
+check "lesson: the decimal comma of the Polish settings" \
+  grep -q '^0,0261428571428571 ' "$documents/Kalvor/Wynik.dat"
 for f in Zestaw zadania.txt; do
   check "lesson folder: $f is the shipped one" cmp -s "$data/$f" "$documents/Kalvor/$f"
   check "named folder: $f is the shipped one" cmp -s "$data/$f" "$Class/$f"
