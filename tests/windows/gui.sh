@@ -47,7 +47,7 @@ drive_one() {
   shift 2
   pid= win= bar=0
   step "$name: kalvor.exe $*"
-  wine "$program" "$@" >"program-$name.log" 2>&1 &
+  wine "$program" "$@" >"$top/program-$name.log" 2>&1 &
   pid=$!
   win=$(timeout 90 xdotool search --sync --name '^Kalvor$' | head -n 1)
   [ -n "$win" ] || fail "no window titled Kalvor appeared within 90 s"
@@ -89,7 +89,7 @@ drive_one() {
   [ "$(colours_in 390 56 180 130)" -gt 2 ] || fail "no counts in the labels"
 
   step "$name: Alt+O, a line typed, saved in Windows-1250 on closing"
-  cp "$folder/opis.txt" "opis-$name.before"
+  cp "$folder/opis.txt" "$top/opis-$name.before"
   xdotool key --clearmodifiers alt+o
   local text
   text=$(timeout 30 xdotool search --sync --name '^Kalvor - Opis$' | head -n 1)
@@ -113,7 +113,7 @@ drive_one() {
 
 # Inside the X server: a fresh prefix, then the three lessons.
 if [ "${1:-}" = --drive ]; then
-  program=$2 shots=$3
+  program=$2 shots=$3 top=$PWD
   export WINEPREFIX=$PWD/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   # Wine names the profile folder after USER.
   export USER=$User LANG=C.UTF-8
