@@ -117,6 +117,9 @@ if [ "${1:-}" = --drive ]; then
   export WINEPREFIX=$PWD/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   # Wine names the profile folder after USER.
   export USER=$User LANG=C.UTF-8
+  # Wine links the profile's Documents to the home folder: a fresh one, not the user's.
+  export HOME=$PWD/home
+  mkdir -p "$HOME"
   wine wineboot -i >/dev/null 2>&1
   documents=$(winepath -u 'C:\users\'"$User"'\Documents' 2>/dev/null)
   [ -d "$documents" ] || fail "no Documents folder in the prefix ($documents)"

@@ -23,6 +23,9 @@ if [ "${1:-}" = --drive ]; then
   export WINEPREFIX=$PWD/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=C.UTF-8
   # Wine names the profile folder after USER: "Łukasz".
   export USER=$'\xc5\x81ukasz'
+  # Wine links the profile's Documents to the home folder: a fresh one, not the user's.
+  export HOME=$PWD/home
+  mkdir -p "$HOME"
   wine wineboot -i >/dev/null 2>&1
   programs=$(winepath -u 'C:\Program Files')
   menu=$(winepath -u 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs')
@@ -55,6 +58,7 @@ if [ "${1:-}" = --drive ]; then
   for f in Zestaw opis.txt zadania.txt; do
     check "the lesson folder Documents\\Kalvor received $f" cmp -s "$data/$f" "$documents/Kalvor/$f"
   done
+  [ "$failed" -eq 0 ] || { ls -la "$documents/Kalvor"; md5sum "$data"/* "$documents/Kalvor"/*; }
   if [ -n "$win" ]; then
     import -window root "$shots/windows-installed.png"
     xdotool windowfocus --sync "$win"
