@@ -18,15 +18,13 @@ self=$(readlink -f "$0")
 here=$(dirname "$self")
 data=$(readlink -f "$here/../../data")
 
-readonly ClientWidth=735 ClientHeight=492
-readonly Blue='#0000FF'
+# The client size and the parent's colour (ClientWidth, ClientHeight, Blue) come with xdrive.sh.
 # "Zajęcia 3b" and "Łukasz"
 readonly Class=$'Zaj\xc4\x99cia 3b' User=$'\xc5\x81ukasz'
 # The line typed into the text window, and the same in Windows-1250.
 readonly Typed='Kalvor pod Wine' TypedCp1250='Kalvor pod Wine'
 
 source "$here/../ui/xdrive.sh"
-source "$here/../support/check.sh"
 failure_shot=windows-failure.png
 
 # Window position on the screen, for the whole-screen screenshots.
