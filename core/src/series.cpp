@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "core/randomdecay.h"
+#include "numtext/numtext.h"
 
 namespace kalvor {
 
@@ -134,6 +135,9 @@ SeriesResult RunSeries(const SeriesSetup& setup, int threads, SeriesControl& con
       out.LogFit = FitParent(sim, false);
       out.HalfLifeOk = out.LogFit.ok && out.LogFit.a < 0;
       out.HalfLife = out.HalfLifeOk ? -0.693L / out.LogFit.a : 0;
+      long double se = 0;
+      if (out.HalfLifeOk && SlopeStandardError(sim, out.LogFit, false, se))
+        out.HalfLifeError = out.HalfLife * se / -out.LogFit.a;
       control.Done.fetch_add(1, std::memory_order_release);
     }
   };
@@ -301,6 +305,58 @@ ValueFigures FiguresOfValues(const std::vector<long double>& values) {
     sq += (v - f.Mean) * (v - f.Mean);
   f.Deviation = f.Count > 1 ? std::sqrt(sq / (f.Count - 1)) : 0;
   return f;
+}
+
+namespace {
+
+std::string CsvField(const std::string& text) {
+  if (text.find_first_of(";\"\r\n") == std::string::npos)
+    return text;
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"')
+      quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+void AppendCsvRow(std::string& out, const std::vector<std::string>& fields) {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0)
+      out += ';';
+    out += CsvField(fields[i]);
+  }
+  out += "\r\n";
+}
+
+}  // namespace
+
+std::string SeriesTable(const SeriesResult& result,
+                        const std::array<std::string, MaxSpecies>& species,
+                        const std::string& timeUnit) {
+  std::string out = "\xEF\xBB\xBF";
+  std::vector<std::string> fields = {"Nr", "Ziarno"};
+  for (const std::string& name : species)
+    fields.push_back(name);
+  for (const char* f : {"a", "b", "r"})
+    fields.push_back(f);
+  fields.push_back("T [" + timeUnit + "]");
+  AppendCsvRow(out, fields);
+  for (std::size_t i = 0; i < result.Runs.size(); ++i) {
+    const SeriesRun& run = result.Runs[i];
+    fields.clear();
+    fields.push_back(std::to_string(i + 1));
+    fields.push_back(std::to_string(run.Seed));
+    for (std::int32_t c : run.Counts)
+      fields.push_back(IntToText(c));
+    fields.push_back(run.LogFit.ok ? FloatText(run.LogFit.a) : "");
+    fields.push_back(run.LogFit.ok ? FloatText(run.LogFit.b) : "");
+    fields.push_back(run.LogFit.rValid ? FloatText(run.LogFit.r) : "");
+    fields.push_back(run.HalfLifeOk ? FloatText(run.HalfLife) : "");
+    AppendCsvRow(out, fields);
+  }
+  return out;
 }
 
 std::vector<std::int32_t> CountsOfSpecies(const SeriesResult& result, int species) {

@@ -12,6 +12,7 @@
 
 #include "core/decaylaw.h"
 #include "core/series.h"
+#include "numtext/numtext.h"
 #include "sample.h"
 #include "stats.h"
 
@@ -246,6 +247,8 @@ TEST(Series, HalfLivesAgainstAnIndependentFit) {
     long double se = 0;
     ASSERT_TRUE(SlopeStandardError(sim, FitParent(sim, false), false, se));
     EXPECT_NEAR(static_cast<double>(se), line.se, 1e-9 * line.se + 1e-15);
+    EXPECT_NEAR(static_cast<double>(got.HalfLifeError), 0.693 / line.a / line.a * line.se,
+                1e-9 * static_cast<double>(got.HalfLifeError));
     spread.Add(static_cast<double>(got.HalfLife));
   }
   // One run of 3400 atoms over three half-lives measures 3.05 to a few percent.
@@ -306,6 +309,39 @@ TEST(Series, ProgressAndCancel) {
     const SeriesResult r = RunSeries(ShortSeries(20, 3), 2, control);
     EXPECT_TRUE(r.Complete);
     EXPECT_EQ(control.Done.load(), 20) << "every run counted once";
+  }
+}
+
+TEST(Series, TableRowByRow) {
+  SeriesResult r;
+  r.Runs.resize(2);
+  r.Runs[0].Seed = 18446744073709551615ULL;
+  r.Runs[0].Counts = {1700, 1000, 600, 100};
+  r.Runs[0].LogFit.ok = r.Runs[0].LogFit.rValid = true;
+  r.Runs[0].LogFit.a = -0.25L;
+  r.Runs[0].LogFit.b = 8.125L;
+  r.Runs[0].LogFit.r = -0.5L;
+  r.Runs[0].HalfLifeOk = true;
+  r.Runs[0].HalfLife = 2.772L;
+  r.Runs[1].Seed = 7;
+  r.Runs[1].Counts = {3400, 0, 0, 0};  // a flat run: no line, no half-life
+  const std::array<std::string, MaxSpecies> species = {"Polon Po218", "Ołów; Pb214", "Bizmut Bi214",
+                                                       "Dalsze"};
+  struct Case {
+    char separator;
+    std::string firstRow;
+  };
+  const Case cases[] = {{'.', "1;18446744073709551615;1700;1000;600;100;-0.25;8.125;-0.5;2.772"},
+                        {',', "1;18446744073709551615;1700;1000;600;100;-0,25;8,125;-0,5;2,772"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("separator ") + c.separator);
+    SetDecimalSeparator(c.separator);
+    const std::string text = SeriesTable(r, species, "min.");
+    SetDecimalSeparator('.');
+    const std::string expected =
+        "\xEF\xBB\xBFNr;Ziarno;Polon Po218;\"Ołów; Pb214\";Bizmut Bi214;Dalsze;a;b;r;T [min.]\r\n" +
+        c.firstRow + "\r\n2;7;3400;0;0;0;;;;\r\n";
+    EXPECT_EQ(text, expected);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/fit.h"
@@ -40,6 +41,8 @@ struct SeriesRun {
   Fit LogFit;                                     // ln N of the parent over all samples
   bool HalfLifeOk = false;                        // a falling line
   long double HalfLife = 0;                       // -0.693 / a
+  // The half-life's error from the slope's standard error: what one run's fit claims.
+  long double HalfLifeError = 0;
 };
 
 struct SeriesResult {
@@ -105,6 +108,16 @@ struct ValueFigures {
   long double Mean = 0, Deviation = 0;
 };
 ValueFigures FiguresOfValues(const std::vector<long double>& values);
+
+inline constexpr char SeriesTableFile[] = "Seria.csv";
+
+// One row per run as "Zapisz wyniki..." writes its table (UTF-8 with a byte-order
+// mark, ";", CR LF, the program's decimal separator): the run's number from 1,
+// its seed, the four counts at the reading time, the fit's a, b, r and T.
+// The captions are UTF-8: the four species and the time unit.
+std::string SeriesTable(const SeriesResult& result,
+                        const std::array<std::string, MaxSpecies>& species,
+                        const std::string& timeUnit);
 
 std::vector<std::int32_t> CountsOfSpecies(const SeriesResult& result, int species);
 std::vector<long double> HalfLivesOf(const SeriesResult& result);
