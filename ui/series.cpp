@@ -86,27 +86,27 @@ QString Figure(long double x) {
 
 QString CountFiguresText(const CountFigures& f, const QString& species, const QString& time,
                          int runs) {
-  return QStringLiteral(
-             "%1 w chwili %2, %3 przebiegów:\n"
-             "średnia serii %4, odchylenie standardowe %5\n"
-             "prawo rozpadu: 3400 p = %6, √(3400 p (1 − p)) = %7\n"
-             "w granicach jednego odchylenia od prawa: %8 (oczekiwane 68,3 %)\n"
-             "w granicach dwóch odchyleń od prawa: %9 (oczekiwane 95,4 %)")
-      .arg(species, time, QString::number(runs), Num(FixedText(f.Mean, 1)),
-           Num(FixedText(f.Deviation, 1)), Num(FixedText(f.LawMean, 1)),
-           Num(FixedText(f.LawDeviation, 1)), Percent(f.WithinOne), Percent(f.WithinTwo));
+  const auto fixed = [](long double x) { return Num(FixedText(x, 1)); };
+  return species + QStringLiteral(" w chwili ") + time + QStringLiteral(", ") +
+         QString::number(runs) + QStringLiteral(" przebiegów:\nśrednia serii ") + fixed(f.Mean) +
+         QStringLiteral(", odchylenie standardowe ") + fixed(f.Deviation) +
+         QStringLiteral("\nprawo rozpadu: 3400 p = ") + fixed(f.LawMean) +
+         QStringLiteral(", √(3400 p (1 − p)) = ") + fixed(f.LawDeviation) +
+         QStringLiteral("\nw granicach jednego odchylenia od prawa: ") + Percent(f.WithinOne) +
+         QStringLiteral(" (oczekiwane ") + Percent(0.683L) +
+         QStringLiteral(")\nw granicach dwóch odchyleń od prawa: ") + Percent(f.WithinTwo) +
+         QStringLiteral(" (oczekiwane ") + Percent(0.954L) + QStringLiteral(")");
 }
 
 QString HalfLifeFiguresText(const ValueFigures& f, long double chainHalfLife, const QString& unit) {
   if (f.Count == 0)
     return QStringLiteral("Okres połowicznego rozpadu z dopasowania: brak przebiegu z prostą.");
-  return QStringLiteral(
-             "Okres połowicznego rozpadu z dopasowania ln N każdego przebiegu "
-             "(T = −0,693 / a), %1 przebiegów:\n"
-             "średnia %2 %4, odchylenie standardowe %3 %4\n"
-             "okres łańcucha: %5 %4")
-      .arg(QString::number(f.Count), Figure(f.Mean), Figure(f.Deviation), unit,
-           Figure(chainHalfLife));
+  const QString u = QStringLiteral(" ") + unit;
+  return QStringLiteral("Okres połowicznego rozpadu z dopasowania ln N każdego przebiegu (T = −") +
+         Num(FixedText(0.693L, 3)) + QStringLiteral(" / a), ") + QString::number(f.Count) +
+         QStringLiteral(" przebiegów:\nśrednia ") + Figure(f.Mean) + u +
+         QStringLiteral(", odchylenie standardowe ") + Figure(f.Deviation) + u +
+         QStringLiteral("\nokres łańcucha: ") + Figure(chainHalfLife) + u;
 }
 
 QString CurrentRunText(const Simulation& sim) {

@@ -63,8 +63,15 @@ drive() {
   step "Alt+Z: Zapisz serię..., the name the dialog offers"
   local shown_before
   shown_before=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
-  xdotool windowfocus --sync "$series"
-  xdotool key --clearmodifiers alt+z
+  # Pressed again while no dialog came: the window may take no keys yet.
+  local tries
+  for tries in 1 2 3 4 5; do
+    xdotool windowfocus --sync "$series"
+    xdotool key --clearmodifiers alt+z
+    sleep 2
+    [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -gt "$shown_before" ] &&
+      break
+  done
   wait_until 10 "the file dialog open" test \
     "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -gt "$shown_before"
   local dialog
@@ -111,7 +118,7 @@ check "the header names the run, the seed, the species, the fit and the half-lif
 check "every row: its number, a seed, four counts adding up to 3400, a, b, r and T" \
   awk -F ';' 'NR > 1 { sub(/\r$/, "")
       if (NF != 10 || $1 != NR - 1 || $2 !~ /^[0-9]+$/ || $3 + $4 + $5 + $6 != 3400) bad = 1
-      for (i = 7; i <= 10; ++i) if ($i !~ /^-?[0-9]+(,[0-9]+)?(E[-+][0-9]+)?$/) bad = 1 }
+      for (i = 7; i <= 10; ++i) if ($i !~ /^-?[0-9]+([.,][0-9]+)?(E[-+][0-9]+)?$/) bad = 1 }
     END { exit bad }' Seria.csv
 check "the measured half-lives lie near the chain's 3,05 min" \
   awk -F ';' 'NR > 1 { sub(/\r$/, ""); t = $10; sub(/,/, ".", t)

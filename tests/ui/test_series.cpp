@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
@@ -156,6 +157,17 @@ TEST_F(SeriesWindowTest, ASmallSeriesIsTheEnginesAndRepeatsFromItsSeed) {
   for (const std::string& part : {FixedText(fig.Mean, 1), FixedText(fig.LawMean, 1),
                                   FixedText(fig.LawDeviation, 1), std::string("68,3 %")})
     EXPECT_TRUE(counts.contains(QString::fromStdString(part))) << part;
+  // Every number of the texts, the law's own included, in the program's separator.
+  SetDecimalSeparator('.');
+  const QString dotted = CountFiguresText(fig, U("Polon Po218"), U("3.05 min."), 30);
+  const QString halvesDotted = HalfLifeFiguresText(FiguresOfValues({3, 3.1L}), 3.05L, U("min."));
+  SetDecimalSeparator(',');
+  EXPECT_TRUE(dotted.contains(U("(oczekiwane 68.3 %)"))) << dotted.toStdString();
+  EXPECT_TRUE(dotted.contains(U("(oczekiwane 95.4 %)")));
+  EXPECT_FALSE(dotted.contains(QRegularExpression(QStringLiteral("\\d,\\d"))))
+      << dotted.toStdString();
+  EXPECT_TRUE(halvesDotted.contains(U("−0.693 / a"))) << halvesDotted.toStdString();
+  EXPECT_TRUE(halvesDotted.contains(U("okres łańcucha: 3.050 min.")));
   const ValueFigures halves = FiguresOfValues(HalfLivesOf(ref));
   EXPECT_EQ(s.parts().HalfLifeText->text(), HalfLifeFiguresText(halves, 3.05L, U("min.")));
   EXPECT_TRUE(s.parts().HalfLifeText->text().contains(Figure(halves.Mean)));
