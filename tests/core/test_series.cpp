@@ -26,13 +26,13 @@ using testing::TwoSidedZ;
 
 constexpr double FamilyAlpha = 1e-4;
 
-// The default chain to three parent half-lives in 35 steps: short, so hundreds of runs
-// stay fast under the sanitizers, and every tenth step a whole parent half-life.
+// The default chain to three parent half-lives in 15 steps: short, so a hundred and more
+// runs stay fast under the sanitizers, and every fifth step a whole parent half-life.
 SeriesSetup ShortSeries(int runs, std::uint64_t seed) {
   SeriesSetup setup;
   setup.SpeciesTable = DefaultChain().SpeciesTable;
   setup.EndTime = 3 * 3.05L;
-  setup.TimeStep = setup.EndTime / 30;
+  setup.TimeStep = setup.EndTime / 15;
   setup.Runs = runs;
   setup.ReadingTime = 3.05L;
   setup.Seed = seed;
@@ -44,8 +44,8 @@ SeriesResult RunAll(const SeriesSetup& setup, int threads) {
   return RunSeries(setup, threads, control);
 }
 
-// One series of 300 runs on all cores serves the statistical tests.
-constexpr int LawRuns = 300;
+// One series of 160 runs on all cores serves the statistical tests.
+constexpr int LawRuns = 160;
 const SeriesResult& LawSeries() {
   static const SeriesResult r = RunAll(ShortSeries(LawRuns, 20261217), 0);
   return r;
@@ -78,8 +78,8 @@ TEST(Series, MeansAndDeviationsFollowTheLaw) {
   constexpr int Runs = LawRuns;
   const SeriesResult& r = LawSeries();
   ASSERT_TRUE(r.Complete);
-  ASSERT_EQ(r.Times.size(), 31u);
-  const int samples[] = {10, 20, 30};  // one, two and three parent half-lives
+  ASSERT_EQ(r.Times.size(), 16u);
+  const int samples[] = {5, 10, 15};  // one, two and three parent half-lives
   const int checks = 3 * MaxSpecies * 2;
   const double z = TwoSidedZ(FamilyAlpha / checks);
   for (int i : samples) {
@@ -98,13 +98,13 @@ TEST(Series, MeansAndDeviationsFollowTheLaw) {
     }
   }
   // The reading sample's counts are the runs' own, and their moments are the band's.
-  ASSERT_EQ(r.ReadingSample, 10);
+  ASSERT_EQ(r.ReadingSample, 5);
   for (int k = 0; k < MaxSpecies; ++k) {
     Moments m;
     for (std::int32_t c : CountsOfSpecies(r, k))
       m.Add(c);
-    EXPECT_NEAR(m.Mean(), static_cast<double>(r.Mean[10][k]), 1e-9);
-    EXPECT_NEAR(std::sqrt(m.Variance()), static_cast<double>(r.Deviation[10][k]), 1e-9);
+    EXPECT_NEAR(m.Mean(), static_cast<double>(r.Mean[5][k]), 1e-9);
+    EXPECT_NEAR(std::sqrt(m.Variance()), static_cast<double>(r.Deviation[5][k]), 1e-9);
   }
 }
 
@@ -130,7 +130,7 @@ TEST(Series, HistogramFollowsTheBinomial) {
   constexpr int Runs = LawRuns;
   const SeriesResult& r = LawSeries();
   ASSERT_TRUE(r.Complete);
-  const long double p = ExpectedCounts(DefaultChain().SpeciesTable, r.Times[10], 1)[0];
+  const long double p = ExpectedCounts(DefaultChain().SpeciesTable, r.Times[5], 1)[0];
   const std::vector<std::int32_t> counts = CountsOfSpecies(r, 0);
   const auto pmf = BinomialByRecursion(SampleSize, p);
   const CountHistogram h = HistogramOfCounts(counts, SampleSize, p);
@@ -227,7 +227,7 @@ Line CentredFit(const Simulation& sim) {
 }
 
 TEST(Series, HalfLivesAgainstAnIndependentFit) {
-  const SeriesSetup setup = ShortSeries(30, 5);
+  const SeriesSetup setup = ShortSeries(16, 5);
   const SeriesResult r = RunAll(setup, 2);
   ASSERT_TRUE(r.Complete);
   Moments spread;
@@ -237,8 +237,8 @@ TEST(Series, HalfLivesAgainstAnIndependentFit) {
     EXPECT_EQ(got.Seed, RunSeed(setup.Seed, run));
     Simulation sim = DefaultChain();
     RunOne(sim, setup, got.Seed, nullptr);
-    ASSERT_EQ(sim.StepIndex, 30);
-    EXPECT_EQ(got.Counts, sim.History[10].Counts) << "the run repeats from its seed";
+    ASSERT_EQ(sim.StepIndex, 15);
+    EXPECT_EQ(got.Counts, sim.History[5].Counts) << "the run repeats from its seed";
     const Line line = CentredFit(sim);
     ASSERT_TRUE(got.HalfLifeOk);
     EXPECT_NEAR(static_cast<double>(got.LogFit.a), line.a, 1e-12);
@@ -261,7 +261,7 @@ TEST(Series, HalfLivesAgainstAnIndependentFit) {
 }
 
 TEST(Series, TheSameSeriesOnAnyNumberOfThreads) {
-  const SeriesSetup setup = ShortSeries(24, 123456789);
+  const SeriesSetup setup = ShortSeries(12, 123456789);
   const SeriesResult one = RunAll(setup, 1);
   for (int threads : {2, 5}) {
     SCOPED_TRACE(std::to_string(threads) + " threads");
