@@ -360,9 +360,12 @@ void SeriesWindow::poll() {
     if (done_.load(std::memory_order_acquire))
       finish();
   }
-  const QString current = CurrentRunText(source_.Sim());
-  if (parts_.CurrentRun->text() != current)
-    parts_.CurrentRun->setText(current);
+  // Twice a second at most, as the main window's own descriptions follow a run.
+  if (++polls_ % (500 / PollMs) == 0) {
+    const QString current = CurrentRunText(source_.Sim());
+    if (parts_.CurrentRun->text() != current)
+      parts_.CurrentRun->setText(current);
+  }
   if (result_ && source_.Linear() != shownLinear_)
     showResult();
   if (!isVisible() && !Running())

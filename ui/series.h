@@ -109,6 +109,7 @@ class SeriesWindow : public QWidget {
   std::unique_ptr<SeriesResult> result_;
   SeriesSetup resultSetup_;
   bool shownLinear_ = true;
+  int polls_ = 0;
 };
 
 }  // namespace kalvor
