@@ -4,7 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include "core/runcontrol.h"
 #include "core/series.h"
@@ -49,6 +51,30 @@ void BM_SeriesAllCoresAgainstOneThread(benchmark::State& state) {
   state.counters["ratio"] = all / one;
 }
 BENCHMARK(BM_SeriesAllCoresAgainstOneThread)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// "Przerwij": from the flag set mid-series to RunSeries returning. Goal: within a tenth of
+// a second.
+void BM_SeriesCancel(benchmark::State& state) {
+  SeriesSetup setup = DefaultSeries();
+  setup.Runs = SeriesMaxRuns;
+  double worst = 0;
+  for (auto _ : state) {
+    SeriesControl control;
+    std::chrono::steady_clock::time_point cancelled;
+    std::thread canceller([&] {
+      while (control.Done.load() < 20)
+        std::this_thread::yield();
+      cancelled = std::chrono::steady_clock::now();
+      control.Cancel = true;
+    });
+    benchmark::DoNotOptimize(RunSeries(setup, 0, control));
+    const auto returned = std::chrono::steady_clock::now();
+    canceller.join();
+    worst = std::max(worst, std::chrono::duration<double>(returned - cancelled).count());
+  }
+  state.counters["worst_cancel_ms"] = 1000 * worst;
+}
+BENCHMARK(BM_SeriesCancel)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 }  // namespace kalvor
