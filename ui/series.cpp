@@ -194,7 +194,7 @@ SeriesWindow::SeriesWindow(SeriesSource source, QWidget* parent)
   close->setObjectName(QStringLiteral("Zamknij"));
 
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("Liczba &przebiegów:"), runs);
+  form->addRow(QStringLiteral("&Liczba przebiegów:"), runs);
   form->addRow(QStringLiteral("&Chwila odczytu:"), reading);
   form->addRow(QStringLiteral("&Rodzaj jąder:"), species);
   form->addRow(QStringLiteral("Zi&arno serii:"), seed);

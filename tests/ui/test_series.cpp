@@ -327,6 +327,21 @@ TEST_F(SeriesWindowTest, KeysAndScreenReaderNames) {
     EXPECT_EQ(QApplication::focusWidget(), order[i]) << "stop " << i;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
+  // Every Alt key of the window leads to one control only.
+  QStringList keys;
+  for (QWidget* w : s.findChildren<QWidget*>()) {
+    QString text;
+    if (auto* label = qobject_cast<QLabel*>(w))
+      text = label->text();
+    else if (auto* button = qobject_cast<QPushButton*>(w))
+      text = button->text();
+    const auto amp = text.indexOf('&');
+    if (amp >= 0 && amp + 1 < text.size())
+      keys << text.mid(amp + 1, 1).toLower();
+  }
+  EXPECT_EQ(keys.size(), 9) << keys.join(' ').toStdString();
+  EXPECT_EQ(keys.removeDuplicates(), 0) << keys.join(' ').toStdString();
+
   // Enter in a field starts the series.
   s.parts().Runs->setFocus();
   s.parts().Runs->setValue(8);
