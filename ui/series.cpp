@@ -127,6 +127,7 @@ SeriesWindow::SeriesWindow(SeriesSource source, QWidget* parent)
   setObjectName(QStringLiteral("SeriaPomiarow"));
   setWindowTitle(QStringLiteral("Seria pomiarów"));
   setAccessibleName(QStringLiteral("Seria pomiarów"));
+  SetAccessibleRole(this, QAccessible::Window);  // a window of its own, as a reader names one
 
   auto* runs = new QSpinBox(this);
   runs->setObjectName(QStringLiteral("LiczbaPrzebiegow"));

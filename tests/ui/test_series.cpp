@@ -355,6 +355,10 @@ TEST_F(SeriesWindowTest, KeysAndScreenReaderNames) {
   EXPECT_TRUE(s.parts().Band->accessibleDescription().contains(U("skala liniowa")));
   EXPECT_EQ(s.parts().Counts->accessibleDescription(), s.parts().CountText->text());
   EXPECT_EQ(s.parts().HalfLives->accessibleDescription(), s.parts().HalfLifeText->text());
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&s);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->role(), QAccessible::Window);
+  EXPECT_EQ(window->text(QAccessible::Name), U("Seria pomiarów"));
   QAccessibleInterface* a = QAccessible::queryAccessibleInterface(s.parts().Counts);
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->role(), QAccessible::Chart);
