@@ -8,12 +8,18 @@
 
 #include "Unit1.h"
 #include "platform/commandline.h"
+#include "platform/documents.h"
 #include "platform/errorbox.h"
+#include "platform/fonts.h"
 #include "platform/lessonfolder.h"
+#include "platform/native.h"
 
 namespace {
 
 bool HasDisplay() {
+#ifdef _WIN32
+  return true;  // a desktop is always there
+#endif
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
     const char* value = std::getenv(name);
     if (value && *value)
@@ -28,12 +34,12 @@ std::string EnterFolder(const kalvor::CommandLine& line) {
   if (line.folder == kalvor::CommandLine::Folder::Current)
     return "";
   const fs::path folder = line.folder == kalvor::CommandLine::Folder::Lesson
-                              ? kalvor::UserLessonFolder(kalvor::ProcessEnvironment())
-                              : fs::path(line.named);
+                              ? kalvor::LessonFolder()
+                              : kalvor::PathFromString(line.named);
   const fs::path executable = kalvor::ExecutablePath();
   if (executable.empty())
     return "Nie można ustalić, gdzie zainstalowano program, więc nie można uzupełnić folderu „" +
-           folder.string() + "”.";
+           kalvor::StringFromPath(folder) + "”.";
   std::string problem =
       kalvor::PrepareLessonFolder(folder, kalvor::ShippedFolder(executable, KALVOR_SHIPPED_DIR));
   if (!problem.empty())
@@ -41,7 +47,7 @@ std::string EnterFolder(const kalvor::CommandLine& line) {
   std::error_code ec;
   fs::current_path(folder, ec);
   if (ec)
-    return "Nie można przejść do folderu „" + folder.string() +
+    return "Nie można przejść do folderu „" + kalvor::StringFromPath(folder) +
            "”: " + kalvor::SystemReason(ec.value()) + ".";
   return "";
 }
@@ -49,16 +55,16 @@ std::string EnterFolder(const kalvor::CommandLine& line) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const kalvor::CommandLine line = kalvor::ParseCommandLine({argv + 1, argv + argc});
+  const kalvor::CommandLine line = kalvor::ParseCommandLine(kalvor::ProgramArguments(argc, argv));
   switch (line.action) {
     case kalvor::CommandLine::Action::Help:
-      std::fputs(kalvor::HelpText().c_str(), stdout);
+      kalvor::TellUser(kalvor::HelpText(), false);
       return 0;
     case kalvor::CommandLine::Action::Version:
-      std::fputs(kalvor::VersionText(KALVOR_VERSION).c_str(), stdout);
+      kalvor::TellUser(kalvor::VersionText(KALVOR_VERSION), false);
       return 0;
     case kalvor::CommandLine::Action::Error:
-      std::fprintf(stderr, "kalvor: %s\n%s", line.error.c_str(), kalvor::UsageText().c_str());
+      kalvor::TellUser("kalvor: " + line.error + "\n" + kalvor::UsageText(), true);
       return 2;
     case kalvor::CommandLine::Action::Run:
       break;
@@ -84,6 +90,7 @@ int main(int argc, char* argv[]) {
   // Lets a Wayland desktop match the window to the menu entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(KALVOR_APP_ID));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon.png")));
+  kalvor::RegisterBundledFonts();
   if (!problem.empty()) {
     kalvor::ShowErrorBox(nullptr, QString::fromStdString(problem));
     return 1;

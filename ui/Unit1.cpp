@@ -12,7 +12,9 @@
 #include <QScreen>
 #include <QSlider>
 #include <QStyledItemDelegate>
+#ifndef KALVOR_TITLE_PICTURE_PNG
 #include <QSvgWidget>
+#endif
 #include <QTimer>
 #include <algorithm>
 #include <memory>
@@ -137,7 +139,16 @@ void TForm1::BuildControls() {
   Image1->setScaledContents(true);  // stretched, proportions not kept
   Image1->setGeometry(16, ImagesTop, 337, 257);
 
+#ifdef KALVOR_TITLE_PICTURE_PNG
+  // No Qt Svg for Windows: the same sign, drawn from the SVG at build time as
+  // large as the widest window shows it, stretched as the SVG widget stretches.
+  auto* sign = new QLabel(client);
+  sign->setPixmap(QPixmap(QStringLiteral(":/art/radiation.png")));
+  sign->setScaledContents(true);
+  Image2 = sign;
+#else
   Image2 = new QSvgWidget(QStringLiteral(":/art/radiation.svg"), client);
+#endif
   Image2->setObjectName(QStringLiteral("Image2"));
   Image2->setGeometry(376, SignTop, 313, 249);
 

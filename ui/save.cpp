@@ -40,7 +40,11 @@ QString AskSaveName(QWidget* parent, const QString& caption, const QString& name
 }
 
 std::string LocalPath(const QString& name) {
+#ifdef _WIN32
+  return name.toStdString();  // UTF-8, as the platform layer takes a Windows name
+#else
   return QFile::encodeName(name).toStdString();
+#endif
 }
 
 std::string Utf8(const std::string& cp1250) {

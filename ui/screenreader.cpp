@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSlider>
-#include <QSvgWidget>
 
 #include "Unit1.h"
 #include "access.h"

@@ -1,4 +1,9 @@
 #include <charconv>
+#ifdef __MINGW32__
+#include <cerrno>
+#include <clocale>
+#include <cstdlib>
+#endif
 #include <string>
 
 #include "catalogue/catalogue.h"
@@ -68,6 +73,21 @@ long double ParseHalfLife(const std::string& text) {
   }
 
   long double value = 0;
+#ifdef __MINGW32__
+  // MinGW's from_chars reads a long double through a double and loses its
+  // last bits. Its strtold is exact, but takes the C locale's decimal point:
+  // the number is given that one, so it reads the same whatever the locale.
+  if (const std::size_t dot = number.find('.'); dot != std::string::npos) {
+    number.replace(dot, 1, std::localeconv()->decimal_point);
+  }
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtold(number.c_str(), &end);
+  // ERANGE covers overflow and results below the normal range alike, as below.
+  if (errno == ERANGE || end != number.c_str() + number.size()) {
+    throw ConvertError(text);
+  }
+#else
   const char* first = number.data();
   const char* last = first + number.size();
   const auto [end, error] = std::from_chars(first, last, value);
@@ -76,6 +96,7 @@ long double ParseHalfLife(const std::string& text) {
   if (error != std::errc{} || end != last) {
     throw ConvertError(text);
   }
+#endif
   return value;
 }
 

@@ -1,15 +1,32 @@
 #include "core/fit.h"
 
+#include <array>
 #include <cmath>
 
 namespace kalvor {
 
 namespace {
 
+// A tick fits the whole history again; the logarithms of the counts a sample
+// can hold are taken once (the same values std::log gives each time).
+const std::array<long double, SampleSize + 1>& LogTable() {
+  static const auto table = [] {
+    std::array<long double, SampleSize + 1> t{};
+    for (int n = 1; n <= SampleSize; ++n)
+      t[static_cast<std::size_t>(n)] = std::log(static_cast<long double>(n));
+    return t;
+  }();
+  return table;
+}
+
 long double ParentValue(std::int32_t count, bool linear) {
   if (linear)
     return count;
-  return count > 0 ? std::log(static_cast<long double>(count)) : 0.0L;
+  if (count <= 0)
+    return 0.0L;
+  if (count <= SampleSize)
+    return LogTable()[static_cast<std::size_t>(count)];
+  return std::log(static_cast<long double>(count));
 }
 
 }  // namespace

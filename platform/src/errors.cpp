@@ -20,6 +20,8 @@ std::string InOutErrorText(int code) {
       return "Disk full";
     case 106:
       return "Invalid numeric input";
+    case FileInUseCode:
+      return "File is open in another program";
     default:
       return "I/O error " + std::to_string(code);
   }
@@ -46,7 +48,9 @@ int InOutCodeFromErrno(int err) {
     case EROFS:
       return 5;
     case ENOSPC:
+#ifdef EDQUOT  // no quotas in the Windows C library
     case EDQUOT:
+#endif
     case EFBIG:  // a file size limit is the same "no more room" to the user
       return 101;
     case EIO:
@@ -56,6 +60,34 @@ int InOutCodeFromErrno(int err) {
       // errno's own numbers overlap the table (EINTR is 4, ENETUNREACH 101),
       // so they are moved clear of it and still read in the last digits.
       return UnlistedErrnoBase + err;
+  }
+}
+
+int InOutCodeFromWindowsError(unsigned long err) {
+  // The numbers of winerror.h, so this plain mapping is tested on every system.
+  switch (err) {
+    case 2:  // ERROR_FILE_NOT_FOUND
+    case 3:  // ERROR_PATH_NOT_FOUND
+    case 4:  // ERROR_TOO_MANY_OPEN_FILES
+    case 5:  // ERROR_ACCESS_DENIED
+      return static_cast<int>(err);
+    case 123:  // ERROR_INVALID_NAME
+    case 161:  // ERROR_BAD_PATHNAME
+    case 206:  // ERROR_FILENAME_EXCED_RANGE
+      return 3;
+    case 19:  // ERROR_WRITE_PROTECT
+      return 5;
+    case 39:   // ERROR_HANDLE_DISK_FULL
+    case 112:  // ERROR_DISK_FULL
+      return 101;
+    case 32:  // ERROR_SHARING_VIOLATION
+    case 33:  // ERROR_LOCK_VIOLATION
+      return FileInUseCode;
+    case 1117:  // ERROR_IO_DEVICE
+      return 1117;
+    default:
+      // Codes past 16-bit are not system error codes; they all read as the last one.
+      return UnlistedWindowsErrorBase + static_cast<int>(err < 0xFFFF ? err : 0xFFFF);
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <string>
 
@@ -62,6 +63,28 @@ TEST(ParseHalfLife, RoundsCorrectly) {
   EXPECT_EQ(ParseHalfLife("0.1"), 0.1L);
   EXPECT_EQ(ParseHalfLife("2,718281828459045235360287"), 2.718281828459045235360287L);
   EXPECT_EQ(ParseHalfLife("1.18973149535723176502e+4932"), 1.18973149535723176502e+4932L);
+}
+
+TEST(ParseHalfLife, IndependentOfCLocale) {
+  // Where the library reads through the C library, a decimal comma there must change nothing.
+  const std::string saved = std::setlocale(LC_ALL, nullptr);
+  const char* comma = nullptr;
+  for (const char* name : {"pl_PL.UTF-8", "pl_PL.utf8", "pl_PL", "de_DE.UTF-8", "de_DE.utf8",
+                           "Polish_Poland.1250"}) {  // the last: the Windows C library's name
+    if (std::setlocale(LC_NUMERIC, name) != nullptr) {
+      comma = name;
+      break;
+    }
+  }
+  if (comma == nullptr)
+    GTEST_SKIP() << "no locale with a decimal comma is installed";
+  const long double point = ParseHalfLife("3.05");
+  const long double decimalComma = ParseHalfLife("26,8");
+  const long double exponent = ParseHalfLife("2.5e-3");
+  std::setlocale(LC_ALL, saved.c_str());
+  EXPECT_EQ(point, 3.05L) << comma;
+  EXPECT_EQ(decimalComma, 26.8L) << comma;
+  EXPECT_EQ(exponent, 2.5e-3L) << comma;
 }
 
 }  // namespace

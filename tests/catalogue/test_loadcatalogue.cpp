@@ -81,7 +81,11 @@ TEST_F(LoadCatalogueTest, DefaultThatCannotBeWritten) {
     LoadCatalogue(list, inMissingFolder);
     FAIL() << "no error";
   } catch (const InOutError& error) {
+#ifdef _WIN32
+    EXPECT_EQ(error.Code(), 3) << "Windows' own code for a missing folder";
+#else
     EXPECT_EQ(error.Code(), 2);
+#endif
   }
   EXPECT_EQ(list, List{"kept"}) << "the error came before the list was cleared";
 }

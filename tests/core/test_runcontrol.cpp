@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 #include <csignal>
 #include <filesystem>
@@ -217,6 +219,7 @@ TEST_F(RunControlResults, FolderInPlaceOfTheFileIsAccessDenied) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator{}), 1);
 }
 
+#ifndef _WIN32  // a file size limit is POSIX
 // Lowers the file size limit, so a write past it fails with EFBIG even for root.
 class FileSizeLimit {
  public:
@@ -254,6 +257,8 @@ TEST_F(RunControlResults, FailedWriteLeavesTheOldResultsWhole) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator{}), 1)
       << "a temporary file was left behind";
 }
+
+#endif
 
 }  // namespace
 }  // namespace kalvor

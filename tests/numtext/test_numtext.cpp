@@ -246,7 +246,8 @@ TEST_F(NumText, IndependentOfCLocale) {
   // Qt sets the C locale from the environment at start-up; the texts must not follow it.
   const std::string saved = std::setlocale(LC_ALL, nullptr);
   const char* comma = nullptr;
-  for (const char* name : {"pl_PL.UTF-8", "pl_PL.utf8", "pl_PL", "de_DE.UTF-8", "de_DE.utf8"}) {
+  for (const char* name : {"pl_PL.UTF-8", "pl_PL.utf8", "pl_PL", "de_DE.UTF-8", "de_DE.utf8",
+                           "Polish_Poland.1250"}) {  // the last: the Windows C library's name
     if (std::setlocale(LC_NUMERIC, name) != nullptr) {
       comma = name;
       break;

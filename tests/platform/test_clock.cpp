@@ -11,7 +11,11 @@ TEST(Clock, MillisecondsSinceUtcMidnight) {
   // Worked out independently through gmtime; a second's slack covers a tick in between.
   const std::time_t now = std::time(nullptr);
   std::tm utc{};
+#ifdef _WIN32
+  gmtime_s(&utc, &now);
+#else
   gmtime_r(&now, &utc);
+#endif
   const long expected = (utc.tm_hour * 60L + utc.tm_min) * 60 + utc.tm_sec;
   const std::uint32_t millis = UtcMillisSinceMidnight();
   ASSERT_LT(millis, 86'400'000u);

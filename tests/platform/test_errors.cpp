@@ -55,9 +55,12 @@ TEST(InOutError, ErrnoMapsToTheCodes) {
       {EISDIR, 5, "File access denied"},
       {EROFS, 5, "File access denied"},
       {ENOSPC, 101, "Disk full"},
+#ifdef EDQUOT
       {EDQUOT, 101, "Disk full"},
+#endif
       {EFBIG, 101, "Disk full"},
       {EIO, 1117, "I/O error 1117"},
+#ifndef _WIN32  // Linux's errno numbers; the Windows C library numbers them otherwise
       // errno numbers that are themselves codes of the table, with other meanings
       {ESRCH, 10003, "I/O error 10003"},
       {EINTR, 10004, "I/O error 10004"},
@@ -66,6 +69,7 @@ TEST(InOutError, ErrnoMapsToTheCodes) {
       {EISCONN, 10106, "I/O error 10106"},
       {ETXTBSY, 10026, "I/O error 10026"},
       {ESTALE, 10116, "I/O error 10116"},
+#endif
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("errno " + std::to_string(c.err));
@@ -77,7 +81,10 @@ TEST(InOutError, ErrnoMapsToTheCodes) {
 TEST(InOutError, NoUnlistedErrnoReadsAsATableEntry) {
   const std::set<int> listed = {ENOENT, ENOTDIR, ENAMETOOLONG, EINVAL, EILSEQ, ELOOP,
                                 EMFILE, ENFILE,  EACCES,       EPERM,  EISDIR, EROFS,
-                                ENOSPC, EDQUOT,  EFBIG,        EIO};
+#ifdef EDQUOT
+                                EDQUOT,
+#endif
+                                ENOSPC, EFBIG,   EIO};
   const std::set<int> table = {2, 3, 4, 5, 100, 101, 106};
   std::set<int> codes;
   for (int err = 1; err < 4096; ++err) {

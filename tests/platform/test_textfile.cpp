@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <csignal>
@@ -183,12 +185,20 @@ TEST_F(TextFileTest, ReadingAtTheEndGivesEmptyLines) {
   EXPECT_EQ(reader.ReadLine(), "");
 }
 
+// A name below a missing folder: "Path not found", Windows' own code 3 there,
+// "File not found" elsewhere.
+#ifdef _WIN32
+constexpr int MissingFolder = 3;
+#else
+constexpr int MissingFolder = 2;
+#endif
+
 TEST_F(TextFileTest, OpenFailures) {
   fs::create_directory(Path("folder"));
   Write(Path("file"), "x");
   EXPECT_EQ(CodeOf([&] { TextReader r(Path("missing")); }), 2);
   EXPECT_EQ(CodeOf([&] { TextReader r(Path("folder")); }), 5);
-  EXPECT_EQ(CodeOf([&] { TextReader r(Path("file") + "/below"); }), 2);
+  EXPECT_EQ(CodeOf([&] { TextReader r(Path("file") + "/below"); }), MissingFolder);
   EXPECT_EQ(CodeOf([&] { TextReader r(""); }), 2);
   EXPECT_EQ(CodeOf([&] { ReadWholeFile(Path("missing")); }), 2);
   EXPECT_EQ(CodeOf([&] { ReadWholeFile(Path("folder")); }), 5);
@@ -203,6 +213,7 @@ TEST_F(TextFileTest, ReadWholeFileKeepsEveryByte) {
   EXPECT_EQ(ReadWholeFile(Path("empty")), "");
 }
 
+#ifndef _WIN32  // links and permission bits as POSIX has them
 TEST_F(TextFileTest, PathExists) {
   fs::create_directory(Path("folder"));
   Write(Path("file"), "");
@@ -212,6 +223,8 @@ TEST_F(TextFileTest, PathExists) {
   EXPECT_TRUE(PathExists(Path("dangling")));
   EXPECT_FALSE(PathExists(Path("missing")));
 }
+
+#endif
 
 TEST_F(TextFileTest, ReplaceFileWritesAndReplaces) {
   const std::string path = Path("target");
@@ -224,6 +237,7 @@ TEST_F(TextFileTest, ReplaceFileWritesAndReplaces) {
   EXPECT_EQ(Entries(), std::vector<std::string>{"target"}) << "no temporary file left behind";
 }
 
+#ifndef _WIN32  // links and permission bits as POSIX has them
 TEST_F(TextFileTest, ReplaceFileKeepsPermissionBits) {
   const std::string path = Path("target");
   const mode_t mask = ::umask(0);
@@ -300,6 +314,8 @@ TEST_F(TextFileTest, ReplaceFileByRootKeepsOwnerAndGroup) {
   EXPECT_EQ(info.st_gid, 100u);
 }
 
+#endif
+
 TEST_F(TextFileTest, ReplaceFileLeavesAFolderAlone) {
   const std::string folder = Path("target");
   fs::create_directory(folder);
@@ -309,6 +325,7 @@ TEST_F(TextFileTest, ReplaceFileLeavesAFolderAlone) {
   EXPECT_EQ(Entries(), std::vector<std::string>{"target"}) << "no temporary file left behind";
 }
 
+#ifndef _WIN32  // a file size limit is POSIX
 TEST_F(TextFileTest, AFailedWriteKeepsTheOldFile) {
   // A file size limit makes the write fail even for root; the signal it raises is ignored.
   const std::string path = Path("target");
@@ -327,8 +344,10 @@ TEST_F(TextFileTest, AFailedWriteKeepsTheOldFile) {
   EXPECT_EQ(Entries(), std::vector<std::string>{"target"}) << "no temporary file left behind";
 }
 
+#endif
+
 TEST_F(TextFileTest, ReplaceFileIntoAMissingFolder) {
-  EXPECT_EQ(CodeOf([&] { ReplaceFile(Path("no-such-folder/target"), "content"); }), 2);
+  EXPECT_EQ(CodeOf([&] { ReplaceFile(Path("no-such-folder/target"), "content"); }), MissingFolder);
   EXPECT_TRUE(Entries().empty());
 }
 
@@ -338,7 +357,7 @@ TEST_F(TextFileTest, WriteLinesEndsEveryLineWithCrLf) {
   EXPECT_EQ(ReadWholeFile(path), "a\r\n\r\n\xB3\xF3\r\n");
   WriteLines(path, {});
   EXPECT_EQ(ReadWholeFile(path), "");
-  EXPECT_EQ(CodeOf([&] { WriteLines(Path("missing/lines"), {"a"}); }), 2);
+  EXPECT_EQ(CodeOf([&] { WriteLines(Path("missing/lines"), {"a"}); }), MissingFolder);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <string>
+#include <system_error>
 
 namespace kalvor::testing {
 
@@ -17,18 +19,35 @@ class TempFolder {
 
   // `prefix` names the folder, as in "kalvor-textfile"; false if none could be made.
   bool Create(const std::string& prefix) {
+#ifdef _WIN32
+    // No mkdtemp: a random name, taken only when the folder is new.
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      const auto candidate = std::filesystem::temp_directory_path() /
+                             (prefix + "-" + std::to_string(random() % 1000000000u));
+      std::error_code ec;
+      if (std::filesystem::create_directory(candidate, ec)) {
+        path_ = candidate;
+        return true;
+      }
+    }
+    return false;
+#else
     std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
     if (mkdtemp(pattern.data()) == nullptr)
       return false;
     path_ = pattern;
     return true;
+#endif
   }
   void Remove() {
     if (!path_.empty())
       std::filesystem::remove_all(path_);
     path_.clear();
   }
-  const std::filesystem::path& Path() const { return path_; }
+  const std::filesystem::path& Path() const {
+    return path_;
+  }
 
  private:
   std::filesystem::path path_;

@@ -34,7 +34,7 @@ QAccessibleInterface* Access(QObject* object) {
 }
 
 // What each description announced.
-struct Announcements {
+struct Heard {
   void Listen(ThrottledDescription& d) {
     d.Announced = [this](QWidget* w) { ++counts[w]; };
   }
@@ -195,7 +195,7 @@ TEST_F(ScreenReader, ARunIsAnnouncedAtMostTwiceASecond) {
   Select();
   Settle();
   W(f).Start1->trigger();
-  Announcements heard;
+  Heard heard;
   heard.Listen(*(&W(f).Announce->Grid()));
   heard.Listen(*(&W(f).Announce->Chart()));
   // Ten ticks within one interval: one announcement each, at the first.
@@ -224,7 +224,7 @@ TEST(ThrottledDescription, SetsTheNewestTextAtMostOncePerInterval) {
   ThrottledDescription d(
       &target, [&] { return text; }, nullptr);
   d.Now = [&] { return now; };
-  Announcements heard;
+  Heard heard;
   heard.Listen(d);
   const struct {
     std::int64_t at;

@@ -68,11 +68,18 @@ TEST(ChartStep, EveryTickMatchesAFullRedraw) {
     Repaint(stepChart, sim, step);
 
     int ticks = 0, continued = 0;
+    int stepChanges = 0, fullChanges = 0;
+    stepChart.SetChangeHook([&](const QRect&) { ++stepChanges; });
+    fullChart.SetChangeHook([&](const QRect&) { ++fullChanges; });
     while (continued < 3 && ticks < 2000) {
       RandomDecayStep(sim);
       ++ticks;
+      fullChanges = stepChanges = 0;
       DrawChart(fullChart, sim, full);
       DrawChartStep(stepChart, sim, step);
+      // The step's own drawing: the overlay and a few new segments, not every curve again.
+      if (sim.StepIndex > 150)
+        EXPECT_LT(2 * stepChanges, fullChanges) << "tick " << ticks;
       ASSERT_TRUE(fullChart.Image() == stepChart.Image())
           << "tick " << ticks << " after " << continued << " times Dalej";
       if (PastEnd(sim)) {

@@ -39,6 +39,19 @@ inline constexpr int UnlistedErrnoBase = 10000;
 // to UnlistedErrnoBase + errno, so it can never read as an entry of the table.
 int InOutCodeFromErrno(int err);
 
+// Windows' own error codes (GetLastError) without a code of the same meaning
+// get this plus their number: past every errno code, and every Windows code
+// (below 16 000) stays readable in the last digits.
+inline constexpr int UnlistedWindowsErrorBase = 20000;
+// The code of a file held open by another program (a sharing or lock violation).
+inline constexpr int FileInUseCode = UnlistedWindowsErrorBase + 32;
+
+// Maps a Windows error code onto the table: 2, 3, 4 and 5 are Windows' own
+// codes of the same meaning, a bad or too long name is 3, a write-protected
+// disk 5, a full disk 101, the device error 1117 stays; a sharing or lock
+// violation is FileInUseCode; every other code UnlistedWindowsErrorBase + code.
+int InOutCodeFromWindowsError(unsigned long err);
+
 // "'%s' is not a valid floating point value"
 class ConvertError : public Error {
  public:

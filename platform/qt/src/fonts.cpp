@@ -1,5 +1,7 @@
 #include "platform/fonts.h"
 
+#include <QDirIterator>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
 #include <algorithm>
@@ -67,6 +69,12 @@ QFont FontWithCellHeight(const QString& family, int pixels) {
     it = found.insert(key, best);
   }
   return FontWithCharHeight(family, *it);
+}
+
+void RegisterBundledFonts() {
+  QDirIterator files(QStringLiteral(":/fonts"), QDir::Files);
+  while (files.hasNext())
+    QFontDatabase::addApplicationFont(files.next());
 }
 
 }  // namespace kalvor

@@ -16,4 +16,9 @@ QFont FontWithCharHeight(const QString& family, int pixels);
 // A cell height (ascent + descent) is converted through the font's metrics.
 QFont FontWithCellHeight(const QString& family, int pixels);
 
+// Registers the faces the program brings along, so a family the system lacks
+// still finds its stand-in above: the Windows build embeds Debian's Liberation
+// and Lobster files under ":/fonts". Where none are embedded it does nothing.
+void RegisterBundledFonts();
+
 }  // namespace kalvor

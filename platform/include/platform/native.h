@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kalvor {
+
+// The program keeps paths in std::string: UTF-8 on Windows, whose own names
+// are UTF-16; on other systems the bytes as the system gave them.
+std::filesystem::path PathFromString(const std::string& text);
+std::string StringFromPath(const std::filesystem::path& path);
+
+// The arguments after the program's name. On Windows they come from the
+// system's UTF-16 command line, as UTF-8: argv holds them in the ANSI code
+// page, which may lack a letter of a folder's name.
+std::vector<std::string> ProgramArguments(int argc, char** argv);
+
+// Gives the user a text meant for the terminal (UTF-8, lines ending in "\n"):
+// on standard output, or standard error for `error`. A Windows program
+// without a console writes into the console it was started from, or shows the
+// text in a message box when there is none.
+void TellUser(const std::string& text, bool error);
+
+}  // namespace kalvor
