@@ -189,6 +189,7 @@ Menu „Symulacja” (i menu pod prawym przyciskiem myszy) zawiera polecenia:
 - „Typ wykresu” – skala i wygląd wykresu (rozdział 7),
 - „Regresja liniowa” – prosta dopasowana do krzywej jądra macierzystego (rozdział 8),
 - „Rozpad losowy” – wybór modelu rozpadu (rozdział 6),
+- „Seria pomiarów...” – wiele przebiegów „Rozpadu losowego” naraz, z rozrzutem wyników (rozdział 13),
 - „Zapisz wyniki...” i „Zapisz obraz...” – zapis przebiegu dla arkusza kalkulacyjnego i obrazka ekranu (rozdział 10).
 
 Symulacja postępuje krokami, jeden krok co 0,3 sekundy. Suwak „Krok symulacji” ustala długość kroku: w położeniu 1 krzywe przesuwają się w każdym kroku o jeden piksel, w położeniu 10 – o dziesięć. Podpowiedź suwaka (po zatrzymaniu nad nim myszy) podaje długość kroku w jednostkach czasu szeregu. Licznik „Czas symulacji” pokazuje czas, jaki upłynął w próbce.
@@ -266,6 +267,27 @@ Szeregi są zapisane w pliku tekstowym Zestaw, po jednym w wierszu. Wiersz zawie
     Polon Po218 Ołów Pb214 Bizmut Bi214 Dalsze min. 3.05 26.8 19.7
 
 Bardzo duże i bardzo małe liczby można zapisać z wykładnikiem, na przykład 8.178E-11 (czyli 8,178 · 10 do potęgi -11). Dołączone szeregi korzystają z jednostek s, min., godz., dni i lat. Ich okresy półrozpadu pochodzą z tablicy NUBASE2020 (F.G. Kondev i inni, Chinese Physics C 45, 2021); pierwszy wiersz zawiera starsze, zaokrąglone wartości z dawnych tablic szkolnych. Nowy wiersz dopisany do pliku pojawi się na liście po ponownym uruchomieniu programu.
+
+13. Seria pomiarów
+
+Jeden przebieg „Rozpadu losowego” pokazuje tylko jeden z wielu możliwych wyników. Polecenie „Symulacja” – „Seria pomiarów...” (dostępne, gdy wybrano szereg) otwiera osobne okno, w którym program w kilka sekund powtarza wiele takich przebiegów: z tym samym szeregiem, tą samą długością kroku i tym samym czasem końcowym co w oknie głównym w chwili rozpoczęcia serii, za każdym razem od 3400 jąder macierzystych aż do czasu końcowego. Okno główne działa w tym czasie dalej.
+
+W oknie ustawia się liczbę przebiegów (od 2 do 10000, na początku 100), chwilę odczytu (w jednostce szeregu, na początku czas końcowy) i rodzaj jąder (na początku jądro macierzyste). „Start serii” albo klawisz Enter uruchamia serię, pasek pokazuje postęp, a „Przerwij” przerywa ją bez wyników. Okno pokazuje też ziarno serii: liczbę, z której program losuje wszystkie przebiegi. Wpisane z powrotem w pole „Ziarno serii” powtarza dokładnie tę samą serię; puste pole oznacza nowe ziarno losowe.
+
+Okno pokazuje trzy obrazy, w skali wybranej w oknie głównym:
+- pasmo: średnią z serii liczbę jąder każdego rodzaju w każdej chwili i pasmo jednego odchylenia standardowego wokół niej, a na nim przerywaną krzywą prawa rozpadu (tę samą co „Krzywe teoretyczne”) i kropkowaną pionową linię w chwili odczytu;
+- histogram liczby wybranych jąder w chwili odczytu: w ilu przebiegach wypadła ona w kolejnych przedziałach, a na nim punkty rozkładu dwumianowego – ile przebiegów w każdym przedziale przewiduje teoria. Obok: średnia i odchylenie standardowe serii, 3400 p i pierwiastek z 3400 p (1 - p) z prawa rozpadu oraz udział przebiegów w granicach jednego i dwóch odchyleń od prawa;
+- histogram okresu półrozpadu zmierzonego w każdym przebiegu z prostej dopasowanej do ln N jądra macierzystego (jak przy „Regresja liniowa”, T = -0,693 / a), z kropkowaną linią w miejscu okresu szeregu, a obok średnia i odchylenie standardowe tych okresów.
+
+Rozkład dwumianowy. Każde z 3400 jąder przetrwa czas t z prawdopodobieństwem p, niezależnie od innych, więc liczba jąder, które przetrwały, ma rozkład dwumianowy: średnio 3400 p, z odchyleniem standardowym równym pierwiastkowi z 3400 p (1 - p). W pierwszym szeregu prawo rozpadu daje po czasie T średnio 1700,3 jądra polonu z odchyleniem 29,2, po czasie 2T średnio 850,3 z odchyleniem 25,3, a po czasie 3T średnio 425,2 z odchyleniem 19,3.
+
+Pierwiastek z N. Odchylenie jest bliskie pierwiastkowi z liczby jąder (dokładniej z N · (1 - p)). Gdy jąder ubywa, wahania liczone w atomach maleją, ale rosną w stosunku do liczby jąder: w pierwszym szeregu wynoszą 1,7 % po czasie T, 3,0 % po czasie 2T i 4,5 % po czasie 3T. Dlatego małe próbki dają wyniki mniej pewne niż duże.
+
+Reguła 68 %. W granicach jednego odchylenia standardowego od średniej leży około 68 % wyników, a w granicach dwóch odchyleń około 95 %. Dla 3400 jąder rozkład dwumianowy daje w granicach jednego odchylenia 68,0 % przebiegów po czasie T i 68,8 % po czasie 3T, a w granicach dwóch odchyleń 95,5 % po czasie T; liczby jąder są całkowite, więc udziały trochę odbiegają od 68,3 % i 95,4 % rozkładu normalnego. Seria 1000 przebiegów pokazuje te udziały z dokładnością do około półtora punktu procentowego.
+
+Okres półrozpadu z jednego przebiegu. Prosta dopasowana do jednego przebiegu daje okres trochę inny niż okres szeregu, bo przebieg jest jednym z wielu możliwych. W pierwszym szeregu przy suwaku w położeniu 1 seria daje okresy średnio 3,05 min z odchyleniem około 0,07 min między przebiegami. Pod pasmem okno podaje też okres zmierzony w bieżącym przebiegu okna głównego razem z jego niepewnością wyliczoną z niepewności nachylenia prostej (T ± dT). Ta niepewność wynosi około 0,003 min, jest więc ponad dziesięć razy mniejsza niż rzeczywisty rozrzut w serii. Wzór na niepewność nachylenia zakłada, że punkty odchylają się od prostej niezależnie od siebie, a kolejne punkty jednego przebiegu to te same atomy: przypadkowe odchylenie, które raz powstało, trwa do końca przebiegu. Prawdziwą niepewność pomiaru pokazuje dopiero jego powtórzenie.
+
+„Zapisz serię...” zapisuje serię do pliku dla arkusza kalkulacyjnego (okno zapisu proponuje nazwę Seria.csv), po jednym wierszu na przebieg: numer przebiegu, jego ziarno, cztery liczby jąder w chwili odczytu oraz a, b i współczynnik korelacji prostej dopasowanej do ln N i zmierzony okres T. „Zapisz obraz...” zapisuje obraz okna jako PNG (proponowana nazwa Seria.png). Okno obsługuje się także samą klawiaturą: Tab przechodzi między polami, Enter uruchamia serię, a Escape zamyka okno.
 """
 
 ZADANIA = """\
@@ -356,7 +378,18 @@ b) Dopisz kolumnę różnic między symulacją a teorią dla polonu i kolumnę z
 c) Zrób to samo dla ołowiu Pb214. Porównaj z plikiem zapisanym po symulacji bez „Rozpad losowy”.
 d) Zapisz obraz ekranu poleceniem „Zapisz obraz...” i wklej go do sprawozdania obok wykresu z arkusza.
 
-Zadanie 12. Własny szereg (dla chętnych)
+Zadanie 12. Seria pomiarów
+
+Wybierz pierwszy szereg i zostaw suwak w położeniu 1. Otwórz „Symulacja” – „Seria pomiarów...”, ustaw liczbę przebiegów 1000, chwilę odczytu 3,05 min (jeden okres półrozpadu polonu) i rodzaj jąder Polon Po218, a potem naciśnij „Start serii”. Przeczytaj rozdział 13 opisu.
+a) Odczytaj średnią i odchylenie standardowe serii. Porównaj je z 3400 p i z pierwiastkiem z 3400 p (1 - p) dla p = 1/2.
+b) Jaki procent przebiegów leży w granicach jednego odchylenia od prawa rozpadu, a jaki w granicach dwóch? Porównaj z regułą 68 % i 95 %.
+c) Powtórz serię dla chwil odczytu 6,10 min i 9,15 min (dwa i trzy okresy półrozpadu). Zapisz w tabeli średnią, odchylenie standardowe i ich stosunek w procentach. Jak zmienia się odchylenie, gdy jąder ubywa, a jak wahanie względne? Porównaj odchylenie z pierwiastkiem z N.
+d) Odczytaj średnią i odchylenie standardowe okresu półrozpadu zmierzonego w przebiegach serii. Ile wynosi okres półrozpadu polonu w szeregu? Czy jeden przebieg wystarczy, aby go zmierzyć z dokładnością do 0,01 min?
+e) Zaznacz w oknie głównym „Rozpad losowy”, uruchom symulację i poczekaj, aż zatrzyma się sama. Odczytaj w oknie serii T ± dT bieżącego przebiegu. Porównaj dT z odchyleniem standardowym z serii. Dlaczego niepewność wyliczona z jednej prostej jest tak mała?
+f) Zapisz ziarno serii, wpisz je w pole „Ziarno serii” i powtórz serię. Co zauważysz? Co się stanie, gdy pole będzie puste?
+g) Zapisz serię poleceniem „Zapisz serię...”, otwórz plik Seria.csv w arkuszu kalkulacyjnym i policz funkcją arkusza (na przykład ODCH.STANDARDOWE) odchylenie standardowe kolumny polonu. Porównaj je z wartością w oknie.
+
+Zadanie 13. Własny szereg (dla chętnych)
 
 Znajdź w tablicach inny szereg trzech kolejnych nuklidów, dopisz go w edytorze tekstu jako nowy wiersz pliku Zestaw (ten sam układ, co pozostałe wiersze, kropka dziesiętna, wszystkie okresy półrozpadu w jednej jednostce) i uruchom program ponownie. Sprawdź w symulacji okres półrozpadu jądra macierzystego metodą z zadania 2 albo z zadania 10.
 
@@ -369,6 +402,7 @@ Wskazówki dla nauczyciela
 - Zadanie 6: w modelu podstawowym położenie 1 daje T = 3,06 min, a położenie 10 daje 3,14 min: przy długim kroku rozpada się za mało atomów. Z „Rozpad losowy” oba położenia dają średnio 3,05 min, z rozrzutem około 0,07 min między przebiegami.
 - Zadanie 7: z „Rozpad losowy” wyniki kolejnych przebiegów różnią się zwykle o kilkadziesiąt atomów; bez niego – o dwa, trzy atomy.
 - Zadanie 9: w modelu podstawowym „Dalsze” liczy po trzech okresach półrozpadu 84 atomy, teoria 49; z „Rozpad losowy” średnio 49, z wahaniami około 7 atomów.
+- Zadanie 12: prawo rozpadu daje po 3,05 min 3400 p = 1700,3 i odchylenie 29,2 atomu; seria 1000 przebiegów daje wartości bliskie tym, zwykle z różnicą do dwóch atomów w średniej i do półtora atomu w odchyleniu. W granicach jednego odchylenia rozkład dwumianowy przewiduje 68,0 % przebiegów, w granicach dwóch 95,5 %. Po 6,10 min odchylenie wynosi 25,3 atomu (3,0 % z 850), po 9,15 min 19,3 atomu (4,5 % z 425). Zmierzony okres wynosi średnio 3,05 min z odchyleniem około 0,07 min, więc pojedynczy przebieg nie mierzy go z dokładnością do 0,01 min, choć dopasowanie podaje dT około 0,003 min.
 - Zadanie 10: niebieska krzywa przecina poziom 1000 po około 5,4 min, a poziom 100 po około 15,8 min, co daje (15,8 - 5,4) / 3,32 = 3,13 min. Krzywa teoretyczna przecina poziom 100 po 15,5 min, co daje (15,5 - 5,4) / 3,32 = 3,04 min: przy stu atomach model podstawowy zaokrągla liczbę rozpadów w kroku w dół i krzywa opada za wolno. Z „Rozpad losowy” odczyty rozrzucają się wokół teorii.
 """
 

@@ -30,6 +30,7 @@
 #include "platform/desktopcolours.h"
 #include "platform/errorbox.h"
 #include "platform/fonts.h"
+#include "series.h"
 #include "texts.h"
 #include "views/grid.h"
 #include "views/scale.h"
@@ -107,7 +108,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
-TForm1::~TForm1() = default;
+// The series window reads this window's run: it goes first, its series stopped.
+TForm1::~TForm1() {
+  delete series_;
+}
 
 int TForm1::ClientWidth() const {
   return WindowCanvas->width();

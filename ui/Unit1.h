@@ -15,6 +15,7 @@ class QKeyEvent;
 
 namespace kalvor {
 
+class SeriesWindow;
 class WindowGrowth;
 
 // The window's client area: its canvas, with size changes reported to the window.
@@ -62,6 +63,7 @@ class TForm1 : public QMainWindow, private Form1Widgets {
   void Linia2Click();
   void Regresjaliniowa2Click();
   void Rozpadlosowy2Click();
+  void Seriapomiarow1Click();
   void Krzyweteoretyczne1Click();
   void Podziaka1Click();
   void Zapiszwyniki1Click();
@@ -122,6 +124,7 @@ class TForm1 : public QMainWindow, private Form1Widgets {
   ChartState chart_;
   GridCache grid_;
   std::unique_ptr<WindowGrowth> growth_;
+  SeriesWindow* series_ = nullptr;  // made at its first opening, a child of this window
 };
 
 // The narrow way in for tests and benchmarks.
@@ -129,6 +132,7 @@ struct Form1Access {
   static const Form1Widgets& Widgets(const TForm1& form) { return form; }
   static Simulation& Sim(TForm1& form) { return form.sim_; }
   static const ChartState& Chart(const TForm1& form) { return form.chart_; }
+  static SeriesWindow* Series(const TForm1& form) { return form.series_; }
 };
 
 }  // namespace kalvor

@@ -12,6 +12,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "platform/errorbox.h"
+#include "series.h"
 
 namespace kalvor {
 
@@ -85,6 +86,8 @@ void TForm1::BuildMenus() {
   Regresjaliniowa2 =
       MakeItem(Symulacja1, "Regresjaliniowa2", QStringLiteral("Regresja liniowa"), true);
   Rozpadlosowy2 = MakeItem(Symulacja1, "Rozpadlosowy2", QStringLiteral("Rozpad losowy"), true);
+  Seriapomiarow1 = MakeItem(Symulacja1, "Seriapomiarow1", QStringLiteral("Seria &pomiarów..."),
+                            false, false, false);
   N11 = MakeSeparator(Symulacja1, "N11");
   Zapiszwyniki1 = MakeItem(Symulacja1, "Zapiszwyniki1", QStringLiteral("Zapisz wyniki..."));
   Zapiszobraz1 = MakeItem(Symulacja1, "Zapiszobraz1", QStringLiteral("Zapisz obraz..."));
@@ -112,6 +115,8 @@ void TForm1::BuildMenus() {
                               QStringLiteral("Regresja liniowa"));
   Rozpadlosowy1 =
       MakeTwin(Rozpadlosowy2, PopupMenu1, "Rozpadlosowy1", QStringLiteral("Rozpad losowy"));
+  Seriapomiarow2 =
+      MakeTwin(Seriapomiarow1, PopupMenu1, "Seriapomiarow2", QStringLiteral("Seria pomiarów..."));
   N12 = MakeSeparator(PopupMenu1, "N12");
   Zapiszwyniki2 =
       MakeTwin(Zapiszwyniki1, PopupMenu1, "Zapiszwyniki2", QStringLiteral("Zapisz wyniki..."));
@@ -137,6 +142,7 @@ void TForm1::BuildMenus() {
       {Linia2, Linia1, &TForm1::Linia2Click},
       {Regresjaliniowa2, Regresjaliniowa1, &TForm1::Regresjaliniowa2Click},
       {Rozpadlosowy2, Rozpadlosowy1, &TForm1::Rozpadlosowy2Click},
+      {Seriapomiarow1, Seriapomiarow2, &TForm1::Seriapomiarow1Click},
       {Zapiszwyniki1, Zapiszwyniki2, &TForm1::Zapiszwyniki1Click},
       {Zapiszobraz1, Zapiszobraz2, &TForm1::Zapiszobraz1Click},
       {Krzyweteoretyczne1, Krzyweteoretyczne2, &TForm1::Krzyweteoretyczne1Click},
@@ -189,6 +195,17 @@ void TForm1::Rozpadlosowy2Click() {
   setState(ToggleRandomModel(run_));
 }
 
+// One window for the whole program; it takes the chain and the times when a series starts.
+void TForm1::Seriapomiarow1Click() {
+  if (!series_) {
+    SeriesSource source;
+    source.Sim = [this]() -> const Simulation& { return sim_; };
+    source.Linear = [this] { return run_.Chart.Linear; };
+    series_ = new SeriesWindow(std::move(source), this);
+  }
+  series_->Open();
+}
+
 void TForm1::Krzyweteoretyczne1Click() {
   setState(ToggleTheoryCurves(run_));
   invalidateChart();
@@ -221,6 +238,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
     return;
   }
   Timer1->stop();
+  if (series_)
+    series_->CancelSeries();
   // Whatever else is still open goes with the main window, without questions
   // of its own, so the application's last window is this one.
   for (QWidget* w : QApplication::topLevelWidgets()) {

@@ -51,6 +51,7 @@ void TForm1::showState(const RunState& before) {
   ShowPair(Koniec1, stop1, shown.Stop);
   ShowPair(Dalej1, Dalej2, shown.Next);
   ShowPair(N11, N12, shown.Simulation);
+  ShowPair(Seriapomiarow1, Seriapomiarow2, shown.Simulation);
   ShowPair(Zapiszwyniki1, Zapiszwyniki2, shown.Simulation);
   ShowPair(Zapiszobraz1, Zapiszobraz2, shown.Simulation);
   // Results only once the run has a step.

@@ -65,8 +65,9 @@ struct Form1Widgets {
   QAction* Punkty2 = nullptr;
   QAction* Linia2 = nullptr;
   QAction* Regresjaliniowa2 = nullptr;
-  QAction* Rozpadlosowy2 = nullptr;  // "Rozpad losowy": the exact stochastic model
-  QAction* N11 = nullptr;            // separator above the two save items
+  QAction* Rozpadlosowy2 = nullptr;   // "Rozpad losowy": the exact stochastic model
+  QAction* Seriapomiarow1 = nullptr;  // "Seria pomiarów...": many runs of that model
+  QAction* N11 = nullptr;             // separator above the two save items
   QAction* Zapiszwyniki1 = nullptr;
   QAction* Zapiszobraz1 = nullptr;
   QAction* Krzyweteoretyczne1 = nullptr;
@@ -85,6 +86,7 @@ struct Form1Widgets {
   QAction* Linia1 = nullptr;
   QAction* Regresjaliniowa1 = nullptr;
   QAction* Rozpadlosowy1 = nullptr;
+  QAction* Seriapomiarow2 = nullptr;
   QAction* N12 = nullptr;
   QAction* Zapiszwyniki2 = nullptr;
   QAction* Zapiszobraz2 = nullptr;

@@ -18,6 +18,7 @@
 #include "core/decaylaw.h"
 #include "core/randomdecay.h"
 #include "core/runcontrol.h"
+#include "core/series.h"
 #include "core/simulation.h"
 #include "sample.h"
 #include "stats.h"
@@ -207,7 +208,7 @@ double LawSpread(long double t, int k) {
 
 // False alarms of the statistical checks below, all together.
 constexpr double FamilyAlpha = 1e-4;
-constexpr int StatisticalChecks = 24;
+constexpr int StatisticalChecks = 30;
 const double Z = TwoSidedZ(FamilyAlpha / StatisticalChecks);
 
 // A figure of the law or of arithmetic: the text writes its rounding.
@@ -364,6 +365,149 @@ TEST(LessonMaterial, EveryMeasurableStatementHoldsInTheProgram) {
        [&](const Stated& s) { ExpectRounding(s, LawCrossing(100)); }},
       {"zadania.txt", "co daje (15,5 - 5,4) / 3,32 = #3,04 min",
        [&](const Stated& s) { ExpectRounding(s, (15.5 - 5.4) / 3.32); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + ": " + c.phrase);
+    const Stated stated = FindStated(Text(c.file), c.phrase);
+    ASSERT_TRUE(stated.found) << "the text says it";
+    c.check(stated);
+  }
+}
+
+// Share of a binomial of 3400 atoms, p from the law at t, within k of its standard
+// deviations of its mean: its own recursion from p = 0 up, apart from the core's.
+double BinomialShareWithin(long double t, int k) {
+  const long double p = Law(t, 0) / SampleSize;
+  const long double mean = SampleSize * p, sd = std::sqrt(SampleSize * p * (1 - p));
+  long double pmf = std::pow(1 - p, static_cast<long double>(SampleSize)), share = 0;
+  for (int x = 0; x <= SampleSize; ++x) {
+    if (std::fabs(x - mean) <= k * sd)
+      share += pmf;
+    pmf *= static_cast<long double>(SampleSize - x) / (x + 1) * p / (1 - p);
+  }
+  return static_cast<double>(share);
+}
+
+// "Seria pomiarów" of the first chain at slider 1, as the window runs it.
+struct SeriesFigures {
+  Moments halfLife, halfLifeError;
+};
+const SeriesFigures& Series() {
+  static const SeriesFigures figures = [] {
+    Simulation sim = DefaultChain();
+    StartRun(sim, 1, 350);
+    SeriesSetup setup;
+    setup.SpeciesTable = sim.SpeciesTable;
+    setup.TimeStep = sim.TimeStep;
+    setup.EndTime = sim.EndTime;
+    setup.Runs = 20;
+    setup.ReadingTime = sim.EndTime;
+    setup.Seed = 2026;
+    SeriesControl control;
+    const SeriesResult r = RunSeries(setup, 0, control);
+    SeriesFigures f;
+    for (const SeriesRun& run : r.Runs) {
+      f.halfLife.Add(static_cast<double>(run.HalfLife));
+      f.halfLifeError.Add(static_cast<double>(run.HalfLifeError));
+    }
+    return f;
+  }();
+  return figures;
+}
+
+TEST(LessonMaterial, TheSeriesChapterAndItsExercise) {
+  const long double T = FirstChain()[0].HalfLife;
+  const SeriesFigures& series = Series();
+  const auto relative = [&](long double t) {
+    return 100 * LawSpread(t, 0) / static_cast<double>(Law(t, 0));
+  };
+  const auto spreadOfRuns = [&](const Stated& s) {
+    const Moments& m = series.halfLife;
+    const double spread = std::sqrt(m.Variance());
+    EXPECT_LE(std::abs(spread - s.value), s.halfUnit + Z * spread / std::sqrt(2 * m.n));
+  };
+  struct Case {
+    const char* file;
+    const char* phrase;
+    std::function<void(const Stated&)> check;
+  };
+  const Case cases[] = {
+      {"opis.txt", "po czasie T średnio #1700,3 jądra",
+       [&](const Stated& s) { ExpectRounding(s, Law(T, 0)); }},
+      {"opis.txt", "z odchyleniem #29,2, po czasie 2T",
+       [&](const Stated& s) { ExpectRounding(s, LawSpread(T, 0)); }},
+      {"opis.txt", "po czasie 2T średnio #850,3",
+       [&](const Stated& s) { ExpectRounding(s, Law(2 * T, 0)); }},
+      {"opis.txt", "z odchyleniem #25,3, a po czasie 3T",
+       [&](const Stated& s) { ExpectRounding(s, LawSpread(2 * T, 0)); }},
+      {"opis.txt", "po czasie 3T średnio #425,2",
+       [&](const Stated& s) { ExpectRounding(s, Law(3 * T, 0)); }},
+      {"opis.txt", "z odchyleniem #19,3.",
+       [&](const Stated& s) { ExpectRounding(s, LawSpread(3 * T, 0)); }},
+      {"opis.txt", "wynoszą #1,7 % po czasie T",
+       [&](const Stated& s) { ExpectRounding(s, relative(T)); }},
+      {"opis.txt", "#3,0 % po czasie 2T i",
+       [&](const Stated& s) { ExpectRounding(s, relative(2 * T)); }},
+      {"opis.txt", "#4,5 % po czasie 3T. Dlatego",
+       [&](const Stated& s) { ExpectRounding(s, relative(3 * T)); }},
+      {"opis.txt", "odchylenia #68,0 % przebiegów po czasie T",
+       [&](const Stated& s) { ExpectRounding(s, 100 * BinomialShareWithin(T, 1)); }},
+      {"opis.txt", "i #68,8 % po czasie 3T",
+       [&](const Stated& s) { ExpectRounding(s, 100 * BinomialShareWithin(3 * T, 1)); }},
+      {"opis.txt", "odchyleń #95,5 % po czasie T;",
+       [&](const Stated& s) { ExpectRounding(s, 100 * BinomialShareWithin(T, 2)); }},
+      {"opis.txt", "z dokładnością do około półtora punktu procentowego",
+       [&](const Stated&) {
+         // The standard error of a share of about 68 % over 1000 runs.
+         const double p = BinomialShareWithin(T, 1);
+         EXPECT_NEAR(100 * std::sqrt(p * (1 - p) / 1000), 1.5, 0.25);
+       }},
+      {"opis.txt", "seria daje okresy średnio #3,05 min",
+       [&](const Stated& s) { ExpectMean(s, series.halfLife); }},
+      {"opis.txt", "z odchyleniem około #0,07 min między przebiegami", spreadOfRuns},
+      {"opis.txt", "Ta niepewność wynosi około #0,003 min",
+       [&](const Stated& s) { ExpectMean(s, series.halfLifeError); }},
+      {"opis.txt", "jest więc ponad dziesięć razy mniejsza niż rzeczywisty rozrzut",
+       [&](const Stated&) {
+         // The spread the text states, checked with the runs above, against the error
+         // one fit claims, beyond the noise of its mean.
+         const Moments& e = series.halfLifeError;
+         const double claimed = e.Mean() + Z * std::sqrt(e.Variance() / e.n);
+         EXPECT_GT(0.07 / claimed, 10) << "error " << e.Mean();
+       }},
+      {"zadania.txt", "3400 p = #1700,3 i odchylenie",
+       [&](const Stated& s) { ExpectRounding(s, Law(T, 0)); }},
+      {"zadania.txt", "i odchylenie #29,2 atomu",
+       [&](const Stated& s) { ExpectRounding(s, LawSpread(T, 0)); }},
+      {"zadania.txt", "zwykle z różnicą do dwóch atomów w średniej i do półtora atomu w odchyleniu",
+       [&](const Stated&) {
+         // Two standard errors of a mean and of a standard deviation over 1000 runs.
+         EXPECT_LE(2 * LawSpread(T, 0) / std::sqrt(1000.0), 2);
+         EXPECT_LE(2 * LawSpread(T, 0) / std::sqrt(2000.0), 1.5);
+       }},
+      {"zadania.txt", "przewiduje #68,0 % przebiegów",
+       [&](const Stated& s) { ExpectRounding(s, 100 * BinomialShareWithin(T, 1)); }},
+      {"zadania.txt", "w granicach dwóch #95,5 %.",
+       [&](const Stated& s) { ExpectRounding(s, 100 * BinomialShareWithin(T, 2)); }},
+      {"zadania.txt", "Po 6,10 min odchylenie wynosi #25,3 atomu",
+       [&](const Stated& s) {
+         ExpectRounding(Stated{true, 6.10, 0.005}, static_cast<double>(2 * T));
+         ExpectRounding(s, LawSpread(2 * T, 0));
+       }},
+      {"zadania.txt", "(#3,0 % z 850)",
+       [&](const Stated& s) { ExpectRounding(s, relative(2 * T)); }},
+      {"zadania.txt", "po 9,15 min #19,3 atomu",
+       [&](const Stated& s) {
+         ExpectRounding(Stated{true, 9.15, 0.005}, static_cast<double>(3 * T));
+         ExpectRounding(s, LawSpread(3 * T, 0));
+       }},
+      {"zadania.txt", "(#4,5 % z 425)",
+       [&](const Stated& s) { ExpectRounding(s, relative(3 * T)); }},
+      {"zadania.txt", "Zmierzony okres wynosi średnio #3,05 min",
+       [&](const Stated& s) { ExpectMean(s, series.halfLife); }},
+      {"zadania.txt", "z odchyleniem około #0,07 min, więc pojedynczy", spreadOfRuns},
+      {"zadania.txt", "dopasowanie podaje dT około #0,003 min",
+       [&](const Stated& s) { ExpectMean(s, series.halfLifeError); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + ": " + c.phrase);

@@ -1,7 +1,8 @@
 """Reads the running program through the desktop accessibility bus (AT-SPI) as
 a screen reader does, while keys drive it: the names, roles and descriptions
 of the controls, and the descriptions of the grid and the chart announced as a
-run goes, no more than twice a second. Exit 77 when the program never shows
+run goes, no more than twice a second; then the series window, a small series
+started through the bus and its figures read back. Exit 77 when the program never shows
 up on the bus."""
 
 import subprocess
@@ -32,7 +33,7 @@ def find(root, role, name=None):
         if acc is None:
             continue
         try:
-            if acc.getRole() == role and (name is None or acc.name == name):
+            if (role is None or acc.getRole() == role) and (name is None or acc.name == name):
                 return acc
             stack[0:0] = [acc.getChildAtIndex(i) for i in range(acc.childCount)]
         except Exception:
@@ -108,6 +109,42 @@ for name in ("Siatka atomów", "Wykres liczby atomów w czasie"):
           f"({n} in {listened:.1f} s)", 2 <= n <= most)
 check("the grid now has decayed atoms",
       grid is not None and "Polon Po218: 3400 " not in grid.description, grid.description if grid else None)
+
+# "Seria pomiarów": its window, a small series started through the bus as a reader's
+# user would press the button, and its figures read back.
+keys("alt+s", "p")
+series = wait_for("the series window", lambda: find(app, pyatspi.ROLE_FRAME, "Seria pomiarów"), 10)
+check("Alt+S, P opens the series window, a frame named Seria pomiarów", series is not None,
+      [f"{a.getRoleName()}: {a.name}" for a in app])
+if series is not None:
+    runs = find(series, pyatspi.ROLE_SPIN_BUTTON, "Liczba przebiegów")
+    check("the number of runs is a spin button, 100 at first",
+          runs is not None and runs.queryValue().currentValue == 100,
+          runs.queryValue().currentValue if runs else None)
+    start = find(series, pyatspi.ROLE_PUSH_BUTTON, "Start serii")
+    check("the start button is there", start is not None)
+    counts = find(series, pyatspi.ROLE_CHART, "Histogram liczby jąder")
+    check("the histogram is a chart with its name", counts is not None)
+    if runs is not None and start is not None and counts is not None:
+        runs.queryValue().currentValue = 12
+        start.queryAction().doAction(0)
+        said = wait_for("the figures", lambda: counts.description if "12 przebiegów" in counts.description
+                        else None, 20)
+        check("the histogram's description gives the series' figures and the law's",
+              said is not None and "średnia serii" in said and "3400 p = " in said and "68" in said,
+              counts.description)
+        labels = []
+        stack = [series]
+        while stack:
+            acc = stack.pop()
+            try:
+                if acc.getRole() == pyatspi.ROLE_LABEL:
+                    labels.append(acc.name)
+                stack.extend(acc.getChildAtIndex(i) for i in range(acc.childCount))
+            except Exception:
+                continue
+        check("a label reads the measured half-life",
+              any(name.startswith("Okres połowicznego rozpadu") for name in labels), labels)
 
 keys("alt+k")
 sys.exit(1 if failed else 0)

@@ -203,14 +203,16 @@ TEST_F(MainWindow, MenusHoldEveryItemWithItsTwin) {
             "Koniec4=&Koniec programu");
   EXPECT_EQ(names(W(f).Symulacja1->actions()),
             "Start1=S&tart Koniec1=&Stop Dalej1=&Dalej Koniec2=&Koniec Typwykresu1=Typ wykresu "
-            "N4= Regresjaliniowa2=Regresja liniowa Rozpadlosowy2=Rozpad losowy N11= "
+            "N4= Regresjaliniowa2=Regresja liniowa Rozpadlosowy2=Rozpad losowy "
+            "Seriapomiarow1=Seria &pomiarów... N11= "
             "Zapiszwyniki1=Zapisz wyniki... Zapiszobraz1=Zapisz obraz...");
   EXPECT_EQ(names(W(f).Typwykresu1->actions()),
             "Liniowy1=Liniowy Logarytmiczny1=Logarytmiczny N2= Punkty2=Punkty Linia2=Linia N5= "
             "Krzyweteoretyczne1=Krzywe teoretyczne Podziaka1=Podziałka");
   EXPECT_EQ(names(W(f).PopupMenu1->actions()),
             "Start2=Start stop1=Stop Dalej2=Dalej Koniec3=Koniec Typwykresu2=Typ wykresu N3= "
-            "Regresjaliniowa1=Regresja liniowa Rozpadlosowy1=Rozpad losowy N12= "
+            "Regresjaliniowa1=Regresja liniowa Rozpadlosowy1=Rozpad losowy "
+            "Seriapomiarow2=Seria pomiarów... N12= "
             "Zapiszwyniki2=Zapisz wyniki... Zapiszobraz2=Zapisz obraz...");
   EXPECT_EQ(names(W(f).Typwykresu2->actions()),
             "Liniowy2=Liniowy Logarytmiczny2=Logarytmiczny N1= Punkty1=Punkty Linia1=Linia N6= "

@@ -1,0 +1,125 @@
+#pragma once
+
+// "Seria pomiarów": many runs of the exact model ("Rozpad losowy") from the
+// same start, so that a lesson sees how far a count strays from the law and how
+// well one run measures the half-life. Plain C++: the window runs it off its
+// own thread and polls the control for progress.
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/fit.h"
+#include "core/simulation.h"
+
+namespace kalvor {
+
+inline constexpr int SeriesMinRuns = 2;
+inline constexpr int SeriesMaxRuns = 10000;
+
+struct SeriesSetup {
+  SpeciesTableType SpeciesTable{};
+  std::int32_t SpeciesCount = MaxSpecies;
+  long double TimeStep = 0;
+  long double EndTime = 0;
+  int Runs = 100;
+  long double ReadingTime = 0;
+  std::uint64_t Seed = 0;
+};
+
+// Shared between the series and whoever watches it.
+struct SeriesControl {
+  std::atomic<int> Done{0};  // runs finished
+  std::atomic<bool> Cancel{false};
+};
+
+struct SeriesRun {
+  std::uint64_t Seed = 0;
+  std::array<std::int32_t, MaxSpecies> Counts{};  // at the reading sample
+  Fit LogFit;                                     // ln N of the parent over all samples
+  bool HalfLifeOk = false;                        // a falling line
+  long double HalfLife = 0;                       // -0.693 / a
+  // The half-life's error from the slope's standard error: what one run's fit claims.
+  long double HalfLifeError = 0;
+};
+
+struct SeriesResult {
+  bool Complete = false;  // false when cancelled: nothing of it is to be shown
+  std::vector<long double> Times;
+  std::vector<std::array<long double, MaxSpecies>> Mean;
+  std::vector<std::array<long double, MaxSpecies>> Deviation;  // sample standard deviation
+  int ReadingSample = 0;
+  std::vector<SeriesRun> Runs;
+};
+
+// Every run's seed follows from the series' seed and the run's number alone,
+// so the series repeats whatever the number of threads.
+std::uint64_t RunSeed(std::uint64_t seriesSeed, int run);
+std::uint64_t EntropySeed();
+
+// Steps of one run: until the time reaches the end time (350 at slider 1).
+int SeriesSteps(long double timeStep, long double endTime);
+// The sample whose time is nearest the reading time (the earlier on a tie).
+int ReadingSampleOf(long double timeStep, int steps, long double readingTime);
+
+// Runs the series on `threads` threads (0: all cores); blocks until done or cancelled.
+SeriesResult RunSeries(const SeriesSetup& setup, int threads, SeriesControl& control);
+
+// One run alone, into sim (its history holds the run); what the series does for each run.
+void RunOne(Simulation& sim, const SeriesSetup& setup, std::uint64_t seed, SeriesControl* control);
+
+// The standard error of the fit's slope, from its residuals (needs three samples).
+bool SlopeStandardError(const Simulation& sim, const Fit& fit, bool linear, long double& error);
+
+// Binomial probability of k out of n.
+long double BinomialProbability(int n, int k, long double p);
+
+// Bars of whole counts, each Width counts wide from First, covering every run and
+// four standard deviations of the law either side; Expected is the binomial
+// number of runs in each bar.
+struct CountHistogram {
+  int First = 0;
+  int Width = 1;
+  std::vector<int> Runs;
+  std::vector<long double> Expected;
+};
+CountHistogram HistogramOfCounts(const std::vector<std::int32_t>& counts, int trials, long double p,
+                                 int maxBars = 30);
+
+struct CountFigures {
+  long double Mean = 0, Deviation = 0;        // of the series
+  long double LawMean = 0, LawDeviation = 0;  // n p and sqrt(n p (1 - p))
+  long double WithinOne = 0, WithinTwo = 0;   // shares of runs within 1 and 2 law deviations
+};
+CountFigures FiguresOfCounts(const std::vector<std::int32_t>& counts, int trials, long double p);
+
+// Bars of equal width over the measured half-lives.
+struct ValueHistogram {
+  long double First = 0;
+  long double Width = 1;
+  std::vector<int> Runs;
+};
+ValueHistogram HistogramOfValues(const std::vector<long double>& values, int bars = 20);
+
+struct ValueFigures {
+  int Count = 0;
+  long double Mean = 0, Deviation = 0;
+};
+ValueFigures FiguresOfValues(const std::vector<long double>& values);
+
+inline constexpr char SeriesTableFile[] = "Seria.csv";
+
+// One row per run as "Zapisz wyniki..." writes its table (UTF-8 with a byte-order
+// mark, ";", CR LF, the program's decimal separator): the run's number from 1,
+// its seed, the four counts at the reading time, the fit's a, b, r and T.
+// The captions are UTF-8: the four species and the time unit.
+std::string SeriesTable(const SeriesResult& result,
+                        const std::array<std::string, MaxSpecies>& species,
+                        const std::string& timeUnit);
+
+std::vector<std::int32_t> CountsOfSpecies(const SeriesResult& result, int species);
+std::vector<long double> HalfLivesOf(const SeriesResult& result);
+
+}  // namespace kalvor

@@ -1,0 +1,378 @@
+#include "core/series.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <random>
+#include <thread>
+
+#include "core/randomdecay.h"
+#include "numtext/numtext.h"
+
+namespace kalvor {
+
+namespace {
+
+// SplitMix64: neighbouring run numbers give unrelated seeds.
+std::uint64_t Mix(std::uint64_t x) {
+  x += 0x9E3779B97F4A7C15ULL;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+  return x ^ (x >> 31);
+}
+
+// Integer sums are exact, so the threads' shares add up the same in any order.
+struct Sums {
+  std::vector<std::int64_t> Sum, Squares;
+  explicit Sums(std::size_t n) : Sum(n, 0), Squares(n, 0) {}
+};
+
+constexpr int MaxSeriesSteps = 1000000;
+
+}  // namespace
+
+std::uint64_t RunSeed(std::uint64_t seriesSeed, int run) {
+  return Mix(seriesSeed ^ Mix(static_cast<std::uint64_t>(run)));
+}
+
+std::uint64_t EntropySeed() {
+  std::random_device device;
+  return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
+
+int SeriesSteps(long double timeStep, long double endTime) {
+  if (!(timeStep > 0) || !std::isfinite(timeStep) || !(endTime > 0) || !std::isfinite(endTime))
+    return 0;
+  // The sum of the steps meets the end time within rounding: no extra step for a speck.
+  const long double steps = std::ceil(endTime / timeStep * (1 - 1e-12L));
+  return static_cast<int>(std::min<long double>(steps, MaxSeriesSteps));
+}
+
+int ReadingSampleOf(long double timeStep, int steps, long double readingTime) {
+  if (!(timeStep > 0) || steps <= 0)
+    return 0;
+  long double best = std::fabs(readingTime);
+  int at = 0;
+  long double t = 0;
+  for (int i = 1; i <= steps; ++i) {
+    t += timeStep;  // as the run adds its steps
+    const long double d = std::fabs(t - readingTime);
+    if (d < best) {
+      best = d;
+      at = i;
+    }
+  }
+  return at;
+}
+
+void RunOne(Simulation& sim, const SeriesSetup& setup, std::uint64_t seed, SeriesControl* control) {
+  SetSpeciesColours(sim);
+  sim.SpeciesTable = setup.SpeciesTable;
+  sim.SpeciesCount = setup.SpeciesCount;
+  ResetGrid(sim);
+  sim.StepIndex = 0;
+  if (sim.History.empty())
+    sim.History.resize(HistoryReserve);
+  sim.History[0] = Sample{0, {SampleSize, 0, 0, 0}};
+  sim.SimTime = 0;
+  sim.TimeStep = setup.TimeStep;
+  sim.EndTime = setup.EndTime;
+  sim.DecayInterval.fill(setup.TimeStep);
+  ForgetDecayTimes(sim);
+  SeedRandomDecay(sim, seed);
+  const int steps = SeriesSteps(setup.TimeStep, setup.EndTime);
+  for (int i = 0; i < steps; ++i) {
+    // A run costs milliseconds; looking now and then keeps a cancel prompt.
+    if (control && i % 32 == 0 && control->Cancel.load(std::memory_order_relaxed))
+      return;
+    RandomDecayStep(sim);
+  }
+}
+
+SeriesResult RunSeries(const SeriesSetup& setup, int threads, SeriesControl& control) {
+  SeriesResult result;
+  const int runs = std::clamp(setup.Runs, 0, SeriesMaxRuns);
+  const int steps = SeriesSteps(setup.TimeStep, setup.EndTime);
+  const std::size_t samples = static_cast<std::size_t>(steps) + 1;
+  result.ReadingSample = ReadingSampleOf(setup.TimeStep, steps, setup.ReadingTime);
+  result.Runs.resize(static_cast<std::size_t>(runs));
+  result.Times.resize(samples);
+  long double t = 0;
+  for (std::size_t i = 0; i < samples; ++i) {
+    result.Times[i] = t;
+    t += setup.TimeStep;
+  }
+
+  if (threads <= 0)
+    threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  threads = std::max(1, std::min(threads, runs));
+
+  std::atomic<int> next{0};
+  std::vector<Sums> sums(static_cast<std::size_t>(threads), Sums(samples * MaxSpecies));
+  auto work = [&](int worker) {
+    Simulation sim;
+    SetSpeciesColours(sim);
+    Sums& mine = sums[static_cast<std::size_t>(worker)];
+    for (;;) {
+      if (control.Cancel.load(std::memory_order_relaxed))
+        return;
+      const int run = next.fetch_add(1, std::memory_order_relaxed);
+      if (run >= runs)
+        return;
+      SeriesRun& out = result.Runs[static_cast<std::size_t>(run)];
+      out.Seed = RunSeed(setup.Seed, run);
+      RunOne(sim, setup, out.Seed, &control);
+      if (sim.StepIndex < steps)
+        return;  // cancelled
+      for (std::size_t i = 0; i < samples; ++i) {
+        for (int k = 0; k < MaxSpecies; ++k) {
+          const std::int64_t c = sim.History[i].Counts[static_cast<std::size_t>(k)];
+          mine.Sum[i * MaxSpecies + k] += c;
+          mine.Squares[i * MaxSpecies + k] += c * c;
+        }
+      }
+      out.Counts = sim.History[static_cast<std::size_t>(result.ReadingSample)].Counts;
+      out.LogFit = FitParent(sim, false);
+      out.HalfLifeOk = out.LogFit.ok && out.LogFit.a < 0;
+      out.HalfLife = out.HalfLifeOk ? -0.693L / out.LogFit.a : 0;
+      long double se = 0;
+      if (out.HalfLifeOk && SlopeStandardError(sim, out.LogFit, false, se))
+        out.HalfLifeError = out.HalfLife * se / -out.LogFit.a;
+      control.Done.fetch_add(1, std::memory_order_release);
+    }
+  };
+  if (threads == 1) {
+    work(0);
+  } else {
+    std::vector<std::thread> pool;
+    pool.reserve(static_cast<std::size_t>(threads));
+    for (int w = 0; w < threads; ++w)
+      pool.emplace_back(work, w);
+    for (std::thread& th : pool)
+      th.join();
+  }
+  if (control.Cancel.load() || control.Done.load() < runs) {
+    result.Runs.clear();
+    return result;
+  }
+
+  result.Mean.resize(samples);
+  result.Deviation.resize(samples);
+  const std::int64_t n = runs;
+  for (std::size_t i = 0; i < samples; ++i) {
+    for (int k = 0; k < MaxSpecies; ++k) {
+      std::int64_t s = 0, q = 0;
+      for (const Sums& part : sums) {
+        s += part.Sum[i * MaxSpecies + k];
+        q += part.Squares[i * MaxSpecies + k];
+      }
+      const long double mean = n > 0 ? static_cast<long double>(s) / n : 0;
+      // n q - s^2 is exact in 64 bits for 10,000 runs of 3400 atoms.
+      const long double var =
+          n > 1 ? static_cast<long double>(n * q - s * s) / (static_cast<long double>(n) * (n - 1))
+                : 0;
+      result.Mean[i][static_cast<std::size_t>(k)] = mean;
+      result.Deviation[i][static_cast<std::size_t>(k)] = std::sqrt(std::max(var, 0.0L));
+    }
+  }
+  result.Complete = true;
+  return result;
+}
+
+bool SlopeStandardError(const Simulation& sim, const Fit& fit, bool linear, long double& error) {
+  const int last = LastSample(sim);
+  if (!fit.ok || last < 2)
+    return false;
+  long double mx = 0;
+  for (int i = 0; i <= last; ++i)
+    mx += sim.History[static_cast<std::size_t>(i)].Time;
+  mx /= last + 1;
+  long double rss = 0, sxx = 0;
+  for (int i = 0; i <= last; ++i) {
+    const Sample& s = sim.History[static_cast<std::size_t>(i)];
+    const long double y =
+        linear ? s.Counts[0] : (s.Counts[0] > 0 ? std::log((long double)s.Counts[0]) : 0.0L);
+    const long double e = y - (fit.a * s.Time + fit.b);
+    rss += e * e;
+    sxx += (s.Time - mx) * (s.Time - mx);
+  }
+  if (!(sxx > 0))
+    return false;
+  error = std::sqrt(rss / (last + 1 - 2) / sxx);
+  return std::isfinite(error);
+}
+
+long double BinomialProbability(int n, int k, long double p) {
+  if (k < 0 || k > n)
+    return 0;
+  if (p <= 0)
+    return k == 0 ? 1 : 0;
+  if (p >= 1)
+    return k == n ? 1 : 0;
+  const long double log = std::lgamma(n + 1.0L) - std::lgamma(k + 1.0L) -
+                          std::lgamma(n - k + 1.0L) + k * std::log(p) + (n - k) * std::log1p(-p);
+  return std::exp(log);
+}
+
+CountHistogram HistogramOfCounts(const std::vector<std::int32_t>& counts, int trials, long double p,
+                                 int maxBars) {
+  CountHistogram h;
+  const long double mean = trials * p;
+  const long double sd = std::sqrt(trials * p * (1 - p));
+  long double lo = std::floor(mean - 4 * sd);
+  long double hi = std::ceil(mean + 4 * sd);
+  for (std::int32_t c : counts) {
+    lo = std::min<long double>(lo, c);
+    hi = std::max<long double>(hi, c);
+  }
+  const int first = static_cast<int>(std::clamp<long double>(lo, 0, trials));
+  const int last = static_cast<int>(std::clamp<long double>(hi, 0, trials));
+  const int span = last - first + 1;
+  h.Width = std::max(1, (span + maxBars - 1) / maxBars);
+  const int bars = (span + h.Width - 1) / h.Width;
+  // Centred on the span, so the law's peak is not cut at one side.
+  h.First = std::max(0, first - (bars * h.Width - span) / 2);
+  h.Runs.assign(static_cast<std::size_t>(bars), 0);
+  h.Expected.assign(static_cast<std::size_t>(bars), 0);
+  for (std::int32_t c : counts) {
+    const int bar = (c - h.First) / h.Width;
+    if (bar >= 0 && bar < bars)
+      h.Runs[static_cast<std::size_t>(bar)] += 1;
+  }
+  for (int bar = 0; bar < bars; ++bar) {
+    long double sum = 0;
+    for (int k = h.First + bar * h.Width; k < h.First + (bar + 1) * h.Width; ++k)
+      sum += BinomialProbability(trials, k, p);
+    h.Expected[static_cast<std::size_t>(bar)] = sum * static_cast<long double>(counts.size());
+  }
+  return h;
+}
+
+CountFigures FiguresOfCounts(const std::vector<std::int32_t>& counts, int trials, long double p) {
+  CountFigures f;
+  f.LawMean = trials * p;
+  f.LawDeviation = std::sqrt(trials * p * (1 - p));
+  const std::size_t n = counts.size();
+  if (n == 0)
+    return f;
+  long double sum = 0;
+  for (std::int32_t c : counts)
+    sum += c;
+  f.Mean = sum / n;
+  long double sq = 0;
+  int one = 0, two = 0;
+  for (std::int32_t c : counts) {
+    sq += (c - f.Mean) * (c - f.Mean);
+    const long double off = std::fabs(c - f.LawMean);
+    one += off <= f.LawDeviation;
+    two += off <= 2 * f.LawDeviation;
+  }
+  f.Deviation = n > 1 ? std::sqrt(sq / (n - 1)) : 0;
+  f.WithinOne = static_cast<long double>(one) / n;
+  f.WithinTwo = static_cast<long double>(two) / n;
+  return f;
+}
+
+ValueHistogram HistogramOfValues(const std::vector<long double>& values, int bars) {
+  ValueHistogram h;
+  if (values.empty() || bars <= 0)
+    return h;
+  const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
+  h.First = *lo;
+  h.Width = *hi > *lo ? (*hi - *lo) / bars : 1;
+  if (!(*hi > *lo))
+    bars = 1;
+  h.Runs.assign(static_cast<std::size_t>(bars), 0);
+  for (long double v : values) {
+    int bar = static_cast<int>((v - h.First) / h.Width);
+    bar = std::clamp(bar, 0, bars - 1);  // the largest value closes the last bar
+    h.Runs[static_cast<std::size_t>(bar)] += 1;
+  }
+  return h;
+}
+
+ValueFigures FiguresOfValues(const std::vector<long double>& values) {
+  ValueFigures f;
+  f.Count = static_cast<int>(values.size());
+  if (values.empty())
+    return f;
+  long double sum = 0;
+  for (long double v : values)
+    sum += v;
+  f.Mean = sum / f.Count;
+  long double sq = 0;
+  for (long double v : values)
+    sq += (v - f.Mean) * (v - f.Mean);
+  f.Deviation = f.Count > 1 ? std::sqrt(sq / (f.Count - 1)) : 0;
+  return f;
+}
+
+namespace {
+
+std::string CsvField(const std::string& text) {
+  if (text.find_first_of(";\"\r\n") == std::string::npos)
+    return text;
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"')
+      quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+void AppendCsvRow(std::string& out, const std::vector<std::string>& fields) {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0)
+      out += ';';
+    out += CsvField(fields[i]);
+  }
+  out += "\r\n";
+}
+
+}  // namespace
+
+std::string SeriesTable(const SeriesResult& result,
+                        const std::array<std::string, MaxSpecies>& species,
+                        const std::string& timeUnit) {
+  std::string out = "\xEF\xBB\xBF";
+  std::vector<std::string> fields = {"Nr", "Ziarno"};
+  for (const std::string& name : species)
+    fields.push_back(name);
+  for (const char* f : {"a", "b", "r"})
+    fields.push_back(f);
+  fields.push_back("T [" + timeUnit + "]");
+  AppendCsvRow(out, fields);
+  for (std::size_t i = 0; i < result.Runs.size(); ++i) {
+    const SeriesRun& run = result.Runs[i];
+    fields.clear();
+    fields.push_back(std::to_string(i + 1));
+    fields.push_back(std::to_string(run.Seed));
+    for (std::int32_t c : run.Counts)
+      fields.push_back(IntToText(c));
+    fields.push_back(run.LogFit.ok ? FloatText(run.LogFit.a) : "");
+    fields.push_back(run.LogFit.ok ? FloatText(run.LogFit.b) : "");
+    fields.push_back(run.LogFit.rValid ? FloatText(run.LogFit.r) : "");
+    fields.push_back(run.HalfLifeOk ? FloatText(run.HalfLife) : "");
+    AppendCsvRow(out, fields);
+  }
+  return out;
+}
+
+std::vector<std::int32_t> CountsOfSpecies(const SeriesResult& result, int species) {
+  std::vector<std::int32_t> out;
+  out.reserve(result.Runs.size());
+  for (const SeriesRun& r : result.Runs)
+    out.push_back(r.Counts[static_cast<std::size_t>(std::clamp(species, 0, MaxSpecies - 1))]);
+  return out;
+}
+
+std::vector<long double> HalfLivesOf(const SeriesResult& result) {
+  std::vector<long double> out;
+  for (const SeriesRun& r : result.Runs)
+    if (r.HalfLifeOk)
+      out.push_back(r.HalfLife);
+  return out;
+}
+
+}  // namespace kalvor

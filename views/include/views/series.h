@@ -1,0 +1,81 @@
+#pragma once
+
+// The pictures of "Seria pomiarów": the band of the series' counts over time and the
+// histograms, with the pixels they are made of computed apart from the drawing, so
+// that a test can find every bar and every point of the law where it belongs.
+
+#include <array>
+#include <vector>
+
+#include "core/series.h"
+#include "platform/canvas.h"
+
+namespace kalvor {
+
+struct SeriesBandView {
+  SpeciesTableType SpeciesTable{};
+  std::int32_t SpeciesCount = MaxSpecies;
+  std::array<ColourWord, MaxSpecies> Colours{};
+  long double EndTime = 0;
+  long double ReadingTime = 0;
+  bool Linear = true;
+  ColourWord Ink = WindowText;  // axes, the law and the reading mark
+};
+
+// A band's column: the mean's row and the rows one deviation above and below it.
+struct BandColumn {
+  int x = 0, mean = 0, top = 0, bottom = 0;
+};
+
+// Each species' band at every sample, on the chart frame of a w x h area.
+std::array<std::vector<BandColumn>, MaxSpecies> BandColumns(const SeriesResult& result,
+                                                            const SeriesBandView& view, int width,
+                                                            int height);
+// The column of the reading time.
+int ReadingColumn(const SeriesBandView& view, int width, int height);
+
+// A pale version of a species' colour for its band, mixed with the face.
+ColourWord BandColour(ColourWord species, ColourWord face);
+
+// Axes, bands, means, the law's dashed curves and the reading mark.
+void DrawSeriesBand(Canvas& canvas, const SeriesResult& result, const SeriesBandView& view);
+
+// Bars of a histogram over the plot of a w x h area: Margin in from the sides and the top,
+// LabelRoom above the bottom for the values under the axis.
+struct HistogramLayout {
+  static constexpr int Margin = 10;
+  static constexpr int LabelRoom = 16;
+  int Left = 0, Right = 0, Top = 0, Bottom = 0;  // the plot; Bottom is the axis row
+  int BarWidth = 0;
+  long double Highest = 0;  // the number of runs at the top of the plot
+  // Right and bottom excluded, as FillRect takes them; an empty bar has Top == Bottom.
+  struct Bar {
+    int Left = 0, Right = 0, Top = 0;
+  };
+  std::vector<Bar> Bars;
+  // The law's expected runs of each bar: a point in the bar's middle.
+  struct Point {
+    int x = 0, y = 0;
+  };
+  std::vector<Point> Expected;
+};
+
+HistogramLayout LayOutHistogram(const std::vector<int>& runs,
+                                const std::vector<long double>& expected, int width, int height);
+
+struct HistogramColours {
+  ColourWord Bars = 0x808080;
+  ColourWord Law = WindowText;
+  ColourWord Ink = WindowText;
+};
+
+// Bars, the law's points joined by a line (when given), the axis and the values
+// of its ends under it.
+void DrawHistogram(Canvas& canvas, const HistogramLayout& layout, const HistogramColours& colours,
+                   const QString& firstLabel, const QString& lastLabel);
+
+// A mark of a value on a histogram's axis, e.g. the chain's half-life: its column.
+int HistogramColumn(const HistogramLayout& layout, long double first, long double width,
+                    long double value);
+
+}  // namespace kalvor

@@ -1,0 +1,174 @@
+#include "views/series.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+#include <cmath>
+
+#include "pixels.h"
+#include "views/frame.h"
+#include "views/theory.h"
+
+namespace kalvor {
+
+namespace {
+
+// A count's row on the chart's scale; on the logarithmic one, less than an atom
+// sits on the bottom line, as the chart puts no atoms there.
+int RowOf(const ChartFrame& frame, long double value, bool linear) {
+  if (linear)
+    return frame.ExpectedY(std::max<long double>(value, 0), true);
+  return value >= 1 ? frame.ExpectedY(value, false) : frame.Bottom();
+}
+
+void DrawAxes(Canvas& canvas, int left, int top, int right, int bottom, ColourWord ink) {
+  canvas.SetPenColour(ink);
+  canvas.MoveTo(left, top);
+  canvas.LineTo(left, bottom);
+  canvas.LineTo(right + 1, bottom);
+}
+
+}  // namespace
+
+ColourWord BandColour(ColourWord species, ColourWord face) {
+  // A third of the species' colour: pale enough for the mean and the law over it.
+  const auto mix = [](unsigned s, unsigned f) { return (s + 2 * f + 1) / 3; };
+  return Rgb(mix(RedOf(species), RedOf(face)), mix(GreenOf(species), GreenOf(face)),
+             mix(BlueOf(species), BlueOf(face)));
+}
+
+std::array<std::vector<BandColumn>, MaxSpecies> BandColumns(const SeriesResult& result,
+                                                            const SeriesBandView& view, int width,
+                                                            int height) {
+  std::array<std::vector<BandColumn>, MaxSpecies> out;
+  const ChartFrame frame{width, height};
+  if (!result.Complete || frame.Columns() <= 0 || !(view.EndTime > 0))
+    return out;
+  const int species = std::clamp(view.SpeciesCount, 0, MaxSpecies);
+  for (int k = 0; k < species; ++k) {
+    for (std::size_t i = 0; i < result.Times.size() && i < result.Mean.size(); ++i) {
+      const long double m = result.Mean[i][k], sd = result.Deviation[i][k];
+      BandColumn c;
+      c.x = frame.X(result.Times[i], view.EndTime);
+      c.mean = RowOf(frame, m, view.Linear);
+      c.top = RowOf(frame, m + sd, view.Linear);
+      c.bottom = RowOf(frame, m - sd, view.Linear);
+      out[k].push_back(c);
+    }
+  }
+  return out;
+}
+
+int ReadingColumn(const SeriesBandView& view, int width, int height) {
+  return ChartFrame{width, height}.X(view.ReadingTime, view.EndTime);
+}
+
+void DrawSeriesBand(Canvas& canvas, const SeriesResult& result, const SeriesBandView& view) {
+  canvas.Erase();
+  const ChartFrame frame{canvas.Width(), canvas.Height()};
+  if (frame.Columns() <= 0 || frame.Rows() <= 0)
+    return;
+  const auto columns = BandColumns(result, view, canvas.Width(), canvas.Height());
+  const int species = std::clamp(view.SpeciesCount, 0, MaxSpecies);
+  // Every band first, so that no band hides another's mean.
+  for (int k = 0; k < species; ++k) {
+    canvas.SetFillColour(BandColour(view.Colours[k], canvas.Background()));
+    const auto& band = columns[k];
+    for (std::size_t i = 0; i < band.size(); ++i) {
+      const int right =
+          i + 1 < band.size() ? std::max(band[i + 1].x, band[i].x + 1) : band[i].x + 1;
+      canvas.FillRect(band[i].x, band[i].top, right, band[i].bottom + 1);
+    }
+  }
+  for (int k = 0; k < species; ++k) {
+    const auto& band = columns[k];
+    if (band.empty())
+      continue;
+    canvas.SetPenColour(view.Colours[k]);
+    canvas.MoveTo(band[0].x, band[0].mean);
+    for (const BandColumn& c : band)
+      canvas.LineTo(c.x, c.mean);
+    canvas.SetPixel(band.back().x, band.back().mean, view.Colours[k]);
+  }
+  // The law over the bands, in the ink so that it reads on every band.
+  Simulation law;
+  law.SpeciesTable = view.SpeciesTable;
+  law.SpeciesCount = species;
+  law.EndTime = view.EndTime;
+  TheoryCurvesCache cache;
+  UpdateTheoryCurves(cache, law, canvas.Width(), canvas.Height(), view.Linear);
+  for (int k = 0; k < species; ++k)
+    for (const ChartPixel& p : cache.Pixels[k])
+      canvas.SetPixel(p.x, p.y, view.Ink);
+  // The reading time: a dotted upright.
+  const int x = ReadingColumn(view, canvas.Width(), canvas.Height());
+  for (int y = ChartFrame::Margin; y < frame.Bottom(); y += 2)
+    canvas.SetPixel(x, y, view.Ink);
+  DrawAxes(canvas, frame.Left(), ChartFrame::Margin, canvas.Width() - ChartFrame::Margin,
+           frame.Bottom(), view.Ink);
+}
+
+HistogramLayout LayOutHistogram(const std::vector<int>& runs,
+                                const std::vector<long double>& expected, int width, int height) {
+  HistogramLayout l;
+  l.Left = HistogramLayout::Margin;
+  l.Right = width - HistogramLayout::Margin;
+  l.Top = HistogramLayout::Margin;
+  l.Bottom = height - HistogramLayout::LabelRoom;
+  const int bars = static_cast<int>(runs.size());
+  if (bars == 0 || l.Right <= l.Left || l.Bottom <= l.Top)
+    return l;
+  l.BarWidth = std::max(1, (l.Right - l.Left) / bars);
+  l.Highest = 1;
+  for (int r : runs)
+    l.Highest = std::max<long double>(l.Highest, r);
+  for (long double e : expected)
+    l.Highest = std::max(l.Highest, e);
+  const int rows = l.Bottom - l.Top;
+  const auto row = [&](long double v) { return l.Bottom - ToPixel(rows * v / l.Highest); };
+  // A gap of a pixel between bars wide enough to spare it.
+  const int gap = l.BarWidth > 3 ? 1 : 0;
+  for (int i = 0; i < bars; ++i) {
+    const int left = l.Left + i * l.BarWidth;
+    l.Bars.push_back({left, left + l.BarWidth - gap, row(runs[static_cast<std::size_t>(i)])});
+    if (static_cast<std::size_t>(i) < expected.size())
+      l.Expected.push_back(
+          {left + (l.BarWidth - gap) / 2, row(expected[static_cast<std::size_t>(i)])});
+  }
+  return l;
+}
+
+void DrawHistogram(Canvas& canvas, const HistogramLayout& layout, const HistogramColours& colours,
+                   const QString& firstLabel, const QString& lastLabel) {
+  canvas.Erase();
+  if (layout.Bars.empty())
+    return;
+  canvas.SetFillColour(colours.Bars);
+  for (const HistogramLayout::Bar& bar : layout.Bars)
+    canvas.FillRect(bar.Left, bar.Top, bar.Right, layout.Bottom);
+  if (!layout.Expected.empty()) {
+    canvas.SetPenColour(colours.Law);
+    canvas.MoveTo(layout.Expected[0].x, layout.Expected[0].y);
+    for (const HistogramLayout::Point& p : layout.Expected)
+      canvas.LineTo(p.x, p.y);
+    canvas.SetFillColour(colours.Law);
+    for (const HistogramLayout::Point& p : layout.Expected)
+      canvas.FillRect(p.x - 1, p.y - 1, p.x + 2, p.y + 2);
+  }
+  const int right = layout.Bars.back().Right;
+  DrawAxes(canvas, layout.Left, layout.Top, right, layout.Bottom, colours.Ink);
+  canvas.SetTextColour(colours.Ink);
+  canvas.SetFillColour(canvas.Background());
+  const QFontMetrics metrics(canvas.Font());
+  canvas.TextOut(layout.Left, layout.Bottom + 2, firstLabel);
+  canvas.TextOut(std::max(layout.Left, right - metrics.horizontalAdvance(lastLabel)),
+                 layout.Bottom + 2, lastLabel);
+}
+
+int HistogramColumn(const HistogramLayout& layout, long double first, long double width,
+                    long double value) {
+  if (!(width > 0))
+    return layout.Left;
+  return layout.Left + ToPixel((value - first) / width * layout.BarWidth);
+}
+
+}  // namespace kalvor
