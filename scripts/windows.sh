@@ -26,10 +26,10 @@ mkdir -p "$build"
 build=$(cd "$build" && pwd)
 cmake -S package/windows/host -B "$build/host" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build/host" -j"$jobs"
-# Half the window's width at most: 1024 pixels cover the title screen on any
-# screen up to 2048 pixels wide without enlarging the picture.
+# Half the window's width at most: 2048 pixels cover the title screen on any
+# screen up to 4096 pixels wide (a 4K whiteboard) without enlarging the picture.
 sign=$build/host/radiation.png
-QT_QPA_PLATFORM=offscreen "$build/host/svg2png" ui/art/radiation.svg "$sign" 1024
+QT_QPA_PLATFORM=offscreen "$build/host/svg2png" ui/art/radiation.svg "$sign" 2048
 
 "$qt/bin/qt-cmake" -S . -B "$build" -G Ninja \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$repo/scripts/windows/mingw64.cmake" \

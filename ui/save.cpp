@@ -2,11 +2,7 @@
 // and a picture of the simulation screen, each saved under a name the user picks.
 
 #include <QAction>
-#include <QBuffer>
-#include <QDir>
 #include <QFile>
-#include <QFileDialog>
-#include <QImageWriter>
 #include <QPixmap>
 #include <string>
 
@@ -17,35 +13,13 @@
 #include "platform/errorbox.h"
 #include "platform/errors.h"
 #include "platform/textfile.h"
+#include "savefile.h"
 
 namespace kalvor {
 
 namespace {
 
 constexpr char PictureFile[] = "Kalvor.png";
-
-// Qt's own dialog rather than the desktop's, so it looks the same everywhere
-// and a test can fill it in. Its event loop keeps the timer ticking behind it.
-// Empty when cancelled.
-QString AskSaveName(QWidget* parent, const QString& caption, const QString& name,
-                    const QString& filter, const QString& suffix) {
-  QFileDialog dialog(parent, caption, QDir::current().filePath(name), filter);
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setDefaultSuffix(suffix);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-    return {};
-  return dialog.selectedFiles().front();
-}
-
-std::string LocalPath(const QString& name) {
-#ifdef _WIN32
-  return name.toStdString();  // UTF-8, as the platform layer takes a Windows name
-#else
-  return QFile::encodeName(name).toStdString();
-#endif
-}
 
 std::string Utf8(const std::string& cp1250) {
   return FromCp1250(cp1250).toUtf8().toStdString();
@@ -80,14 +54,7 @@ void TForm1::Zapiszobraz1Click() {
                   QStringLiteral("Obrazy PNG (*.png)"), QStringLiteral("png"));
   if (name.isEmpty())
     return;
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter writer(&buffer, "png");
-  if (!writer.write(picture))
-    throw Error(ToCp1250(writer.errorString()));
-  buffer.close();
-  ReplaceFile(LocalPath(name), std::string_view(bytes.constData(), bytes.size()));
+  ReplaceFile(LocalPath(name), PngBytes(picture));
 }
 
 }  // namespace kalvor

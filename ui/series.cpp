@@ -1,7 +1,6 @@
 #include "series.h"
 
 #include <QAccessible>
-#include <QBuffer>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -9,11 +8,9 @@
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QImageWriter>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +38,7 @@
 #include "platform/errorbox.h"
 #include "platform/errors.h"
 #include "platform/textfile.h"
+#include "savefile.h"
 #include "views/series.h"
 
 namespace kalvor {
@@ -56,18 +54,6 @@ QString Num(const std::string& text) {
 
 QString Percent(long double share) {
   return Num(FixedText(100 * share, 1)) + QStringLiteral(" %");
-}
-
-QString AskSaveName(QWidget* parent, const QString& caption, const QString& name,
-                    const QString& filter, const QString& suffix) {
-  QFileDialog dialog(parent, caption, QDir::current().filePath(name), filter);
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setDefaultSuffix(suffix);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-    return {};
-  return dialog.selectedFiles().front();
 }
 
 QString Caption(const p& species) {
@@ -481,7 +467,7 @@ void SeriesWindow::SaveSeries() {
                   QStringLiteral("Pliki CSV (*.csv)"), QStringLiteral("csv"));
   if (name.isEmpty())
     return;
-  ReplaceFile(QFile::encodeName(name).toStdString(), text);
+  ReplaceFile(LocalPath(name), text);
 }
 
 void SeriesWindow::SavePicture() {
@@ -491,15 +477,7 @@ void SeriesWindow::SavePicture() {
                   QStringLiteral("Obrazy PNG (*.png)"), QStringLiteral("png"));
   if (name.isEmpty())
     return;
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter writer(&buffer, "png");
-  if (!writer.write(picture))
-    throw Error(ToCp1250(writer.errorString()));
-  buffer.close();
-  ReplaceFile(QFile::encodeName(name).toStdString(),
-              std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  ReplaceFile(LocalPath(name), PngBytes(picture));
 }
 
 void SeriesWindow::WaitForSeries() {

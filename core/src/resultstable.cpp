@@ -8,7 +8,6 @@ namespace kalvor {
 
 namespace {
 
-constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
 constexpr char Separator = ';';
 constexpr char LineEnd[] = "\r\n";
 
@@ -27,7 +26,9 @@ std::string Field(const std::string& text) {
   return quoted;
 }
 
-void AppendRow(std::string& out, const std::array<std::string, 1 + 2 * MaxSpecies>& fields) {
+}  // namespace
+
+void AppendCsvRow(std::string& out, const std::vector<std::string>& fields) {
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i > 0)
       out += Separator;
@@ -35,8 +36,6 @@ void AppendRow(std::string& out, const std::array<std::string, 1 + 2 * MaxSpecie
   }
   out += LineEnd;
 }
-
-}  // namespace
 
 std::string SpeciesCaption(const p& species) {
   return species.Symbol.empty() ? species.Name : species.Name + " " + species.Symbol;
@@ -52,14 +51,14 @@ std::string SpeciesLabelText(const p& species) {
 
 std::string ResultsTable(const Simulation& sim, const ResultsHeader& header,
                          const ExpectedCountsFunction& expected) {
-  std::string out = ByteOrderMark;
+  std::string out = CsvByteOrderMark;
   std::array<std::string, 1 + 2 * MaxSpecies> fields;
   fields[0] = "Czas [" + header.TimeUnit + "]";
   for (std::size_t k = 0; k < MaxSpecies; ++k) {
     fields[1 + k] = header.Species[k];
     fields[1 + MaxSpecies + k] = header.Species[k] + " (teoria)";
   }
-  AppendRow(out, fields);
+  AppendCsvRow(out, {fields.begin(), fields.end()});
   for (std::int32_t i = 0; i <= sim.StepIndex; ++i) {
     const Sample& s = sim.History[static_cast<std::size_t>(i)];
     const std::array<long double, MaxSpecies> theory = expected(s.Time);
@@ -68,7 +67,7 @@ std::string ResultsTable(const Simulation& sim, const ResultsHeader& header,
       fields[1 + k] = IntToText(s.Counts[k]);
       fields[1 + MaxSpecies + k] = FixedText(theory[k], 3);
     }
-    AppendRow(out, fields);
+    AppendCsvRow(out, {fields.begin(), fields.end()});
   }
   return out;
 }

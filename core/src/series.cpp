@@ -1,5 +1,7 @@
 #include "core/series.h"
 
+#include "core/resultstable.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -307,35 +309,10 @@ ValueFigures FiguresOfValues(const std::vector<long double>& values) {
   return f;
 }
 
-namespace {
-
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(";\"\r\n") == std::string::npos)
-    return text;
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"')
-      quoted += '"';
-    quoted += c;
-  }
-  return quoted + '"';
-}
-
-void AppendCsvRow(std::string& out, const std::vector<std::string>& fields) {
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0)
-      out += ';';
-    out += CsvField(fields[i]);
-  }
-  out += "\r\n";
-}
-
-}  // namespace
-
 std::string SeriesTable(const SeriesResult& result,
                         const std::array<std::string, MaxSpecies>& species,
                         const std::string& timeUnit) {
-  std::string out = "\xEF\xBB\xBF";
+  std::string out = CsvByteOrderMark;
   std::vector<std::string> fields = {"Nr", "Ziarno"};
   for (const std::string& name : species)
     fields.push_back(name);

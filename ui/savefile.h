@@ -1,0 +1,27 @@
+#pragma once
+
+// What the save items of both windows share: Qt's own file dialog, the path
+// the platform layer takes, and a picture as PNG bytes.
+
+#include <QString>
+#include <string>
+
+class QImage;
+class QWidget;
+
+namespace kalvor {
+
+// Qt's own dialog rather than the desktop's, so it looks the same everywhere
+// and a test can fill it in. Its event loop keeps the timer ticking behind it.
+// Starts in the working folder with `name`; empty when cancelled.
+QString AskSaveName(QWidget* parent, const QString& caption, const QString& name,
+                    const QString& filter, const QString& suffix);
+
+// The dialog's name as the platform layer opens it: UTF-8 on Windows, the
+// file system's own bytes elsewhere.
+std::string LocalPath(const QString& name);
+
+// The picture as PNG; throws Error when it cannot be encoded.
+std::string PngBytes(const QImage& picture);
+
+}  // namespace kalvor
