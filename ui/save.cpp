@@ -38,23 +38,13 @@ void TForm1::Zapiszwyniki1Click() {
   const SpeciesTableType table = sim_.SpeciesTable;
   const std::string text =
       ResultsTable(sim_, header, [&table](long double t) { return ExpectedCounts(table, t); });
-  const QString name =
-      AskSaveName(this, QStringLiteral("Zapisz wyniki"), QString::fromLatin1(ResultsTableFile),
-                  QStringLiteral("Pliki CSV (*.csv)"), QStringLiteral("csv"));
-  if (name.isEmpty())
-    return;
-  ReplaceFile(LocalPath(name), text);
+  SaveCsvAs(this, QStringLiteral("Zapisz wyniki"), ResultsTableFile, text);
 }
 
 void TForm1::Zapiszobraz1Click() {
   // Taken before the dialog covers anything; the menu bar is not part of it.
   const QImage picture = WindowCanvas->grab().toImage();
-  const QString name =
-      AskSaveName(this, QStringLiteral("Zapisz obraz"), QString::fromLatin1(PictureFile),
-                  QStringLiteral("Obrazy PNG (*.png)"), QStringLiteral("png"));
-  if (name.isEmpty())
-    return;
-  ReplaceFile(LocalPath(name), PngBytes(picture));
+  SavePngAs(this, QStringLiteral("Zapisz obraz"), PictureFile, picture);
 }
 
 }  // namespace kalvor

@@ -9,6 +9,7 @@
 
 #include "platform/codepage.h"
 #include "platform/errors.h"
+#include "platform/textfile.h"
 
 namespace kalvor {
 
@@ -41,6 +42,20 @@ std::string PngBytes(const QImage& picture) {
     throw Error(ToCp1250(writer.errorString()));
   buffer.close();
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+void SaveCsvAs(QWidget* parent, const QString& caption, const char* name, const std::string& text) {
+  const QString chosen = AskSaveName(parent, caption, QString::fromLatin1(name),
+                                     QStringLiteral("Pliki CSV (*.csv)"), QStringLiteral("csv"));
+  if (!chosen.isEmpty())
+    ReplaceFile(LocalPath(chosen), text);
+}
+
+void SavePngAs(QWidget* parent, const QString& caption, const char* name, const QImage& picture) {
+  const QString chosen = AskSaveName(parent, caption, QString::fromLatin1(name),
+                                     QStringLiteral("Obrazy PNG (*.png)"), QStringLiteral("png"));
+  if (!chosen.isEmpty())
+    ReplaceFile(LocalPath(chosen), PngBytes(picture));
 }
 
 }  // namespace kalvor

@@ -24,4 +24,9 @@ std::string LocalPath(const QString& name);
 // The picture as PNG; throws Error when it cannot be encoded.
 std::string PngBytes(const QImage& picture);
 
+// Asks for a name (starting with `name` in the working folder) and writes the
+// bytes there through the safe replace; nothing when cancelled. Throws Error.
+void SaveCsvAs(QWidget* parent, const QString& caption, const char* name, const std::string& text);
+void SavePngAs(QWidget* parent, const QString& caption, const char* name, const QImage& picture);
+
 }  // namespace kalvor

@@ -462,22 +462,12 @@ void SeriesWindow::SaveSeries() {
     species[k] = Caption(resultSetup_.SpeciesTable[k]).toUtf8().toStdString();
   const std::string text = SeriesTable(
       *result_, species, FromCp1250(resultSetup_.SpeciesTable[0].Unit).toUtf8().toStdString());
-  const QString name =
-      AskSaveName(this, QStringLiteral("Zapisz serię"), QString::fromLatin1(SeriesTableFile),
-                  QStringLiteral("Pliki CSV (*.csv)"), QStringLiteral("csv"));
-  if (name.isEmpty())
-    return;
-  ReplaceFile(LocalPath(name), text);
+  SaveCsvAs(this, QStringLiteral("Zapisz serię"), SeriesTableFile, text);
 }
 
 void SeriesWindow::SavePicture() {
   const QImage picture = grab().toImage();
-  const QString name =
-      AskSaveName(this, QStringLiteral("Zapisz obraz"), QString::fromLatin1(PictureFile),
-                  QStringLiteral("Obrazy PNG (*.png)"), QStringLiteral("png"));
-  if (name.isEmpty())
-    return;
-  ReplaceFile(LocalPath(name), PngBytes(picture));
+  SavePngAs(this, QStringLiteral("Zapisz obraz"), PictureFile, picture);
 }
 
 void SeriesWindow::WaitForSeries() {
