@@ -26,13 +26,11 @@ void PeakMemory(benchmark::State& state) {
     W(*form).TrackBar1->setValue(1);
     form->Regresjaliniowa2Click();
     form->Start1Click();
-    W(*form).Timer1->stop();  // the ticks are called here, not by the clock
-    for (int tick = 0; tick < LongRunTicks; ++tick) {
+        for (int tick = 0; tick < LongRunTicks; ++tick) {
       form->Timer1Timer();
       ProcessEvents();
       if (W(*form).Dalej1->isVisible()) {
         form->Dalej1Click();
-        W(*form).Timer1->stop();
       }
     }
     state.counters["samples"] = form->simulation().StepIndex + 1;

@@ -56,13 +56,11 @@ Prepared& PreparedWindow(const Size& size, bool random) {
   UseCountingClock(Form1Access::Sim(form));
   SeedRandomDecay(Form1Access::Sim(form), 1);
   form.Start1Click();
-  W(form).Timer1->stop();  // the ticks are called here, not by the clock
-  while (form.simulation().StepIndex < size.samples - 2) {
+    while (form.simulation().StepIndex < size.samples - 2) {
     form.Timer1Timer();
     ProcessEvents();
     if (W(form).Dalej1->isVisible()) {
       form.Dalej1Click();
-      W(form).Timer1->stop();
     }
   }
   prepared.before = form.simulation();

@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/ticker.h"
+
 namespace kalvor::bench {
 
 namespace {
@@ -101,6 +103,7 @@ int RunOffscreen(int argc, char** argv) {
   StartedAt = std::chrono::steady_clock::now();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  Ticker::DriveByHand(true);  // the benchmarks tick themselves
   QTemporaryDir folder;
   if (!folder.isValid() || !QDir::setCurrent(folder.path())) {
     std::fputs("no temporary working folder\n", stderr);

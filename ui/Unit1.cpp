@@ -15,7 +15,6 @@
 #ifndef KALVOR_TITLE_PICTURE_PNG
 #include <QSvgWidget>
 #endif
-#include <QTimer>
 #include <algorithm>
 #include <memory>
 
@@ -31,6 +30,7 @@
 #include "platform/desktopcolours.h"
 #include "platform/errorbox.h"
 #include "platform/fonts.h"
+#include "platform/ticker.h"
 #include "series.h"
 #include "texts.h"
 #include "views/grid.h"
@@ -101,13 +101,14 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Kalvor"));
   readDecimalSeparator();
+  session_.Subscribe([this](const Changes& changes) { showChanges(changes); });
   BuildControls();
   growth_ = std::make_unique<WindowGrowth>(this, WindowCanvas);
   BuildMenus();
   FormCreate();
   BuildAccessibility();
   showTexts();
-  showState(run_);
+  showState(false);
   if (const QScreen* screen = this->screen())
     move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
@@ -223,10 +224,10 @@ void TForm1::BuildControls() {
   connect(TrackBar1, &QSlider::valueChanged, this, guarded(&TForm1::TrackBar1Change));
   TrackBar1->installEventFilter(this);  // gives up the focus when hidden
 
-  Timer1 = new QTimer(this);
+  Timer1 = new Ticker(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(300);
-  connect(Timer1, &QTimer::timeout, this, guarded(&TForm1::Timer1Timer));
+  Timer1->OnTick = guarded(&TForm1::Timer1Timer);
 
   WindowCanvas->OnRepaint = [this] { Guard(this, [&] { paintWindow(); }); };
   // An erased chart area gets the window's paint handler, then its own. Of the
@@ -260,7 +261,7 @@ void TForm1::applyDesktopColours() {
       ToQColor(ReadableOn(colours.Face, Rgb(0, 0, 255),
                           FromQColor(palette().color(QPalette::Active, QPalette::Link)))));
   ListBox1->setPalette(list);
-  if (HalfLifeLabels[0] && ShownIn(run_).Simulation)
+  if (HalfLifeLabels[0] && ShownIn(run()).Simulation)
     showSpeciesNames();
   invalidateWindow();
 }
@@ -274,7 +275,6 @@ void TForm1::FormCreate() {
     layout()->setGeometry(rect());
     layoutControls();
     placeTitle();
-    SetSpeciesColours(sim_);
 
     // A catalogue error is reported here and the window is built in full all the
     // same; the list keeps the entries read before the error.
@@ -291,16 +291,15 @@ void TForm1::FormCreate() {
     // first row current, drawn as if chosen, as soon as it gets the focus.
     ListBox1->setCurrentIndex(QModelIndex());
 
-    ResetGrid(sim_);
     HalfLifeLabels = {p1, p2, p3, p4};
     CountLabels = {p5, p6, p7, p8};
-    sim_.StepIndex = 0;
     chart_.RegressionLine = {};
   });
 }
 
 void TForm1::layoutControls() {
   PaintBox1->resize(ClientWidth() - PaintBox1->x() - 5, ClientHeight() - PaintBox1->y() - 5);
+  session_.SetPlotColumns(PlotColumns(PaintBox1->width()));
   const int half = WindowWidth() / 2;
   Image1->resize(half, half);
   Image2->setGeometry(Image1->x() + Image1->width(), Image2->y(), half, Image1->width());
@@ -314,27 +313,25 @@ void TForm1::FormResize() {
   layoutControls();
   placeTitle();
   ListBox1->move(WindowWidth() / 2 - ListBox1->width() / 2, ListBox1->y());
-  computeTimeStep();
-  stepHint();
   paintWindow();
 }
 
 // What is drawn on a canvas reaches the screen by itself (the canvas schedules
 // its widget's update), so nothing here calls update().
 void TForm1::paintWindow() {
-  DrawGrid(WindowCanvas->canvas(), sim_, SimulationShown(run_), grid_);
+  DrawGrid(WindowCanvas->canvas(), sim(), SimulationShown(run()), grid_);
   paintChart();
 }
 
 void TForm1::paintChart() {
   DrawAxes(PaintBox1->canvas(), chart_);
-  DrawScale(PaintBox1->canvas(), chart_, sim_.EndTime);
-  DrawChart(PaintBox1->canvas(), sim_, chart_);
+  DrawScale(PaintBox1->canvas(), chart_, sim().EndTime);
+  DrawChart(PaintBox1->canvas(), sim(), chart_);
   viewsChanged();
 }
 
 void TForm1::drawChart() {
-  DrawChart(PaintBox1->canvas(), sim_, chart_);
+  DrawChart(PaintBox1->canvas(), sim(), chart_);
   viewsChanged();
 }
 
@@ -373,13 +370,13 @@ void TForm1::placeTitle() {
 
 // The pictures make room for the chain list while it is shown.
 void TForm1::placePictures() {
-  const int below = ShownIn(run_).ChainList ? ListBox1->height() : 0;
+  const int below = ShownIn(run()).ChainList ? ListBox1->height() : 0;
   Image1->move(Image1->x(), ImagesTop + below);
   Image2->move(Image2->x(), SignTop + below);
 }
 
 void TForm1::Zestawy2Click() {
-  setState(ToggleChainList(run_));
+  session_.ToggleChainList();
   ListBox1->move(WindowWidth() / 2 - ListBox1->width() / 2, ListBox1->y());
   if (!ListBox1->isHidden())
     focusChainList();
@@ -387,7 +384,7 @@ void TForm1::Zestawy2Click() {
 
 // Their texts, colours and places for the chain chosen; shown with the simulation screen.
 void TForm1::showSpeciesLabels() {
-  for (int i = 0; i < sim_.SpeciesCount; ++i)
+  for (int i = 0; i < sim().SpeciesCount; ++i)
     SetLabelText(CountLabels[static_cast<std::size_t>(i)], {});
   showSpeciesNames();
   SetLabelText(p9, {});
@@ -397,29 +394,25 @@ void TForm1::showSpeciesLabels() {
 void TForm1::showSpeciesNames() {
   const ColourWord face = ColoursOf(palette()).Face;
   int widest = 0;
-  for (int i = 0; i < sim_.SpeciesCount; ++i) {
-    const p& species = sim_.SpeciesTable[static_cast<std::size_t>(i)];
+  for (int i = 0; i < sim().SpeciesCount; ++i) {
+    const p& species = sim().SpeciesTable[static_cast<std::size_t>(i)];
     QLabel* halfLife = HalfLifeLabels[static_cast<std::size_t>(i)];
     QLabel* count = CountLabels[static_cast<std::size_t>(i)];
     // The atoms keep the species' colour; its text takes a tint that reads on the face.
-    const ColourWord ink = ReadableTint(sim_.SpeciesColour[static_cast<std::size_t>(i)], face);
+    const ColourWord ink = ReadableTint(sim().SpeciesColour[static_cast<std::size_t>(i)], face);
     SetTextColour(halfLife, ink);
     SetTextColour(count, ink);
     SetLabelText(halfLife, QString::fromStdString(ShownLabelText(species)));
     widest = std::max(widest, halfLife->width());
   }
-  for (int i = 0; i < sim_.SpeciesCount; ++i) {
+  for (int i = 0; i < sim().SpeciesCount; ++i) {
     QLabel* count = CountLabels[static_cast<std::size_t>(i)];
     count->move(p1->x() + widest + 10, count->y());
   }
 }
 
-void TForm1::computeTimeStep() {
-  ComputeTimeStep(sim_, TrackBar1->value(), PlotColumns(PaintBox1->width()));
-}
-
 void TForm1::stepHint() {
-  TrackBar1->setToolTip(QString::fromStdString(StepHintText(sim_)));
+  TrackBar1->setToolTip(QString::fromStdString(StepHintText(sim())));
 }
 
 void TForm1::readDecimalSeparator() {

@@ -4,8 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/runstate.h"
-#include "core/simulation.h"
+#include "core/session.h"
 #include "platform/canvaswidget.h"
 #include "platform/language.h"
 #include "views/chart.h"
@@ -39,8 +38,10 @@ class TForm1 : public QMainWindow, private Form1Widgets {
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
 
-  const RunState& runState() const { return run_; }
-  const Simulation& simulation() const { return sim_; }
+  const RunState& runState() const { return session_.State(); }
+  const Simulation& simulation() const { return session_.Sim(); }
+  // Everything that follows the run subscribes here.
+  Session& session() { return session_; }
 
   // The client area: width and height of the central widget.
   int ClientWidth() const;
@@ -91,9 +92,12 @@ class TForm1 : public QMainWindow, private Form1Widgets {
   // Runs a command as its connection does: what it throws goes to the error box.
   std::function<void()> guarded(void (TForm1::*command)());
 
-  // The one place where the widgets are made to show the run's state.
-  void setState(const RunState& next);
-  void showState(const RunState& before);
+  // The one place where the widgets are made to show what the session changed.
+  void showChanges(const Changes& changes);
+  void showState(bool restart);
+  void showResultsItems();
+  const Simulation& sim() const { return session_.Sim(); }
+  const RunState& run() const { return session_.State(); }
 
   void nameChainEntries();
   void nameParts();
@@ -110,7 +114,6 @@ class TForm1 : public QMainWindow, private Form1Widgets {
   void showTexts();
   void showEntries();
   void showCounts();
-  void computeTimeStep();
   void stepHint();
   void paintWindow();
   void paintChart();
@@ -126,8 +129,7 @@ class TForm1 : public QMainWindow, private Form1Widgets {
   int shownLabelsWidth() const;
   int selectedEntry() const;
 
-  RunState run_;
-  Simulation sim_;
+  Session session_;
   ChartState chart_;
   GridCache grid_;
   std::vector<std::string> catalogueLines_;  // the list's lines, for their shown entries
@@ -139,7 +141,7 @@ class TForm1 : public QMainWindow, private Form1Widgets {
 // The narrow way in for tests and benchmarks.
 struct Form1Access {
   static const Form1Widgets& Widgets(const TForm1& form) { return form; }
-  static Simulation& Sim(TForm1& form) { return form.sim_; }
+  static Simulation& Sim(TForm1& form) { return form.session_.MutableSim(); }
   static const ChartState& Chart(const TForm1& form) { return form.chart_; }
   static SeriesWindow* Series(const TForm1& form) { return form.series_; }
 };

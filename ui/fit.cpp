@@ -14,7 +14,7 @@ namespace kalvor {
 
 int TForm1::labelsWidthForRun() const {
   int need = 0;
-  for (int k = 0; k < sim_.SpeciesCount; ++k) {
+  for (int k = 0; k < sim().SpeciesCount; ++k) {
     const QLabel* halfLife = HalfLifeLabels[static_cast<std::size_t>(k)];
     const QLabel* count = CountLabels[static_cast<std::size_t>(k)];
     need = std::max(need, halfLife->x() + halfLife->width());
@@ -22,10 +22,10 @@ int TForm1::labelsWidthForRun() const {
   }
   // The run pauses at the first time past its end, at most one step later; the
   // longest step is the slider's last position on the chart as it is now.
-  Simulation at = sim_;
-  const long double end = sim_.EndTime;
+  Simulation at = sim();
+  const long double end = sim().EndTime;
   const long double step =
-      TrackBar1->maximum() * end / std::max(PlotColumns(PaintBox1->width()), 1);
+      TrackBar1->maximum() * end / std::max(session_.Settings().PlotColumns, 1);
   for (long double t : {end, end + step}) {
     if (!std::isfinite(t))
       continue;

@@ -7,13 +7,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTimer>
 #include <functional>
 
 #include "Unit1.h"
 #include "Unit2.h"
 #include "language.h"
 #include "platform/errorbox.h"
+#include "platform/ticker.h"
 #include "series.h"
 #include "texts.h"
 
@@ -179,57 +179,43 @@ void TForm1::BuildMenus() {
 }
 
 void TForm1::Liniowy1Click() {
-  setState(SetLinear(run_, true));
-  if (!PaintBox1->isHidden())
-    redrawChart();
+  session_.SetLinear(true);
 }
 
 void TForm1::Logarytmiczny1Click() {
-  setState(SetLinear(run_, false));
-  if (!PaintBox1->isHidden())
-    redrawChart();
+  session_.SetLinear(false);
 }
 
 void TForm1::Punkty2Click() {
-  setState(SetPoints(run_, true));
-  redrawChart();
+  session_.SetPoints(true);
 }
 
 void TForm1::Linia2Click() {
-  setState(SetPoints(run_, false));
-  redrawChart();
+  session_.SetPoints(false);
 }
 
 void TForm1::Regresjaliniowa2Click() {
-  setState(ToggleRegression(run_));
-  invalidateChart();
+  session_.ToggleRegression();
 }
 
-// Read by the next tick; the model itself notices the switch and draws fresh
-// decay times, so nothing else changes here.
+// Read by the next tick.
 void TForm1::Rozpadlosowy2Click() {
-  setState(ToggleRandomModel(run_));
+  session_.ToggleRandomModel();
 }
 
 // One window for the whole program; it takes the chain and the times when a series starts.
 void TForm1::Seriapomiarow1Click() {
-  if (!series_) {
-    SeriesSource source;
-    source.Sim = [this]() -> const Simulation& { return sim_; };
-    source.Linear = [this] { return run_.Chart.Linear; };
-    series_ = new SeriesWindow(std::move(source), this);
-  }
+  if (!series_)
+    series_ = new SeriesWindow(session_, this);
   series_->Open();
 }
 
 void TForm1::Krzyweteoretyczne1Click() {
-  setState(ToggleTheoryCurves(run_));
-  invalidateChart();
+  session_.ToggleTheoryCurves();
 }
 
 void TForm1::Podziaka1Click() {
-  setState(ToggleScale(run_));
-  invalidateChart();
+  session_.ToggleScale();
 }
 
 void TForm1::Opisrozpadu1Click() {

@@ -1,19 +1,18 @@
-// Run control of the main window: each command changes the simulation through
-// runcontrol and the run's state through its command function, and the window
-// then shows the new state in one place, showState.
+// Run control of the main window: each command goes to the session, which
+// changes the run's state and the simulation together, and the window shows
+// what it reports changed in one place, showChanges.
 
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
 #include <QSlider>
-#include <QTimer>
 
 #include "Unit1.h"
 #include "catalogue/catalogue.h"
-#include "core/randomdecay.h"
 #include "core/runcontrol.h"
 #include "growth.h"
 #include "platform/codepage.h"
+#include "platform/ticker.h"
 #include "views/grid.h"
 
 namespace kalvor {
@@ -33,15 +32,54 @@ void CheckPair(QAction* main, QAction* twin, bool checked) {
 
 }  // namespace
 
-void TForm1::setState(const RunState& next) {
-  const RunState before = run_;
-  run_ = next;
-  showState(before);
+// What the session changed, on the screen, in the order the screen needs it.
+void TForm1::showChanges(const Changes& c) {
+  if (c.Phase || c.Items || c.Restart)
+    showState(c.Restart);
+  if (c.Chain) {
+    showSpeciesLabels();
+    paintWindow();
+  }
+  if (c.Counts) {
+    showCounts();
+    showResultsItems();
+  }
+  if (c.TimeStep)
+    stepHint();
+  if (c.Chain) {
+    p9->setText(QString::fromStdString(TimeText(sim(), " ")));
+    p9->adjustSize();
+  }
+  if (c.Grow)
+    growth_->GrowTo(labelsWidthForRun());
+  else if (c.Counts)
+    growth_->GrowTo(shownLabelsWidth());
+  switch (c.Chart) {
+    case ChartRedraw::None:
+      break;
+    case ChartRedraw::Step:
+      DrawChartStep(PaintBox1->canvas(), sim(), chart_);
+      break;
+    case ChartRedraw::Erase:
+      invalidateChart();
+      break;
+    case ChartRedraw::Redraw:
+      // Only where the chart is shown; a hidden one is drawn when it comes back.
+      redrawChart();
+      break;
+  }
+  if (c.Counts)
+    DrawGridChanges(WindowCanvas->canvas(), sim(), SimulationShown(run()), grid_);
+  if (c.Ended) {
+    invalidateWindow();
+    growth_->Undo();
+    placeTitle();
+  }
 }
 
-void TForm1::showState(const RunState& before) {
-  const Shown shown = ShownIn(run_);
-  chart_.Settings = run_.Chart;
+void TForm1::showState(bool restart) {
+  const Shown shown = ShownIn(run());
+  chart_.Settings = run().Chart;
   chart_.ChartShown = shown.Simulation;
   chart_.AreaVisible = shown.Simulation;
 
@@ -54,11 +92,9 @@ void TForm1::showState(const RunState& before) {
   ShowPair(Seriapomiarow1, Seriapomiarow2, shown.Simulation);
   ShowPair(Zapiszwyniki1, Zapiszwyniki2, shown.Simulation);
   ShowPair(Zapiszobraz1, Zapiszobraz2, shown.Simulation);
-  // Results only once the run has a step.
-  Zapiszwyniki1->setEnabled(sim_.StepIndex >= 1);
-  Zapiszwyniki2->setEnabled(sim_.StepIndex >= 1);
+  showResultsItems();
 
-  const ChartSettings& chart = run_.Chart;
+  const ChartSettings& chart = run().Chart;
   CheckPair(Liniowy1, Liniowy2, chart.Linear);
   CheckPair(Logarytmiczny1, Logarytmiczny2, !chart.Linear);
   CheckPair(Punkty2, Punkty1, chart.Points);
@@ -66,11 +102,11 @@ void TForm1::showState(const RunState& before) {
   CheckPair(Regresjaliniowa2, Regresjaliniowa1, chart.Regression);
   CheckPair(Krzyweteoretyczne1, Krzyweteoretyczne2, chart.TheoryCurves);
   CheckPair(Podziaka1, Podziaka2, chart.Scale);
-  CheckPair(Rozpadlosowy2, Rozpadlosowy1, run_.RandomModel);
+  CheckPair(Rozpadlosowy2, Rozpadlosowy1, run().RandomModel);
 
   if (!shown.Timer)
     Timer1->stop();
-  else if (!Timer1->isActive() || run_.Starts != before.Starts)
+  else if (!Timer1->isActive() || restart)
     Timer1->start();  // a new start begins a whole interval
 
   ListBox1->setVisible(shown.ChainList);
@@ -78,7 +114,7 @@ void TForm1::showState(const RunState& before) {
   Image2->setVisible(shown.TitleScreen);
   for (QLabel* label : TitleLabels)
     label->setVisible(shown.TitleScreen);
-  for (int k = 0; k < sim_.SpeciesCount; ++k) {
+  for (int k = 0; k < sim().SpeciesCount; ++k) {
     HalfLifeLabels[static_cast<std::size_t>(k)]->setVisible(shown.Simulation);
     CountLabels[static_cast<std::size_t>(k)]->setVisible(shown.Simulation);
   }
@@ -89,81 +125,56 @@ void TForm1::showState(const RunState& before) {
   placeTitle();
 }
 
+// Results only once the run has a step.
+void TForm1::showResultsItems() {
+  Zapiszwyniki1->setEnabled(sim().StepIndex >= 1);
+  Zapiszwyniki2->setEnabled(sim().StepIndex >= 1);
+}
+
 void TForm1::ListBox1DblClick() {
   const int index = selectedEntry();
-  if (index < 0)
+  if (index < 0 || !session_.Offers(Command::ChooseChain))
     return;  // nothing chosen yet: not an error
-  ParseChain(index, sim_.SpeciesTable);
-  setState(ChooseChain(run_));
-  showSpeciesLabels();
-  paintWindow();
-  SelectChainTimes(sim_, TrackBar1->value(), PlotColumns(PaintBox1->width()));
-  stepHint();
-  p9->setText(QString::fromStdString(TimeText(sim_, " ")));
-  p9->adjustSize();
-  growth_->GrowTo(labelsWidthForRun());
+  // Parsed aside: an entry that fails leaves the chain as it was.
+  SpeciesTableType table = sim().SpeciesTable;
+  ParseChain(index, table);
+  session_.ChooseChain(table);
 }
 
 void TForm1::Start1Click() {
-  StartRun(sim_, TrackBar1->value(), PlotColumns(PaintBox1->width()));
-  invalidateChart();
-  setState(Start(run_));
-  stepHint();
+  session_.Start();
 }
 
 void TForm1::Koniec1Click() {
-  setState(Stop(run_));
+  session_.Stop();
 }
 
 void TForm1::Dalej1Click() {
-  setState(Continue(run_));
-  if (ContinueRun(sim_, TrackBar1->value(), PlotColumns(PaintBox1->width()))) {
-    growth_->GrowTo(labelsWidthForRun());
-    stepHint();
-    invalidateChart();
-    drawChart();
-  }
+  session_.Continue();
 }
 
 void TForm1::Koniec2Click() {
-  EndRun(sim_);
-  setState(End(run_));
-  invalidateWindow();
-  growth_->Undo();
-  placeTitle();
+  session_.End();
 }
 
 void TForm1::showCounts() {
-  const auto& counts = sim_.History[static_cast<std::size_t>(sim_.StepIndex)].Counts;
-  for (int k = 0; k < sim_.SpeciesCount; ++k) {
+  const auto& counts = sim().History[static_cast<std::size_t>(sim().StepIndex)].Counts;
+  for (int k = 0; k < sim().SpeciesCount; ++k) {
     QLabel* label = CountLabels[static_cast<std::size_t>(k)];
     label->setText(FromCp1250(CountText(counts[static_cast<std::size_t>(k)])));
     label->adjustSize();
   }
-  p9->setText(QString::fromStdString(TimeText(sim_, "_")));
+  p9->setText(QString::fromStdString(TimeText(sim(), "_")));
   p9->adjustSize();
 }
 
 void TForm1::Timer1Timer() {
-  if (run_.RandomModel) {
-    RandomDecayStep(sim_);
-  } else {
-    DecayStep(sim_);
-  }
-  showCounts();
-  growth_->GrowTo(shownLabelsWidth());
-  DrawChartStep(PaintBox1->canvas(), sim_, chart_);
-  viewsChanged();
-  DrawGridChanges(WindowCanvas->canvas(), sim_, SimulationShown(run_), grid_);
-  const bool wasRunning = run_.phase == Phase::Running;
-  setState(Tick(run_, PastEnd(sim_)));
-  if (wasRunning && run_.phase == Phase::Paused)
-    WriteResults(sim_);  // a failure is reported with the run already paused
+  if (session_.Tick().ResultsDue)
+    WriteResults(sim());  // a failure is reported with the run already paused
 }
 
 void TForm1::TrackBar1Change() {
-  computeTimeStep();
-  stepHint();
+  session_.SetSlider(TrackBar1->value());
 }
 
 }  // namespace kalvor

@@ -28,16 +28,16 @@ std::string Utf8(const std::string& cp1250) {
 }  // namespace
 
 void TForm1::Zapiszwyniki1Click() {
-  if (sim_.StepIndex < 1)
+  if (sim().StepIndex < 1)
     return;
   // The history as it stands now; ticks behind the dialog do not change the file.
   ResultsHeader header;
-  header.TimeUnit = Utf8(sim_.SpeciesTable[0].Unit);
+  header.TimeUnit = Utf8(sim().SpeciesTable[0].Unit);
   for (std::size_t k = 0; k < MaxSpecies; ++k)
-    header.Species[k] = Utf8(SpeciesCaption(sim_.SpeciesTable[k]));
-  const SpeciesTableType table = sim_.SpeciesTable;
+    header.Species[k] = Utf8(SpeciesCaption(sim().SpeciesTable[k]));
+  const SpeciesTableType table = sim().SpeciesTable;
   const std::string text =
-      ResultsTable(sim_, header, [&table](long double t) { return ExpectedCounts(table, t); });
+      ResultsTable(sim(), header, [&table](long double t) { return ExpectedCounts(table, t); });
   SaveCsvAs(this, tr("Zapisz wyniki"), ResultsTableFile, text);
 }
 

@@ -29,8 +29,13 @@ void TForm1::BuildAccessibility() {
 
   SetAccessibleRole(PaintBox1, QAccessible::Chart);
   Announce = new Announcements(
-      GridArea, [this] { return GridDescriptionText(sim_); }, PaintBox1,
-      [this] { return ChartDescriptionText(sim_, run_.Chart); }, this);
+      GridArea, [this] { return GridDescriptionText(sim()); }, PaintBox1,
+      [this] { return ChartDescriptionText(sim(), run().Chart); }, this);
+  // After the window has shown a change, so a hidden view stays unread.
+  session_.Subscribe([this](const Changes& changes) {
+    if (changes.Counts || changes.Chain || changes.Items || changes.Phase)
+      Announce->ViewsChanged();
+  });
 }
 
 void TForm1::nameChainEntries() {
@@ -55,8 +60,8 @@ void TForm1::nameParts() {
   nameChainEntries();
 }
 
-// Whatever draws the grid or the chart calls this, so their descriptions say
-// what is on the screen.
+// Whatever draws the grid or the chart outside a command (a paint, a new
+// language, new colours) calls this, so their descriptions say what is on the screen.
 void TForm1::viewsChanged() {
   if (Announce)  // null while the window is still being built
     Announce->ViewsChanged();

@@ -20,8 +20,6 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
-#include <QThread>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <charconv>
 #include <cmath>
@@ -30,7 +28,9 @@
 #include "access.h"
 #include "core/decaylaw.h"
 #include "core/fit.h"
+#include "core/describe.h"
 #include "core/resultstable.h"
+#include "core/session.h"
 #include "core/shown.h"
 #include "numtext/numtext.h"
 #include "platform/canvaswidget.h"
@@ -47,15 +47,26 @@ namespace kalvor {
 
 namespace {
 
-constexpr int PollMs = 50;
 constexpr char PictureFile[] = "Seria.png";
+// The current run's line follows a run no faster than the main window's descriptions.
+constexpr std::int64_t CurrentRunIntervalMs = 500;
+// A slice of a series in the window's own thread: short enough that the windows
+// repaint and "Przerwij" answers between slices.
+constexpr int SliceMs = 40;
+
+bool inSlices = !QT_CONFIG(thread);
+
+std::int64_t SteadyMs() {
+  static QElapsedTimer clock = [] {
+    QElapsedTimer t;
+    t.start();
+    return t;
+  }();
+  return clock.elapsed();
+}
 
 QString Num(const std::string& text) {
   return QString::fromStdString(text);
-}
-
-QString Percent(long double share) {
-  return Num(FixedText(100 * share, 1)) + QStringLiteral(" %");
 }
 
 // As the screen shows a species, in the language of the texts.
@@ -67,74 +78,18 @@ QString Unit(const SpeciesTableType& table) {
   return QString::fromStdString(ShownUnit(table[0].Unit));
 }
 
+QString ShownFigure(long double x) {
+  return Num(Figure(x));
+}
+
 }  // namespace
 
-QString Figure(long double x) {
-  if (!std::isfinite(x))
-    return QStringLiteral("-");
-  const long double magnitude = std::fabs(x);
-  const int digits = magnitude > 0 ? static_cast<int>(std::floor(std::log10(magnitude))) : 0;
-  return Num(FixedText(x, std::clamp(3 - digits, 0, 12)));
+void SeriesWindow::RunInSlices(bool slices) {
+  inSlices = slices;
 }
 
-QString CountFiguresText(const CountFigures& f, const QString& species, const QString& time,
-                         int runs) {
-  const auto fixed = [](long double x) { return Num(FixedText(x, 1)); };
-  return QCoreApplication::translate("kalvor::SeriesWindow",
-                                     "%1 w chwili %2, %n przebiegów:", nullptr, runs)
-             .arg(species, time) +
-         QCoreApplication::translate("kalvor::SeriesWindow",
-                                     "\nśrednia serii %1, odchylenie standardowe %2")
-             .arg(fixed(f.Mean), fixed(f.Deviation)) +
-         QCoreApplication::translate("kalvor::SeriesWindow",
-                                     "\nprawo rozpadu: 3400 p = %1, √(3400 p (1 − p)) = %2")
-             .arg(fixed(f.LawMean), fixed(f.LawDeviation)) +
-         QCoreApplication::translate(
-             "kalvor::SeriesWindow",
-             "\nw granicach jednego odchylenia od prawa: %1 (oczekiwane %2)")
-             .arg(Percent(f.WithinOne), Percent(0.683L)) +
-         QCoreApplication::translate("kalvor::SeriesWindow",
-                                     "\nw granicach dwóch odchyleń od prawa: %1 (oczekiwane %2)")
-             .arg(Percent(f.WithinTwo), Percent(0.954L));
-}
-
-QString HalfLifeFiguresText(const ValueFigures& f, long double chainHalfLife, const QString& unit) {
-  if (f.Count == 0)
-    return QCoreApplication::translate(
-        "kalvor::SeriesWindow",
-        "Okres połowicznego rozpadu z dopasowania: brak przebiegu z prostą.");
-  const QString u = QStringLiteral(" ") + unit;
-  return QCoreApplication::translate(
-             "kalvor::SeriesWindow",
-             "Okres połowicznego rozpadu z dopasowania ln N każdego przebiegu (T = −%1 / a), "
-             "%n przebiegów:",
-             nullptr, f.Count)
-             .arg(Num(FixedText(0.693L, 3))) +
-         QCoreApplication::translate("kalvor::SeriesWindow",
-                                     "\nśrednia %1, odchylenie standardowe %2")
-             .arg(Figure(f.Mean) + u, Figure(f.Deviation) + u) +
-         QCoreApplication::translate("kalvor::SeriesWindow", "\nokres łańcucha: %1")
-             .arg(Figure(chainHalfLife) + u);
-}
-
-QString CurrentRunText(const Simulation& sim) {
-  const QString unit = Unit(sim.SpeciesTable);
-  const Fit fit = FitParent(sim, false);
-  long double se = 0;
-  if (LastSample(sim) < 2 || !fit.ok || !(fit.a < 0) || !SlopeStandardError(sim, fit, false, se))
-    return QCoreApplication::translate(
-        "kalvor::SeriesWindow", "Bieżący przebieg okna głównego: za mało kroków na pomiar okresu.");
-  const long double t = -0.693L / fit.a;
-  // dT = T dA / |a|: the slope's error carried to the half-life.
-  const long double dt = t * se / std::fabs(fit.a);
-  return QCoreApplication::translate("kalvor::SeriesWindow",
-                                     "Bieżący przebieg okna głównego (%n kroków): T = %1 ± %2 %3",
-                                     nullptr, LastSample(sim))
-      .arg(Figure(t), Figure(dt), unit);
-}
-
-SeriesWindow::SeriesWindow(SeriesSource source, QWidget* parent)
-    : QWidget(parent, Qt::Window), source_(std::move(source)) {
+SeriesWindow::SeriesWindow(Session& session, QWidget* parent)
+    : QWidget(parent, Qt::Window), Now(SteadyMs), session_(session) {
   setObjectName(QStringLiteral("SeriaPomiarow"));
   SetAccessibleRole(this, QAccessible::Window);  // a window of its own, as a reader names one
 
@@ -246,9 +201,11 @@ SeriesWindow::SeriesWindow(SeriesSource source, QWidget* parent)
   for (CanvasWidget* c : {band, counts, halfLives})
     c->OnRepaint = [this] { drawPictures(); };
 
-  poll_ = new QTimer(this);
-  poll_->setInterval(PollMs);
-  connect(poll_, &QTimer::timeout, this, [this] { poll(); });
+  // A queued note from the series' threads after each run; dropped with the window.
+  control_.OnRun = [this] {
+    QMetaObject::invokeMethod(this, [this] { progressed(); }, Qt::QueuedConnection);
+  };
+  subscription_ = session.Subscribe([this](const Changes& changes) { sessionChanged(changes); });
 
   applyColours();
   setRunning(false);
@@ -258,13 +215,14 @@ SeriesWindow::SeriesWindow(SeriesSource source, QWidget* parent)
 }
 
 SeriesWindow::~SeriesWindow() {
+  session_.Unsubscribe(subscription_);
   control_.Cancel = true;
   if (worker_.joinable())
     worker_.join();
 }
 
 void SeriesWindow::readChain() {
-  const Simulation& sim = source_.Sim();
+  const Simulation& sim = session_.Sim();
   const int chosen = std::max(0, parts_.Species->currentIndex());
   parts_.Species->blockSignals(true);
   parts_.Species->clear();
@@ -288,11 +246,29 @@ void SeriesWindow::readChain() {
 
 void SeriesWindow::Open() {
   readChain();
-  parts_.CurrentRun->setText(CurrentRunText(source_.Sim()));
+  showCurrentRun();
   show();
   raise();
   activateWindow();
-  poll_->start();
+}
+
+void SeriesWindow::sessionChanged(const Changes& changes) {
+  if (changes.Items && result_ && session_.State().Chart.Linear != shownLinear_)
+    showResult();
+  // What begins or ends a run at once; its steps at most twice a second.
+  const bool atOnce = changes.Phase || changes.Chain || changes.Ended;
+  const bool stepDue =
+      changes.Counts && (!currentShown_ || Now() - currentShownAt_ >= CurrentRunIntervalMs);
+  if (atOnce || stepDue)
+    showCurrentRun();
+}
+
+void SeriesWindow::showCurrentRun() {
+  const QString current = QString::fromStdString(CurrentRunText(session_.Sim()));
+  currentShownAt_ = Now();
+  currentShown_ = true;
+  if (parts_.CurrentRun->text() != current)
+    parts_.CurrentRun->setText(current);
 }
 
 void SeriesWindow::setRunning(bool running) {
@@ -308,7 +284,7 @@ void SeriesWindow::StartSeries() {
   if (Running())
     return;
   readChain();
-  const Simulation& sim = source_.Sim();
+  const Simulation& sim = session_.Sim();
   if (SeriesSteps(sim.TimeStep, sim.EndTime) <= 0 || !(sim.SpeciesTable[0].HalfLife > 0)) {
     // The program's error box, in the language of the texts, which its code page may lack.
     ShowErrorBox(this, tr("Najpierw wybierz zestaw."));
@@ -325,52 +301,78 @@ void SeriesWindow::StartSeries() {
 
   control_.Cancel = false;
   control_.Done = 0;
-  done_ = false;
   pending_.reset();
   parts_.Progress->setRange(0, setup_.Runs);
   parts_.Progress->setValue(0);
+  running_ = true;
   setRunning(true);
   showStatus(Status::Counting);
+  ++generation_;
+  if (inSlices) {
+    slices_ = std::make_unique<SeriesJob>(setup_);
+    QMetaObject::invokeMethod(this, [this, g = generation_] {
+      if (g == generation_)
+        runSlice();
+    }, Qt::QueuedConnection);
+    return;
+  }
   const SeriesSetup setup = setup_;
   worker_ = std::thread([this, setup] {
-    auto result = std::make_unique<SeriesResult>(RunSeries(setup, 0, control_));
-    pending_ = std::move(result);
-    done_.store(true, std::memory_order_release);
+    pending_ = std::make_unique<SeriesResult>(RunSeries(setup, 0, control_));
+    // The last note: the result is ready once the window's thread gets it.
+    QMetaObject::invokeMethod(this, [this] { progressed(); }, Qt::QueuedConnection);
   });
-  poll_->start();
+}
+
+// As many runs as fit in a slice, then back to the event loop, which comes back here.
+void SeriesWindow::runSlice() {
+  if (!slices_)
+    return;
+  QElapsedTimer slice;
+  slice.start();
+  bool finished = false;
+  do
+    finished = slices_->RunSlice(1);
+  while (!finished && slice.elapsed() < SliceMs);
+  parts_.Progress->setValue(slices_->Done());
+  if (finished) {
+    auto result = std::make_unique<SeriesResult>(slices_->Result());
+    slices_.reset();
+    finish(std::move(result));
+    return;
+  }
+  QMetaObject::invokeMethod(this, [this, g = generation_] {
+    if (g == generation_)
+      runSlice();
+  }, Qt::QueuedConnection);
 }
 
 void SeriesWindow::CancelSeries() {
   if (!Running())
     return;
   control_.Cancel = true;
-  worker_.join();  // every thread looks at the flag within a few steps
+  if (worker_.joinable())
+    worker_.join();  // every thread looks at the flag within a few steps
+  slices_.reset();
+  ++generation_;
   pending_.reset();
+  running_ = false;
   setRunning(false);
   showStatus(Status::CancelledKeptPrevious);
 }
 
-void SeriesWindow::poll() {
-  if (Running()) {
-    parts_.Progress->setValue(control_.Done.load());
-    if (done_.load(std::memory_order_acquire))
-      finish();
-  }
-  // Twice a second at most, as the main window's own descriptions follow a run.
-  if (++polls_ % (500 / PollMs) == 0) {
-    const QString current = CurrentRunText(source_.Sim());
-    if (parts_.CurrentRun->text() != current)
-      parts_.CurrentRun->setText(current);
-  }
-  if (result_ && source_.Linear() != shownLinear_)
-    showResult();
-  if (!isVisible() && !Running())
-    poll_->stop();
+void SeriesWindow::progressed() {
+  if (!running_ || slices_)
+    return;
+  parts_.Progress->setValue(control_.Done.load());
+  if (!pending_)
+    return;  // the worker hands its result over with its last note
+  worker_.join();
+  finish(std::move(pending_));
 }
 
-void SeriesWindow::finish() {
-  worker_.join();
-  std::unique_ptr<SeriesResult> result = std::move(pending_);
+void SeriesWindow::finish(std::unique_ptr<SeriesResult> result) {
+  running_ = false;
   setRunning(false);
   if (!result || !result->Complete) {
     showStatus(Status::Cancelled);
@@ -388,19 +390,19 @@ void SeriesWindow::finish() {
 void SeriesWindow::showResult() {
   if (!result_)
     return;
-  shownLinear_ = source_.Linear();
+  shownLinear_ = session_.State().Chart.Linear;
   const int k = std::clamp(parts_.Species->currentIndex(), 0, MaxSpecies - 1);
   const SeriesResult& r = *result_;
   const QString unit = Unit(resultSetup_.SpeciesTable);
   const long double t = r.Times[static_cast<std::size_t>(r.ReadingSample)];
-  const long double p =
-      ExpectedCounts(resultSetup_.SpeciesTable, t, 1)[static_cast<std::size_t>(k)];
+  const long double p = ExpectedShare(resultSetup_.SpeciesTable, t, k);
   const CountFigures counts = FiguresOfCounts(CountsOfSpecies(r, k), SampleSize, p);
-  parts_.CountText->setText(CountFiguresText(counts, Caption(resultSetup_.SpeciesTable[k]),
-                                             Figure(t) + QStringLiteral(" ") + unit,
-                                             resultSetup_.Runs));
-  parts_.HalfLifeText->setText(HalfLifeFiguresText(FiguresOfValues(HalfLivesOf(r)),
-                                                   resultSetup_.SpeciesTable[0].HalfLife, unit));
+  parts_.CountText->setText(Num(CountFiguresText(
+      counts, ShownCaption(resultSetup_.SpeciesTable[k]),
+      Figure(t) + " " + ShownUnit(resultSetup_.SpeciesTable[0].Unit), resultSetup_.Runs)));
+  parts_.HalfLifeText->setText(Num(HalfLifeFiguresText(FiguresOfValues(HalfLivesOf(r)),
+                                                       resultSetup_.SpeciesTable[0].HalfLife,
+                                                       ShownUnit(resultSetup_.SpeciesTable[0].Unit))));
   describePictures();
   for (CanvasWidget* c : {parts_.Band, parts_.Counts, parts_.HalfLives})
     c->Invalidate();
@@ -414,7 +416,7 @@ void SeriesWindow::describePictures() {
          "każdego rodzaju w czasie, z krzywymi prawa rozpadu; skala %1; odczyt w "
          "chwili %2 %3.")
           .arg(shownLinear_ ? tr("liniowa") : tr("logarytmiczna"),
-               Figure(result_->Times[static_cast<std::size_t>(result_->ReadingSample)]),
+               ShownFigure(result_->Times[static_cast<std::size_t>(result_->ReadingSample)]),
                Unit(resultSetup_.SpeciesTable)));
   parts_.Counts->setAccessibleDescription(parts_.CountText->text());
   parts_.HalfLives->setAccessibleDescription(parts_.HalfLifeText->text());
@@ -425,7 +427,7 @@ void SeriesWindow::drawPictures() {
   if (!result_)
     return;
   const SeriesResult& r = *result_;
-  const Simulation& sim = source_.Sim();
+  const Simulation& sim = session_.Sim();
   SeriesBandView view;
   view.SpeciesTable = resultSetup_.SpeciesTable;
   view.SpeciesCount = resultSetup_.SpeciesCount;
@@ -437,8 +439,7 @@ void SeriesWindow::drawPictures() {
   DrawSeriesBand(parts_.Band->canvas(), r, view);
 
   const int k = std::clamp(parts_.Species->currentIndex(), 0, MaxSpecies - 1);
-  const long double p =
-      ExpectedCounts(resultSetup_.SpeciesTable, view.ReadingTime, 1)[static_cast<std::size_t>(k)];
+  const long double p = ExpectedShare(resultSetup_.SpeciesTable, view.ReadingTime, k);
   const CountHistogram h = HistogramOfCounts(CountsOfSpecies(r, k), SampleSize, p);
   Canvas& counts = parts_.Counts->canvas();
   HistogramColours colours;
@@ -454,8 +455,8 @@ void SeriesWindow::drawPictures() {
   Canvas& periods = parts_.HalfLives->canvas();
   const HistogramLayout layout = LayOutHistogram(v.Runs, {}, periods.Width(), periods.Height());
   colours.Bars = BandColour(desk.Text, desk.Face);
-  DrawHistogram(periods, layout, colours, Figure(v.First),
-                Figure(v.First + v.Width * static_cast<long double>(v.Runs.size())));
+  DrawHistogram(periods, layout, colours, ShownFigure(v.First),
+                ShownFigure(v.First + v.Width * static_cast<long double>(v.Runs.size())));
   // The chain's own half-life, where it falls among the measured ones.
   const int x = HistogramColumn(layout, v.First, v.Width, resultSetup_.SpeciesTable[0].HalfLife);
   if (!layout.Bars.empty() && x >= layout.Left && x <= layout.Bars.back().Right)
@@ -483,11 +484,8 @@ void SeriesWindow::SavePicture() {
 void SeriesWindow::WaitForSeries() {
   QElapsedTimer clock;
   clock.start();
-  while (Running() && clock.elapsed() < 60000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(5);
-    poll();
-  }
+  while (Running() && clock.elapsed() < 60000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
 }
 
 void SeriesWindow::keyPressEvent(QKeyEvent* event) {
@@ -511,7 +509,6 @@ void SeriesWindow::keyPressEvent(QKeyEvent* event) {
 
 void SeriesWindow::closeEvent(QCloseEvent* event) {
   CancelSeries();
-  poll_->stop();
   event->accept();
 }
 
@@ -566,7 +563,7 @@ void SeriesWindow::showTexts() {
   if (seed_ != 0 || !parts_.SeedUsed->text().isEmpty())
     showSeed();
   readChain();
-  parts_.CurrentRun->setText(CurrentRunText(source_.Sim()));
+  showCurrentRun();
   showResult();
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
-// "Seria pomiarów": many runs of the exact model from the main window's chain,
-// computed off the GUI thread; the spread of the counts and of the measured
-// half-life, drawn with the program's canvas. One window at a time, not modal.
+// "Seria pomiarów": many runs of the exact model from the session's chain,
+// computed off the GUI thread (or in slices on it, where there are no
+// threads); the spread of the counts and of the measured half-life, drawn
+// with the program's canvas. One window at a time, not modal.
 
-#include <QString>
 #include <QWidget>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -21,38 +22,33 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
-class QTimer;
 
 namespace kalvor {
 
 class CanvasWidget;
-
-// What the window takes from the main window when a series starts and while it shows.
-struct SeriesSource {
-  std::function<const Simulation&()> Sim;
-  std::function<bool()> Linear;
-};
-
-// The texts beside the pictures; numbers as the program writes them.
-QString CountFiguresText(const CountFigures& f, const QString& species, const QString& time,
-                         int runs);
-QString HalfLifeFiguresText(const ValueFigures& f, long double chainHalfLife, const QString& unit);
-// The main window's current run alone: its fit's half-life with the slope's standard error.
-QString CurrentRunText(const Simulation& sim);
-// A number with about four significant digits, in the program's decimal separator.
-QString Figure(long double x);
+struct Changes;
+class Session;
 
 class SeriesWindow : public QWidget {
   Q_OBJECT
  public:
-  SeriesWindow(SeriesSource source, QWidget* parent);
+  // Follows the session's changes for as long as the window lives; the
+  // session outlives it.
+  SeriesWindow(Session& session, QWidget* parent);
   ~SeriesWindow() override;
+
+  // Where there are no threads the series runs in slices between events;
+  // elsewhere on every core, unless this says otherwise (tests).
+  static void RunInSlices(bool slices);
+  // Milliseconds, never going back: the current run's line follows a run at
+  // most twice a second by it.
+  std::function<std::int64_t()> Now;
 
   // Takes the chain's times afresh (the reading time's range) and shows the window.
   void Open();
   void StartSeries();
   void CancelSeries();
-  bool Running() const { return worker_.joinable(); }
+  bool Running() const { return running_; }
   const SeriesResult* Result() const { return result_.get(); }
   std::uint64_t SeriesSeed() const { return seed_; }
   void SaveSeries();
@@ -89,8 +85,11 @@ class SeriesWindow : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  void poll();
-  void finish();
+  void sessionChanged(const Changes& changes);
+  void showCurrentRun();
+  void progressed();
+  void runSlice();
+  void finish(std::unique_ptr<SeriesResult> result);
   void readChain();
   void showResult();
   void drawPictures();
@@ -102,21 +101,24 @@ class SeriesWindow : public QWidget {
   void showStatus(Status status);
   void showSeed();
 
-  SeriesSource source_;
+  Session& session_;
+  int subscription_ = 0;
   Parts parts_{};
-  QTimer* poll_ = nullptr;
   SeriesSetup setup_;
   std::uint64_t seed_ = 0;
   Status status_ = Status::NotRun;
   QFormLayout* form_ = nullptr;
+  bool running_ = false;
   SeriesControl control_;
   std::thread worker_;
-  std::unique_ptr<SeriesResult> pending_;
-  std::atomic<bool> done_{false};
+  std::unique_ptr<SeriesResult> pending_;  // the worker's, handed over when it is done
+  std::unique_ptr<SeriesJob> slices_;      // a series in slices on this thread
+  std::uint64_t generation_ = 0;           // a slice of a cancelled series is not run
   std::unique_ptr<SeriesResult> result_;
   SeriesSetup resultSetup_;
   bool shownLinear_ = true;
-  int polls_ = 0;
+  std::int64_t currentShownAt_ = 0;
+  bool currentShown_ = false;
 };
 
 }  // namespace kalvor

@@ -58,10 +58,10 @@ void TForm1::showTexts() {
   nameParts();
 
   // What the simulation screen shows now: names, units, the step's hint, the chart's words.
-  if (ShownIn(run_).Simulation) {
+  if (ShownIn(run()).Simulation) {
     showSpeciesNames();
     if (!p9->text().isEmpty()) {
-      p9->setText(QString::fromStdString(TimeText(sim_, sim_.StepIndex > 0 ? "_" : " ")));
+      p9->setText(QString::fromStdString(TimeText(sim(), sim().StepIndex > 0 ? "_" : " ")));
       p9->adjustSize();
     }
     stepHint();

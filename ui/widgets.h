@@ -13,7 +13,6 @@ class QLabel;
 class QListWidget;
 class QMenu;
 class QSlider;
-class QTimer;
 class QWidget;
 
 namespace kalvor {
@@ -21,6 +20,7 @@ namespace kalvor {
 class Announcements;
 class CanvasWidget;
 class ClientArea;
+class Ticker;
 
 struct Form1Widgets {
   ClientArea* WindowCanvas = nullptr;
@@ -43,7 +43,7 @@ struct Form1Widgets {
   std::array<QLabel*, MaxSpecies> HalfLifeLabels{};
   std::array<QLabel*, MaxSpecies> CountLabels{};
   QListWidget* ListBox1 = nullptr;
-  QTimer* Timer1 = nullptr;
+  Ticker* Timer1 = nullptr;  // the run's ticks
 
   // For screen readers: the grid is drawn on the client area itself, so an
   // empty widget over it, shown with the grid, carries its name and description.

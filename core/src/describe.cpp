@@ -1,6 +1,7 @@
 #include "core/describe.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/fit.h"
@@ -35,6 +36,10 @@ std::string CountsText(const Simulation& sim, const std::array<std::int32_t, Max
       text += " (" + Percent(counts[i]) + ")";
   }
   return text;
+}
+
+std::string SeriesPercent(long double share) {
+  return FixedText(100 * share, 1) + " %";
 }
 
 }  // namespace
@@ -119,6 +124,60 @@ std::string EntrySpeechText(const std::string& entry) {
       text += (text.empty() ? "" : ", ") + group;
   }
   return text.empty() ? Tr("kalvor::describe", "pusty wiersz katalogu") : text;
+}
+
+}  // namespace kalvor
+
+namespace kalvor {
+
+std::string Figure(long double x) {
+  if (!std::isfinite(x))
+    return "-";
+  const long double magnitude = std::fabs(x);
+  const int digits = magnitude > 0 ? static_cast<int>(std::floor(std::log10(magnitude))) : 0;
+  return FixedText(x, std::clamp(3 - digits, 0, 12));
+}
+
+std::string CountFiguresText(const CountFigures& f, const std::string& species,
+                             const std::string& time, int runs) {
+  const auto fixed = [](long double x) { return FixedText(x, 1); };
+  // A plain name: lupdate reads no member access in a call.
+  const int count = runs;
+  return Fill(Tr("kalvor::SeriesWindow", "%1 w chwili %2, %n przebiegów:", nullptr, count), {species, time}) +
+         Fill(Tr("kalvor::SeriesWindow", "\nśrednia serii %1, odchylenie standardowe %2"),
+              {fixed(f.Mean), fixed(f.Deviation)}) +
+         Fill(Tr("kalvor::SeriesWindow", "\nprawo rozpadu: 3400 p = %1, √(3400 p (1 − p)) = %2"),
+              {fixed(f.LawMean), fixed(f.LawDeviation)}) +
+         Fill(Tr("kalvor::SeriesWindow", "\nw granicach jednego odchylenia od prawa: %1 (oczekiwane %2)"),
+              {SeriesPercent(f.WithinOne), SeriesPercent(0.683L)}) +
+         Fill(Tr("kalvor::SeriesWindow", "\nw granicach dwóch odchyleń od prawa: %1 (oczekiwane %2)"),
+              {SeriesPercent(f.WithinTwo), SeriesPercent(0.954L)});
+}
+
+std::string HalfLifeFiguresText(const ValueFigures& f, long double chainHalfLife,
+                                const std::string& unit) {
+  if (f.Count == 0)
+    return Tr("kalvor::SeriesWindow", "Okres połowicznego rozpadu z dopasowania: brak przebiegu z prostą.");
+  const std::string u = " " + unit;
+  const int count = f.Count;
+  return Fill(Tr("kalvor::SeriesWindow",
+                 "Okres połowicznego rozpadu z dopasowania ln N każdego przebiegu "
+                 "(T = −%1 / a), %n przebiegów:",
+                 nullptr, count),
+              {FixedText(0.693L, 3)}) +
+         Fill(Tr("kalvor::SeriesWindow", "\nśrednia %1, odchylenie standardowe %2"),
+              {Figure(f.Mean) + u, Figure(f.Deviation) + u}) +
+         Fill(Tr("kalvor::SeriesWindow", "\nokres łańcucha: %1"), {Figure(chainHalfLife) + u});
+}
+
+std::string CurrentRunText(const Simulation& sim) {
+  const HalfLifeMeasure m = HalfLifeOfFit(sim, FitParent(sim, false));
+  if (LastSample(sim) < 2 || !m.Ok || !m.ErrorOk)
+    return Tr("kalvor::SeriesWindow", "Bieżący przebieg okna głównego: za mało kroków na pomiar okresu.");
+  const int steps = LastSample(sim);
+  return Fill(Tr("kalvor::SeriesWindow", "Bieżący przebieg okna głównego (%n kroków): T = %1 ± %2 %3",
+                 nullptr, steps),
+              {Figure(m.HalfLife), Figure(m.Error), ShownUnit(sim.SpeciesTable[0].Unit)});
 }
 
 }  // namespace kalvor

@@ -8,6 +8,7 @@
 #include <random>
 #include <thread>
 
+#include "core/decaylaw.h"
 #include "core/randomdecay.h"
 #include "numtext/numtext.h"
 
@@ -22,12 +23,6 @@ std::uint64_t Mix(std::uint64_t x) {
   x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
   return x ^ (x >> 31);
 }
-
-// Integer sums are exact, so the threads' shares add up the same in any order.
-struct Sums {
-  std::vector<std::int64_t> Sum, Squares;
-  explicit Sums(std::size_t n) : Sum(n, 0), Squares(n, 0) {}
-};
 
 constexpr int MaxSeriesSteps = 1000000;
 
@@ -103,56 +98,116 @@ void RunOne(Simulation& sim, const SeriesSetup& setup, std::uint64_t seed, Serie
   }
 }
 
-SeriesResult RunSeries(const SeriesSetup& setup, int threads, SeriesControl& control) {
-  SeriesResult result;
-  const int runs = std::clamp(setup.Runs, 0, SeriesMaxRuns);
-  const int steps = SeriesSteps(setup.TimeStep, setup.EndTime);
-  const std::size_t samples = static_cast<std::size_t>(steps) + 1;
-  result.ReadingSample = ReadingSampleOf(setup.TimeStep, steps, setup.ReadingTime);
-  result.Runs.resize(static_cast<std::size_t>(runs));
-  result.Times.resize(samples);
+// Integer sums are exact, so the threads' shares add up the same in any order.
+struct SeriesJob::Sums {
+  std::vector<std::int64_t> Sum, Squares;
+  explicit Sums(std::size_t n) : Sum(n, 0), Squares(n, 0) {}
+};
+
+namespace {
+
+using Sums = SeriesJob::Sums;
+
+// One run of the series, its counts added to the sums.
+void TakeRun(Simulation& sim, const SeriesSetup& setup, int run, int readingSample, int steps,
+             SeriesControl* control, SeriesRun& out, Sums& sums) {
+  out.Seed = RunSeed(setup.Seed, run);
+  RunOne(sim, setup, out.Seed, control);
+  if (sim.StepIndex < steps)
+    return;  // cancelled
+  const auto samples = static_cast<std::size_t>(steps) + 1;
+  for (std::size_t i = 0; i < samples; ++i) {
+    for (int k = 0; k < MaxSpecies; ++k) {
+      const std::int64_t c = sim.History[i].Counts[static_cast<std::size_t>(k)];
+      sums.Sum[i * MaxSpecies + k] += c;
+      sums.Squares[i * MaxSpecies + k] += c * c;
+    }
+  }
+  out.Counts = sim.History[static_cast<std::size_t>(readingSample)].Counts;
+  out.LogFit = FitParent(sim, false);
+  const HalfLifeMeasure measured = HalfLifeOfFit(sim, out.LogFit);
+  out.HalfLifeOk = measured.Ok;
+  out.HalfLife = measured.HalfLife;
+  out.HalfLifeError = measured.ErrorOk ? measured.Error : 0;
+}
+
+}  // namespace
+
+HalfLifeMeasure HalfLifeOfFit(const Simulation& sim, const Fit& fit) {
+  HalfLifeMeasure m;
+  m.Ok = fit.ok && fit.a < 0;
+  if (!m.Ok)
+    return m;
+  m.HalfLife = -0.693L / fit.a;
+  long double se = 0;
+  m.ErrorOk = SlopeStandardError(sim, fit, false, se);
+  if (m.ErrorOk)
+    m.Error = m.HalfLife * se / -fit.a;
+  return m;
+}
+
+long double ExpectedShare(const SpeciesTableType& table, long double time, int species) {
+  return ExpectedCounts(table, time, 1)[static_cast<std::size_t>(std::clamp(species, 0, MaxSpecies - 1))];
+}
+
+SeriesJob::SeriesJob(const SeriesSetup& setup)
+    : setup_(setup),
+      runs_(std::clamp(setup.Runs, 0, SeriesMaxRuns)),
+      steps_(SeriesSteps(setup.TimeStep, setup.EndTime)) {
+  const std::size_t samples = static_cast<std::size_t>(steps_) + 1;
+  sums_ = std::make_unique<Sums>(samples * MaxSpecies);
+  result_.ReadingSample = ReadingSampleOf(setup.TimeStep, steps_, setup.ReadingTime);
+  result_.Runs.resize(static_cast<std::size_t>(runs_));
+  result_.Times.resize(samples);
   long double t = 0;
   for (std::size_t i = 0; i < samples; ++i) {
-    result.Times[i] = t;
+    result_.Times[i] = t;
     t += setup.TimeStep;
   }
+}
 
+SeriesJob::~SeriesJob() = default;
+
+bool SeriesJob::RunSlice(int runs) {
+  if (!sim_) {
+    sim_ = std::make_unique<Simulation>();
+    SetSpeciesColours(*sim_);
+  }
+  for (int i = 0; i < runs && done_ < runs_; ++i, ++done_)
+    TakeRun(*sim_, setup_, done_, result_.ReadingSample, steps_, nullptr,
+            result_.Runs[static_cast<std::size_t>(done_)], *sums_);
+  return Finished();
+}
+
+void SeriesJob::RunRest(int threads, SeriesControl& control) {
+  const int left = runs_ - done_;
+  if (left <= 0)
+    return;
   if (threads <= 0)
     threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  threads = std::max(1, std::min(threads, runs));
-
-  std::atomic<int> next{0};
-  std::vector<Sums> sums(static_cast<std::size_t>(threads), Sums(samples * MaxSpecies));
+  threads = std::max(1, std::min(threads, left));
+  const std::size_t samples = static_cast<std::size_t>(steps_) + 1;
+  std::atomic<int> next{done_};
+  std::atomic<int> finished{0};
+  std::vector<Sums> sums(static_cast<std::size_t>(threads),
+                                 Sums(samples * MaxSpecies));
   auto work = [&](int worker) {
     Simulation sim;
     SetSpeciesColours(sim);
-    Sums& mine = sums[static_cast<std::size_t>(worker)];
     for (;;) {
       if (control.Cancel.load(std::memory_order_relaxed))
         return;
       const int run = next.fetch_add(1, std::memory_order_relaxed);
-      if (run >= runs)
+      if (run >= runs_)
         return;
-      SeriesRun& out = result.Runs[static_cast<std::size_t>(run)];
-      out.Seed = RunSeed(setup.Seed, run);
-      RunOne(sim, setup, out.Seed, &control);
-      if (sim.StepIndex < steps)
+      TakeRun(sim, setup_, run, result_.ReadingSample, steps_, &control,
+              result_.Runs[static_cast<std::size_t>(run)], sums[static_cast<std::size_t>(worker)]);
+      if (sim.StepIndex < steps_)
         return;  // cancelled
-      for (std::size_t i = 0; i < samples; ++i) {
-        for (int k = 0; k < MaxSpecies; ++k) {
-          const std::int64_t c = sim.History[i].Counts[static_cast<std::size_t>(k)];
-          mine.Sum[i * MaxSpecies + k] += c;
-          mine.Squares[i * MaxSpecies + k] += c * c;
-        }
-      }
-      out.Counts = sim.History[static_cast<std::size_t>(result.ReadingSample)].Counts;
-      out.LogFit = FitParent(sim, false);
-      out.HalfLifeOk = out.LogFit.ok && out.LogFit.a < 0;
-      out.HalfLife = out.HalfLifeOk ? -0.693L / out.LogFit.a : 0;
-      long double se = 0;
-      if (out.HalfLifeOk && SlopeStandardError(sim, out.LogFit, false, se))
-        out.HalfLifeError = out.HalfLife * se / -out.LogFit.a;
+      finished.fetch_add(1, std::memory_order_relaxed);
       control.Done.fetch_add(1, std::memory_order_release);
+      if (control.OnRun)
+        control.OnRun();
     }
   };
   if (threads == 1) {
@@ -165,21 +220,31 @@ SeriesResult RunSeries(const SeriesSetup& setup, int threads, SeriesControl& con
     for (std::thread& th : pool)
       th.join();
   }
-  if (control.Cancel.load() || control.Done.load() < runs) {
+  if (finished.load() < left)
+    return;  // cancelled: what was begun is not to be shown
+  for (const Sums& part : sums) {
+    for (std::size_t i = 0; i < part.Sum.size(); ++i) {
+      sums_->Sum[i] += part.Sum[i];
+      sums_->Squares[i] += part.Squares[i];
+    }
+  }
+  done_ = runs_;
+}
+
+SeriesResult SeriesJob::Result() const {
+  SeriesResult result = result_;
+  if (!Finished()) {
     result.Runs.clear();
     return result;
   }
-
+  const std::size_t samples = result.Times.size();
   result.Mean.resize(samples);
   result.Deviation.resize(samples);
-  const std::int64_t n = runs;
+  const std::int64_t n = runs_;
   for (std::size_t i = 0; i < samples; ++i) {
     for (int k = 0; k < MaxSpecies; ++k) {
-      std::int64_t s = 0, q = 0;
-      for (const Sums& part : sums) {
-        s += part.Sum[i * MaxSpecies + k];
-        q += part.Squares[i * MaxSpecies + k];
-      }
+      const std::int64_t s = sums_->Sum[i * MaxSpecies + k];
+      const std::int64_t q = sums_->Squares[i * MaxSpecies + k];
       const long double mean = n > 0 ? static_cast<long double>(s) / n : 0;
       // n q - s^2 is exact in 64 bits for 10,000 runs of 3400 atoms.
       const long double var =
@@ -191,6 +256,12 @@ SeriesResult RunSeries(const SeriesSetup& setup, int threads, SeriesControl& con
   }
   result.Complete = true;
   return result;
+}
+
+SeriesResult RunSeries(const SeriesSetup& setup, int threads, SeriesControl& control) {
+  SeriesJob job(setup);
+  job.RunRest(threads, control);
+  return job.Result();
 }
 
 bool SlopeStandardError(const Simulation& sim, const Fit& fit, bool linear, long double& error) {

@@ -69,6 +69,16 @@ std::string Tr(const char* context, const char* source, const char* comment) {
   return source;
 }
 
+std::string Tr(const char* context, const char* source, const char* comment, int n) {
+  if (std::optional<std::string> text = TrN(context, source, comment, n))
+    return *std::move(text);
+  std::string text = source;
+  const std::string digits = std::to_string(n);  // the C locale's digits, as Qt's %n
+  for (std::size_t at = text.find("%n"); at != std::string::npos; at = text.find("%n", at))
+    text.replace(at, 2, digits);
+  return text;
+}
+
 std::optional<std::string> TrN(const char* context, const char* source, const char* comment,
                                int n) {
   if (const Translator t = translator.load())

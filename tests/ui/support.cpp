@@ -14,6 +14,19 @@
 
 namespace kalvor {
 
+namespace {
+
+// No window test has a run that ticks by itself: each tick is the test's own.
+class TicksByHand : public ::testing::Environment {
+ public:
+  void SetUp() override { Ticker::DriveByHand(true); }
+};
+
+[[maybe_unused]] const auto* const ticksByHand =
+    ::testing::AddGlobalTestEnvironment(new TicksByHand);
+
+}  // namespace
+
 std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

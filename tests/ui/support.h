@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Unit1.h"
+#include "platform/ticker.h"
 
 class QListWidget;
 
@@ -70,6 +71,15 @@ class BoxAnswerer {
 
   QTimer timer_;
   std::deque<QMessageBox::StandardButton> answers_;
+};
+
+// Window tests tick by hand; a test of the timer itself has a real one for
+// the windows it makes meanwhile.
+struct RealTicks {
+  RealTicks() { Ticker::DriveByHand(false); }
+  ~RealTicks() { Ticker::DriveByHand(true); }
+  RealTicks(const RealTicks&) = delete;
+  RealTicks& operator=(const RealTicks&) = delete;
 };
 
 // Every test runs in a fresh empty current directory.

@@ -158,6 +158,7 @@ TEST_F(SaveItems, ResultsHoldTheWholeRunRowByRow) {
 }
 
 TEST_F(SaveItems, CancelledDialogWritesNothingAndTheRunGoesOnBehindIt) {
+  const RealTicks real;  // the run's own timer, behind the dialog's event loop
   TForm1& f = OpenOnDefaultChain();
   f.Start1Click();
   f.Timer1Timer();

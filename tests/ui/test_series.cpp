@@ -29,12 +29,17 @@
 #include "numtext/numtext.h"
 #include "platform/canvaswidget.h"
 #include "platform/desktopcolours.h"
+#include "core/describe.h"
 #include "series.h"
 #include "support.h"
 #include "views/series.h"
 
 namespace kalvor {
 namespace {
+
+QString Q(const std::string& utf8) {
+  return QString::fromStdString(utf8);
+}
 
 class SeriesWindowTest : public MainWindowTest {
  protected:
@@ -146,15 +151,15 @@ TEST_F(SeriesWindowTest, ASmallSeriesIsTheEnginesAndRepeatsFromItsSeed) {
   const long double p = ExpectedCounts(setup.SpeciesTable, r.Times[r.ReadingSample], 1)[0];
   const CountFigures fig = FiguresOfCounts(CountsOfSpecies(ref, 0), SampleSize, p);
   const QString counts = s.parts().CountText->text();
-  EXPECT_EQ(counts, CountFiguresText(fig, U("Polon Po218"),
-                                     Figure(r.Times[r.ReadingSample]) + U(" min."), 16));
+  EXPECT_EQ(counts, Q(CountFiguresText(fig, "Polon Po218",
+                                       Figure(r.Times[r.ReadingSample]) + " min.", 16)));
   for (const std::string& part : {FixedText(fig.Mean, 1), FixedText(fig.LawMean, 1),
                                   FixedText(fig.LawDeviation, 1), std::string("68,3 %")})
     EXPECT_TRUE(counts.contains(QString::fromStdString(part))) << part;
   // Every number of the texts, the law's own included, in the program's separator.
   SetDecimalSeparator('.');
-  const QString dotted = CountFiguresText(fig, U("Polon Po218"), U("3.05 min."), 30);
-  const QString halvesDotted = HalfLifeFiguresText(FiguresOfValues({3, 3.1L}), 3.05L, U("min."));
+  const QString dotted = Q(CountFiguresText(fig, "Polon Po218", "3.05 min.", 30));
+  const QString halvesDotted = Q(HalfLifeFiguresText(FiguresOfValues({3, 3.1L}), 3.05L, "min."));
   SetDecimalSeparator(',');
   EXPECT_TRUE(dotted.contains(U("(oczekiwane 68.3 %)"))) << dotted.toStdString();
   EXPECT_TRUE(dotted.contains(U("(oczekiwane 95.4 %)")));
@@ -163,8 +168,8 @@ TEST_F(SeriesWindowTest, ASmallSeriesIsTheEnginesAndRepeatsFromItsSeed) {
   EXPECT_TRUE(halvesDotted.contains(U("−0.693 / a"))) << halvesDotted.toStdString();
   EXPECT_TRUE(halvesDotted.contains(U("okres łańcucha: 3.050 min.")));
   const ValueFigures halves = FiguresOfValues(HalfLivesOf(ref));
-  EXPECT_EQ(s.parts().HalfLifeText->text(), HalfLifeFiguresText(halves, 3.05L, U("min.")));
-  EXPECT_TRUE(s.parts().HalfLifeText->text().contains(Figure(halves.Mean)));
+  EXPECT_EQ(s.parts().HalfLifeText->text(), Q(HalfLifeFiguresText(halves, 3.05L, "min.")));
+  EXPECT_TRUE(s.parts().HalfLifeText->text().contains(Q(Figure(halves.Mean))));
   EXPECT_TRUE(s.parts().CurrentRun->text().contains(U("T = "))) << "the main run has steps";
   EXPECT_TRUE(s.parts().CurrentRun->text().contains(U(" ± ")));
 

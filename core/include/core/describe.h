@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/chartsettings.h"
+#include "core/series.h"
 #include "core/simulation.h"
 
 namespace kalvor {
@@ -26,5 +27,16 @@ std::string ChartDescriptionText(const Simulation& sim, const ChartSettings& set
 // A list entry as it is read out: its columns without padding, the species
 // separated by commas instead of arrows.
 std::string EntrySpeechText(const std::string& entry);
+
+// The series window's texts beside its pictures.
+
+// A number with about four significant digits, in the program's decimal separator.
+std::string Figure(long double x);
+std::string CountFiguresText(const CountFigures& f, const std::string& species,
+                             const std::string& time, int runs);
+std::string HalfLifeFiguresText(const ValueFigures& f, long double chainHalfLife,
+                                const std::string& unit);
+// The main window's current run alone: its fit's half-life with the slope's standard error.
+std::string CurrentRunText(const Simulation& sim);
 
 }  // namespace kalvor

@@ -8,6 +8,8 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,8 @@ SeriesSetup SeriesOf(const Simulation& sim, int runs, long double readingTime, s
 struct SeriesControl {
   std::atomic<int> Done{0};  // runs finished
   std::atomic<bool> Cancel{false};
+  // Called on the series' own threads after each run (a window posts itself a note).
+  std::function<void()> OnRun;
 };
 
 struct SeriesRun {
@@ -67,6 +71,41 @@ int SeriesSteps(long double timeStep, long double endTime);
 // The sample whose time is nearest the reading time (the earlier on a tie).
 int ReadingSampleOf(long double timeStep, int steps, long double readingTime);
 
+// A series under way. Its runs are taken in their order, either a slice at a
+// time on the caller's thread (where there are no threads: a window that must
+// not freeze runs a few and comes back) or all the rest at once on many;
+// each run's seed follows from its number, and the sums are exact integers,
+// so the results are the same whichever way and however it is cut.
+class SeriesJob {
+ public:
+  explicit SeriesJob(const SeriesSetup& setup);
+  ~SeriesJob();
+  SeriesJob(const SeriesJob&) = delete;
+  SeriesJob& operator=(const SeriesJob&) = delete;
+
+  // Up to `runs` more runs on this thread; true once every run is done.
+  bool RunSlice(int runs);
+  // Every run left, on `threads` threads (0: all cores); blocks until done or
+  // cancelled, and a cancelled rest counts for nothing.
+  void RunRest(int threads, SeriesControl& control);
+  int Done() const { return done_; }
+  int Runs() const { return runs_; }
+  bool Finished() const { return done_ >= runs_; }
+  // The whole series once finished; before that, one that is not Complete.
+  SeriesResult Result() const;
+
+  struct Sums;  // the counts' sums and squares at every sample
+
+ private:
+  SeriesSetup setup_;
+  int runs_ = 0;
+  int steps_ = 0;
+  int done_ = 0;
+  SeriesResult result_;
+  std::unique_ptr<Sums> sums_;
+  std::unique_ptr<Simulation> sim_;  // the slices' own run
+};
+
 // Runs the series on `threads` threads (0: all cores); blocks until done or cancelled.
 SeriesResult RunSeries(const SeriesSetup& setup, int threads, SeriesControl& control);
 
@@ -75,6 +114,19 @@ void RunOne(Simulation& sim, const SeriesSetup& setup, std::uint64_t seed, Serie
 
 // The standard error of the fit's slope, from its residuals (needs three samples).
 bool SlopeStandardError(const Simulation& sim, const Fit& fit, bool linear, long double& error);
+
+// The half-life one run's fit of ln N of the parent measures, T = -0.693 / a, and
+// the error it claims, the slope's standard error carried over: dT = T dA / |a|.
+struct HalfLifeMeasure {
+  bool Ok = false;  // a falling line
+  long double HalfLife = 0;
+  bool ErrorOk = false;  // three samples or more
+  long double Error = 0;
+};
+HalfLifeMeasure HalfLifeOfFit(const Simulation& sim, const Fit& fit);
+
+// The law's expected share p of the 3400 atoms that is `species` at `time`.
+long double ExpectedShare(const SpeciesTableType& table, long double time, int species);
 
 // Binomial probability of k out of n.
 long double BinomialProbability(int n, int k, long double p);

@@ -39,6 +39,9 @@ void SetTranslator(Translator translator);
 // are `translate` calls: context, source, comment, n.
 std::string Tr(const char* context, const char* source, const char* comment = nullptr);
 std::optional<std::string> TrN(const char* context, const char* source, const char* comment, int n);
+// The plural form for n, or the source with n in place of %n where there is
+// no translation, as Qt's own tr gives it.
+std::string Tr(const char* context, const char* source, const char* comment, int n);
 
 // Marks a text for lupdate where it is translated later, by Tr on a variable.
 #define KALVOR_NOOP(context, text) text
