@@ -301,7 +301,6 @@ void SeriesWindow::StartSeries() {
 
   control_.Cancel = false;
   control_.Done = 0;
-  pending_.reset();
   parts_.Progress->setRange(0, setup_.Runs);
   parts_.Progress->setValue(0);
   running_ = true;
@@ -317,10 +316,18 @@ void SeriesWindow::StartSeries() {
     return;
   }
   const SeriesSetup setup = setup_;
-  worker_ = std::thread([this, setup] {
-    pending_ = std::make_unique<SeriesResult>(RunSeries(setup, 0, control_));
-    // The last note: the result is ready once the window's thread gets it.
-    QMetaObject::invokeMethod(this, [this] { progressed(); }, Qt::QueuedConnection);
+  worker_ = std::thread([this, setup, g = generation_] {
+    auto result = std::make_shared<SeriesResult>(RunSeries(setup, 0, control_));
+    // Handed over in the window's thread, after every note of the runs.
+    QMetaObject::invokeMethod(
+        this,
+        [this, g, result] {
+          if (g != generation_ || !running_)
+            return;  // cancelled meanwhile
+          worker_.join();
+          finish(std::make_unique<SeriesResult>(std::move(*result)));
+        },
+        Qt::QueuedConnection);
   });
 }
 
@@ -355,24 +362,20 @@ void SeriesWindow::CancelSeries() {
     worker_.join();  // every thread looks at the flag within a few steps
   slices_.reset();
   ++generation_;
-  pending_.reset();
   running_ = false;
   setRunning(false);
   showStatus(Status::CancelledKeptPrevious);
 }
 
 void SeriesWindow::progressed() {
-  if (!running_ || slices_)
-    return;
-  parts_.Progress->setValue(control_.Done.load());
-  if (!pending_)
-    return;  // the worker hands its result over with its last note
-  worker_.join();
-  finish(std::move(pending_));
+  if (running_ && !slices_)
+    parts_.Progress->setValue(control_.Done.load());
 }
 
 void SeriesWindow::finish(std::unique_ptr<SeriesResult> result) {
   running_ = false;
+  if (result && result->Complete)
+    parts_.Progress->setValue(static_cast<int>(result->Runs.size()));
   setRunning(false);
   if (!result || !result->Complete) {
     showStatus(Status::Cancelled);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <string>
 #include <thread>
@@ -281,6 +282,44 @@ TEST(Series, TheSameSeriesOnAnyNumberOfThreads) {
   EXPECT_NE(RunAll(other, 2).Runs[0].Counts, one.Runs[0].Counts) << "another seed, another series";
 }
 
+// In slices on one thread, however cut, and then the rest on threads: the same series.
+TEST(Series, SlicesGiveTheSameSeries) {
+  const SeriesSetup setup = ShortSeries(13, 987654321);
+  const SeriesResult whole = RunAll(setup, 3);
+  const struct {
+    const char* name;
+    std::vector<int> slices;  // then the rest on two threads
+  } cases[] = {
+      {"one run a slice", std::vector<int>(13, 1)},
+      {"uneven slices", {5, 2, 6}},
+      {"one slice too many runs", {100}},
+      {"a slice, then threads", {4}},
+      {"threads alone", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SeriesJob job(setup);
+    for (int runs : c.slices)
+      job.RunSlice(runs);
+    if (!job.Finished()) {
+      EXPECT_FALSE(job.Result().Complete) << "nothing shown of a series under way";
+      SeriesControl control;
+      job.RunRest(2, control);
+    }
+    EXPECT_EQ(job.Done(), 13);
+    const SeriesResult r = job.Result();
+    ASSERT_TRUE(r.Complete);
+    ASSERT_EQ(r.Runs.size(), whole.Runs.size());
+    for (std::size_t i = 0; i < r.Runs.size(); ++i) {
+      EXPECT_EQ(r.Runs[i].Seed, whole.Runs[i].Seed) << "run " << i;
+      EXPECT_EQ(r.Runs[i].Counts, whole.Runs[i].Counts) << "run " << i;
+      EXPECT_EQ(r.Runs[i].HalfLifeError, whole.Runs[i].HalfLifeError) << "run " << i;
+    }
+    EXPECT_EQ(r.Mean, whole.Mean);
+    EXPECT_EQ(r.Deviation, whole.Deviation);
+  }
+}
+
 TEST(Series, ProgressAndCancel) {
   {
     SeriesControl control;
@@ -306,9 +345,12 @@ TEST(Series, ProgressAndCancel) {
   }
   {
     SeriesControl control;
+    std::atomic<int> told{0};
+    control.OnRun = [&told] { told.fetch_add(1); };
     const SeriesResult r = RunSeries(ShortSeries(20, 3), 2, control);
     EXPECT_TRUE(r.Complete);
     EXPECT_EQ(control.Done.load(), 20) << "every run counted once";
+    EXPECT_EQ(told.load(), 20) << "and told once";
   }
 }
 

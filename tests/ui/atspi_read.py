@@ -45,6 +45,14 @@ def showing(acc):
     return acc is not None and acc.getState().contains(pyatspi.STATE_SHOWING)
 
 
+def menu_key(opener, item, key, seconds=20):
+    """Opens a menu by its Alt key and, once `item` shows in it, presses the item's key:
+    a key sent before the menu is up would go to the window instead."""
+    keys(opener)
+    wait_for(item, lambda: showing(find(frame, pyatspi.ROLE_MENU_ITEM, item)), seconds)
+    keys(key)
+
+
 def wait_for(what, condition, seconds=20):
     end = time.time() + seconds
     while time.time() < end:
@@ -96,10 +104,21 @@ def on_description(event):
 
 
 pyatspi.Registry.registerEventListener(on_description, "object:property-change:accessible-description")
-keys("alt+s", "t")
-seconds = 3
+menu_key("alt+s", "Start", "t")
+# Until both views have been announced twice, however slow the machine; then
+# the pace is checked against the time it took.
 started = time.time()
-GLib.timeout_add(seconds * 1000, lambda: pyatspi.Registry.stop())
+
+
+def enough():
+    if min(heard.get(n, 0) for n in ("Siatka atomów", "Wykres liczby atomów w czasie")) >= 2 \
+            or time.time() - started > 60:
+        pyatspi.Registry.stop()
+        return False
+    return True
+
+
+GLib.timeout_add(200, enough)
 pyatspi.Registry.start()
 listened = time.time() - started
 most = int(listened * 2) + 2
@@ -112,8 +131,8 @@ check("the grid now has decayed atoms",
 
 # "Seria pomiarów": its window, a small series started through the bus as a reader's
 # user would press the button, and its figures read back.
-keys("alt+s", "p")
-series = wait_for("the series window", lambda: find(app, pyatspi.ROLE_FRAME, "Seria pomiarów"), 10)
+menu_key("alt+s", "Seria pomiarów...", "p")
+series = wait_for("the series window", lambda: find(app, pyatspi.ROLE_FRAME, "Seria pomiarów"), 60)
 check("Alt+S, P opens the series window, a frame named Seria pomiarów", series is not None,
       [f"{a.getRoleName()}: {a.name}" for a in app])
 if series is not None:
@@ -129,7 +148,7 @@ if series is not None:
         runs.queryValue().currentValue = 12
         start.queryAction().doAction(0)
         said = wait_for("the figures", lambda: counts.description if "12 przebiegów" in counts.description
-                        else None, 20)
+                        else None, 60)
         check("the histogram's description gives the series' figures and the law's",
               said is not None and "średnia serii" in said and "3400 p = " in said and "68" in said,
               counts.description)

@@ -57,20 +57,23 @@ drive() {
   xdotool key ctrl+a
   xdotool type --delay 50 "$Runs"
   xdotool key Return
-  # A small series takes a fraction of a second; its save button waits for it.
-  sleep $((2 + Runs / 200))
-
   step "Alt+Z: Zapisz serię..., the name the dialog offers"
   local shown_before
   shown_before=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
-  # Pressed again while no dialog came: the window may take no keys yet.
-  local tries
-  for tries in 1 2 3 4 5; do
+  dialog_shown() {
+    [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -gt "$shown_before" ]
+  }
+  # The save button takes the key once the series is done; until then Alt+Z is
+  # pressed again, for as long as a slow machine may need.
+  local deadline=$((SECONDS + 120)) _
+  until dialog_shown; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "no file dialog after Alt+Z"
     xdotool windowfocus --sync "$series"
     xdotool key --clearmodifiers alt+z
-    sleep 2
-    [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -gt "$shown_before" ] &&
-      break
+    for _ in $(seq 30); do
+      dialog_shown && break
+      sleep 0.1
+    done
   done
   wait_until 10 "the file dialog open" test \
     "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -gt "$shown_before"

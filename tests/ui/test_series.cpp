@@ -311,6 +311,33 @@ TEST_F(SeriesWindowTest, SavesTheSeriesRowByRowAndThePicture) {
   EXPECT_EQ(picture.size(), s.grab().size());
 }
 
+// Where there are no threads the window runs the series in slices between its
+// events: the same series, the window answering meanwhile.
+TEST_F(SeriesWindowTest, InSlicesTheSameSeriesAndItCancels) {
+  TForm1& f = OnDefaultChain();
+  SeriesWindow& s = OpenSeries(f);
+  const SeriesResult threads = RunSmall(s, 24, 777);
+  SeriesWindow::RunInSlices(true);
+  const SeriesResult slices = RunSmall(s, 24, 777);
+  ASSERT_TRUE(slices.Complete);
+  ASSERT_EQ(slices.Runs.size(), threads.Runs.size());
+  for (std::size_t i = 0; i < slices.Runs.size(); ++i)
+    EXPECT_EQ(slices.Runs[i].Counts, threads.Runs[i].Counts) << "run " << i;
+  EXPECT_EQ(slices.Mean, threads.Mean);
+
+  // A long series: begun in slices, it answers "Przerwij" between them.
+  s.parts().Runs->setValue(SeriesMaxRuns);
+  s.parts().Start->click();
+  EXPECT_TRUE(s.Running());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return s.parts().Progress->value() > 0; }, 30000));
+  s.parts().Cancel->click();
+  EXPECT_FALSE(s.Running());
+  EXPECT_EQ(s.Result()->Runs.size(), 24u) << "the previous series is kept";
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(s.Running()) << "no slice of the cancelled series comes back";
+  SeriesWindow::RunInSlices(false);
+}
+
 TEST_F(SeriesWindowTest, KeysAndScreenReaderNames) {
   TForm1& f = OnDefaultChain();
   SeriesWindow& s = OpenSeries(f);
@@ -362,9 +389,8 @@ TEST_F(SeriesWindowTest, KeysAndScreenReaderNames) {
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->role(), QAccessible::Chart);
   EXPECT_TRUE(a->text(QAccessible::Description).contains(U("95,4 %")));
-  // The main window's scale is followed.
+  // The main window's scale is followed, as soon as it changes.
   W(f).Logarytmiczny1->trigger();
-  QTest::qWait(120);
   EXPECT_TRUE(s.parts().Band->accessibleDescription().contains(U("skala logarytmiczna")));
 
   QTest::keyClick(s.parts().Runs, Qt::Key_Escape);
