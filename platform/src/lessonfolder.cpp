@@ -88,7 +88,9 @@ std::string CopyShipped(const fs::path& folder, const fs::path& shipped, const c
     ok = false;
     err = sys::LastError();
   }
-  if (ok && !sys::PlaceWithoutReplacing(temporary, folder / name)) {
+  // Kept past the reason's reading: freeing a path on the way may overwrite it.
+  const fs::path target = folder / name;
+  if (ok && !sys::PlaceWithoutReplacing(temporary, target)) {
     ok = false;
     err = sys::LastError();
   }
@@ -133,7 +135,8 @@ std::string PrepareLessonFolder(const fs::path& folder, const fs::path& shipped)
   }
   for (const char* name : ShippedLessonFiles) {
     // Any entry, even a dangling link, is the user's.
-    if (sys::Holds(folder / name))
+    const fs::path entry = folder / name;  // kept past the reason's reading, as above
+    if (sys::Holds(entry))
       continue;
     if (const sys::Code err = sys::LastError(); !sys::IsFree(err)) {
       return Fill(Tr("kalvor::LessonFolder", "Nie można sprawdzić pliku %1 w folderze %2: %3."),
