@@ -1,16 +1,15 @@
 #pragma once
 
-#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
 
-namespace kalvor {
+// ShippedLessonFiles: the files the program reads in its folder, shipped with
+// it as a starting set. The build writes it from KALVOR_LESSON_FILES in the top
+// CMakeLists.txt, the list the install and the Windows package take too.
+#include "platform/lessonfiles.h"
 
-// The files the program reads in its folder, shipped with it as a starting set.
-inline constexpr std::array<const char*, 7> ShippedLessonFiles = {
-    "Zestaw",         "opis.txt",    "zadania.txt",   "opis.uk.txt",
-    "zadania.uk.txt", "opis.en.txt", "zadania.en.txt"};
+namespace kalvor {
 
 // Reads an environment variable; null when unset. Injected so tests need not
 // change the process's own environment.
