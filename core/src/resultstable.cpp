@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "numtext/numtext.h"
+#include "platform/encoding.h"
 
 namespace kalvor {
 
@@ -51,7 +52,7 @@ std::string SpeciesLabelText(const p& species) {
 
 std::string ResultsTable(const Simulation& sim, const ResultsHeader& header,
                          const ExpectedCountsFunction& expected) {
-  std::string out = CsvByteOrderMark;
+  std::string out(Utf8Bom);
   std::array<std::string, 1 + 2 * MaxSpecies> fields;
   fields[0] = "Czas [" + header.TimeUnit + "]";
   for (std::size_t k = 0; k < MaxSpecies; ++k) {

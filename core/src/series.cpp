@@ -11,6 +11,7 @@
 #include "core/decaylaw.h"
 #include "core/randomdecay.h"
 #include "numtext/numtext.h"
+#include "platform/encoding.h"
 
 namespace kalvor {
 
@@ -395,7 +396,7 @@ ValueFigures FiguresOfValues(const std::vector<long double>& values) {
 std::string SeriesTable(const SeriesResult& result,
                         const std::array<std::string, MaxSpecies>& species,
                         const std::string& timeUnit) {
-  std::string out = CsvByteOrderMark;
+  std::string out(Utf8Bom);
   std::vector<std::string> fields = {"Nr", "Ziarno"};
   for (const std::string& name : species)
     fields.push_back(name);

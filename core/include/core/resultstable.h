@@ -33,7 +33,6 @@ std::string SpeciesLabelText(const p& species);
 // One row of a table a spreadsheet reads: fields separated by ";", CR LF at its
 // end; a field holding ";", a quote or a line end is quoted.
 void AppendCsvRow(std::string& out, const std::vector<std::string>& fields);
-inline constexpr char CsvByteOrderMark[] = "\xEF\xBB\xBF";
 
 // The run's samples 0..StepIndex as a table a spreadsheet reads: UTF-8 with a
 // byte-order mark, CR LF, fields separated by ";". Header "Czas [unit]", the four
