@@ -555,22 +555,6 @@ half-life of the chain: %1</translation>
         <translation>Choose a chain - double-click</translation>
     </message>
     <message>
-        <source>Program symulujący rozpad</source>
-        <translation>A program simulating</translation>
-    </message>
-    <message>
-        <source>promieniotwórczy</source>
-        <translation>radioactive decay</translation>
-    </message>
-    <message>
-        <source>Autor: zespół Kalvor</source>
-        <translation>Author: the Kalvor team</translation>
-    </message>
-    <message>
-        <source>We współpracy z nauczycielami fizyki</source>
-        <translation>In cooperation with physics teachers</translation>
-    </message>
-    <message>
         <source>Zapisz wyniki</source>
         <translation>Save results</translation>
     </message>
@@ -630,6 +614,25 @@ Save the file in UTF-8?</translation>
     <message>
         <source>Brak pliku </source>
         <translation>Missing file </translation>
+    </message>
+</context>
+<context>
+    <name>kalvor::TitleScreen</name>
+    <message>
+        <source>Program symulujący rozpad</source>
+        <translation>A program simulating</translation>
+    </message>
+    <message>
+        <source>promieniotwórczy</source>
+        <translation>radioactive decay</translation>
+    </message>
+    <message>
+        <source>Autor: zespół Kalvor</source>
+        <translation>Author: the Kalvor team</translation>
+    </message>
+    <message>
+        <source>We współpracy z nauczycielami fizyki</source>
+        <translation>In cooperation with physics teachers</translation>
     </message>
 </context>
 <context>

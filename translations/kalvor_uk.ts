@@ -558,22 +558,6 @@ okres łańcucha: %1</source>
         <translation>Виберіть ряд - подвійне клацання</translation>
     </message>
     <message>
-        <source>Program symulujący rozpad</source>
-        <translation>Програма симуляції</translation>
-    </message>
-    <message>
-        <source>promieniotwórczy</source>
-        <translation>радіоактивного розпаду</translation>
-    </message>
-    <message>
-        <source>Autor: zespół Kalvor</source>
-        <translation>Автор: команда Kalvor</translation>
-    </message>
-    <message>
-        <source>We współpracy z nauczycielami fizyki</source>
-        <translation>У співпраці з учителями фізики</translation>
-    </message>
-    <message>
         <source>Zapisz wyniki</source>
         <translation>Зберегти результати</translation>
     </message>
@@ -633,6 +617,25 @@ Zapisać plik w kodowaniu UTF-8?</source>
     <message>
         <source>Brak pliku </source>
         <translation>Немає файлу </translation>
+    </message>
+</context>
+<context>
+    <name>kalvor::TitleScreen</name>
+    <message>
+        <source>Program symulujący rozpad</source>
+        <translation>Програма симуляції</translation>
+    </message>
+    <message>
+        <source>promieniotwórczy</source>
+        <translation>радіоактивного розпаду</translation>
+    </message>
+    <message>
+        <source>Autor: zespół Kalvor</source>
+        <translation>Автор: команда Kalvor</translation>
+    </message>
+    <message>
+        <source>We współpracy z nauczycielami fizyki</source>
+        <translation>У співпраці з учителями фізики</translation>
     </message>
 </context>
 <context>

@@ -25,12 +25,11 @@ namespace kalvor {
 namespace {
 
 bool AskSave(QWidget* parent) {
-  QMessageBox box(QMessageBox::Question,
-                  QCoreApplication::translate("kalvor::TextWindow", "Confirm"),
-                  QCoreApplication::translate("kalvor::TextWindow", "Zaszły zmiany, zapisać?"),
-                  QMessageBox::Yes | QMessageBox::No, parent);
-  box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("kalvor::TextWindow", "&Yes"));
-  box.button(QMessageBox::No)->setText(QCoreApplication::translate("kalvor::TextWindow", "&No"));
+  QMessageBox box(QMessageBox::Question, TextWindow::tr("Confirm"),
+                  TextWindow::tr("Zaszły zmiany, zapisać?"), QMessageBox::Yes | QMessageBox::No,
+                  parent);
+  box.button(QMessageBox::Yes)->setText(TextWindow::tr("&Yes"));
+  box.button(QMessageBox::No)->setText(TextWindow::tr("&No"));
   box.setDefaultButton(QMessageBox::Yes);
   // Esc and the box's close button both answer No, so only Yes saves.
   box.setEscapeButton(QMessageBox::No);
@@ -59,18 +58,14 @@ QString MissingCharacters(const QString& text) {
 
 // True to save in UTF-8, false to go back to editing (also Esc and the close button).
 bool AskSaveAsUtf8(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::Question,
-                  QCoreApplication::translate("kalvor::TextWindow", "Confirm"),
-                  QCoreApplication::translate("kalvor::TextWindow",
-                                              "Tekst zawiera znaki, których nie można zapisać w "
-                                              "kodowaniu Windows-1250: %1\nZapisać plik w "
-                                              "kodowaniu UTF-8?")
+  QMessageBox box(QMessageBox::Question, TextWindow::tr("Confirm"),
+                  TextWindow::tr("Tekst zawiera znaki, których nie można zapisać w "
+                                 "kodowaniu Windows-1250: %1\nZapisać plik w "
+                                 "kodowaniu UTF-8?")
                       .arg(MissingCharacters(text)),
                   QMessageBox::Save | QMessageBox::Cancel, parent);
-  box.button(QMessageBox::Save)
-      ->setText(QCoreApplication::translate("kalvor::TextWindow", "Zapisz w &UTF-8"));
-  box.button(QMessageBox::Cancel)
-      ->setText(QCoreApplication::translate("kalvor::TextWindow", "&Wróć do edycji"));
+  box.button(QMessageBox::Save)->setText(TextWindow::tr("Zapisz w &UTF-8"));
+  box.button(QMessageBox::Cancel)->setText(TextWindow::tr("&Wróć do edycji"));
   // Going back loses nothing, so it is what Enter and Esc do.
   box.setDefaultButton(QMessageBox::Cancel);
   box.setEscapeButton(QMessageBox::Cancel);
@@ -78,10 +73,8 @@ bool AskSaveAsUtf8(QWidget* parent, const QString& text) {
 }
 
 void ShowWarning(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::Warning,
-                  QCoreApplication::translate("kalvor::TextWindow", "Warning"), text,
-                  QMessageBox::Ok, parent);
-  box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("kalvor::TextWindow", "OK"));
+  QMessageBox box(QMessageBox::Warning, TextWindow::tr("Warning"), text, QMessageBox::Ok, parent);
+  box.button(QMessageBox::Ok)->setText(TextWindow::tr("OK"));
   box.exec();
 }
 
@@ -159,9 +152,8 @@ void TForm2::ShowFile(TextFile which, const std::string& file) {
 }
 
 void TForm2::showCaption() {
-  setWindowTitle(which_ == TextFile::Opis
-                     ? QCoreApplication::translate("kalvor::TextWindow", "Kalvor - Opis")
-                     : QCoreApplication::translate("kalvor::TextWindow", "Kalvor - Zadania"));
+  setWindowTitle(which_ == TextFile::Opis ? TextWindow::tr("Kalvor - Opis")
+                                          : TextWindow::tr("Kalvor - Zadania"));
 }
 
 std::string LessonFileInLanguage(const std::string& name) {
@@ -289,8 +281,7 @@ void TextWindow::Show(TextFile which) {
   const std::string name = LessonFileInLanguage(opis ? OpisFile : ZadaniaFile);
   QWidget* parent = QApplication::activeWindow();
   if (!FileReadable(name)) {
-    ShowWarning(parent, QCoreApplication::translate("kalvor::TextWindow", "Brak pliku ") +
-                            QString::fromLatin1(name.c_str()));
+    ShowWarning(parent, tr("Brak pliku ") + QString::fromLatin1(name.c_str()));
     return;
   }
   // Edits are saved to the file they came from before another text replaces them.

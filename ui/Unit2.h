@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <string>
 
@@ -59,8 +60,11 @@ class TForm2 : public QWidget {
 
 // The program's one text window, made on first use, and whether its text was
 // edited since it was loaded or saved: the one owner of both, which the window
-// itself and the functions below ask.
+// itself and the functions below ask. Every text of the window and its boxes is
+// translated in this class's context.
 class TextWindow {
+  Q_DECLARE_TR_FUNCTIONS(kalvor::TextWindow)
+
  public:
   static TextWindow& Instance();
 

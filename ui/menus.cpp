@@ -1,4 +1,5 @@
-// Both menus of the main window, the chart settings they hold, and closing.
+// Both menus of the main window, the chart settings they hold, and closing. The items'
+// texts are the window's own, shown through ShownSourceText in its context.
 
 #include <QAction>
 #include <QActionGroup>
@@ -69,33 +70,45 @@ QAction* MakeTwin(QAction* main, QWidget* menu, const char* name, const char* ca
 void TForm1::BuildMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MainMenu1"));
-  Opis1 = MakeItem(bar, "Opis1", QT_TR_NOOP("&Opis"));
-  Zadania1 = MakeItem(bar, "Zadania1", QT_TR_NOOP("&Zadania"));
-  Zestawy2 = MakeItem(bar, "Zestawy2", QT_TR_NOOP("Z&estawy"));
-  Symulacja1 = MakeSubmenu(bar, "Symulacja1", QT_TR_NOOP("&Symulacja"));
-  Start1 = MakeItem(Symulacja1, "Start1", QT_TR_NOOP("S&tart"), false, false, false);
-  Koniec1 = MakeItem(Symulacja1, "Koniec1", QT_TR_NOOP("&Stop"), false, false, false);
-  Dalej1 = MakeItem(Symulacja1, "Dalej1", QT_TR_NOOP("&Dalej"), false, false, false);
-  Koniec2 = MakeItem(Symulacja1, "Koniec2", QT_TR_NOOP("&Koniec"), false, false, false);
-  Typwykresu1 = MakeSubmenu(Symulacja1, "Typwykresu1", QT_TR_NOOP("Typ wykresu"));
-  Liniowy1 = MakeItem(Typwykresu1, "Liniowy1", QT_TR_NOOP("Liniowy"), true, true);
-  Logarytmiczny1 = MakeItem(Typwykresu1, "Logarytmiczny1", QT_TR_NOOP("Logarytmiczny"), true);
+  Opis1 = MakeItem(bar, "Opis1", KALVOR_NOOP("kalvor::TForm1", "&Opis"));
+  Zadania1 = MakeItem(bar, "Zadania1", KALVOR_NOOP("kalvor::TForm1", "&Zadania"));
+  Zestawy2 = MakeItem(bar, "Zestawy2", KALVOR_NOOP("kalvor::TForm1", "Z&estawy"));
+  Symulacja1 = MakeSubmenu(bar, "Symulacja1", KALVOR_NOOP("kalvor::TForm1", "&Symulacja"));
+  Start1 =
+      MakeItem(Symulacja1, "Start1", KALVOR_NOOP("kalvor::TForm1", "S&tart"), false, false, false);
+  Koniec1 =
+      MakeItem(Symulacja1, "Koniec1", KALVOR_NOOP("kalvor::TForm1", "&Stop"), false, false, false);
+  Dalej1 =
+      MakeItem(Symulacja1, "Dalej1", KALVOR_NOOP("kalvor::TForm1", "&Dalej"), false, false, false);
+  Koniec2 = MakeItem(Symulacja1, "Koniec2", KALVOR_NOOP("kalvor::TForm1", "&Koniec"), false, false,
+                     false);
+  Typwykresu1 =
+      MakeSubmenu(Symulacja1, "Typwykresu1", KALVOR_NOOP("kalvor::TForm1", "Typ wykresu"));
+  Liniowy1 =
+      MakeItem(Typwykresu1, "Liniowy1", KALVOR_NOOP("kalvor::TForm1", "Liniowy"), true, true);
+  Logarytmiczny1 =
+      MakeItem(Typwykresu1, "Logarytmiczny1", KALVOR_NOOP("kalvor::TForm1", "Logarytmiczny"), true);
   MakeSeparator(Typwykresu1, "N2");
-  Punkty2 = MakeItem(Typwykresu1, "Punkty2", QT_TR_NOOP("Punkty"), true);
-  Linia2 = MakeItem(Typwykresu1, "Linia2", QT_TR_NOOP("Linia"), true, true);
+  Punkty2 = MakeItem(Typwykresu1, "Punkty2", KALVOR_NOOP("kalvor::TForm1", "Punkty"), true);
+  Linia2 = MakeItem(Typwykresu1, "Linia2", KALVOR_NOOP("kalvor::TForm1", "Linia"), true, true);
   MakeSeparator(Typwykresu1, "N5");
-  Krzyweteoretyczne1 =
-      MakeItem(Typwykresu1, "Krzyweteoretyczne1", QT_TR_NOOP("Krzywe teoretyczne"), true);
-  Podziaka1 = MakeItem(Typwykresu1, "Podziaka1", QT_TR_NOOP("Podziałka"), true);
+  Krzyweteoretyczne1 = MakeItem(Typwykresu1, "Krzyweteoretyczne1",
+                                KALVOR_NOOP("kalvor::TForm1", "Krzywe teoretyczne"), true);
+  Podziaka1 = MakeItem(Typwykresu1, "Podziaka1", KALVOR_NOOP("kalvor::TForm1", "Podziałka"), true);
   MakeSeparator(Symulacja1, "N4");
-  Regresjaliniowa2 = MakeItem(Symulacja1, "Regresjaliniowa2", QT_TR_NOOP("Regresja liniowa"), true);
-  Rozpadlosowy2 = MakeItem(Symulacja1, "Rozpadlosowy2", QT_TR_NOOP("Rozpad losowy"), true);
+  Regresjaliniowa2 = MakeItem(Symulacja1, "Regresjaliniowa2",
+                              KALVOR_NOOP("kalvor::TForm1", "Regresja liniowa"), true);
+  Rozpadlosowy2 =
+      MakeItem(Symulacja1, "Rozpadlosowy2", KALVOR_NOOP("kalvor::TForm1", "Rozpad losowy"), true);
   Seriapomiarow1 =
-      MakeItem(Symulacja1, "Seriapomiarow1", QT_TR_NOOP("Seria &pomiarów..."), false, false, false);
+      MakeItem(Symulacja1, "Seriapomiarow1", KALVOR_NOOP("kalvor::TForm1", "Seria &pomiarów..."),
+               false, false, false);
   N11 = MakeSeparator(Symulacja1, "N11");
-  Zapiszwyniki1 = MakeItem(Symulacja1, "Zapiszwyniki1", QT_TR_NOOP("Zapisz wyniki..."));
-  Zapiszobraz1 = MakeItem(Symulacja1, "Zapiszobraz1", QT_TR_NOOP("Zapisz obraz..."));
-  Jezyk1 = MakeSubmenu(bar, "Jezyk1", QT_TR_NOOP("&Język"));
+  Zapiszwyniki1 =
+      MakeItem(Symulacja1, "Zapiszwyniki1", KALVOR_NOOP("kalvor::TForm1", "Zapisz wyniki..."));
+  Zapiszobraz1 =
+      MakeItem(Symulacja1, "Zapiszobraz1", KALVOR_NOOP("kalvor::TForm1", "Zapisz obraz..."));
+  Jezyk1 = MakeSubmenu(bar, "Jezyk1", KALVOR_NOOP("kalvor::TForm1", "&Język"));
   auto* languages = new QActionGroup(Jezyk1);
   for (std::size_t i = 0; i < LanguageItems.size(); ++i) {
     const Language language = AllLanguages[i];
@@ -109,35 +122,39 @@ void TForm1::BuildMenus() {
             [this, language] { Guard(this, [&] { ChooseLanguage(language); }); });
     LanguageItems[i] = item;
   }
-  Koniec4 = MakeItem(bar, "Koniec4", QT_TR_NOOP("&Koniec programu"));
+  Koniec4 = MakeItem(bar, "Koniec4", KALVOR_NOOP("kalvor::TForm1", "&Koniec programu"));
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  Start2 = MakeTwin(Start1, PopupMenu1, "Start2", QT_TR_NOOP("Start"));
-  stop1 = MakeTwin(Koniec1, PopupMenu1, "stop1", QT_TR_NOOP("Stop"));
-  Dalej2 = MakeTwin(Dalej1, PopupMenu1, "Dalej2", QT_TR_NOOP("Dalej"));
-  Koniec3 = MakeTwin(Koniec2, PopupMenu1, "Koniec3", QT_TR_NOOP("Koniec"));
-  Typwykresu2 = MakeSubmenu(PopupMenu1, "Typwykresu2", QT_TR_NOOP("Typ wykresu"));
-  Liniowy2 = MakeTwin(Liniowy1, Typwykresu2, "Liniowy2", QT_TR_NOOP("Liniowy"));
-  Logarytmiczny2 =
-      MakeTwin(Logarytmiczny1, Typwykresu2, "Logarytmiczny2", QT_TR_NOOP("Logarytmiczny"));
+  Start2 = MakeTwin(Start1, PopupMenu1, "Start2", KALVOR_NOOP("kalvor::TForm1", "Start"));
+  stop1 = MakeTwin(Koniec1, PopupMenu1, "stop1", KALVOR_NOOP("kalvor::TForm1", "Stop"));
+  Dalej2 = MakeTwin(Dalej1, PopupMenu1, "Dalej2", KALVOR_NOOP("kalvor::TForm1", "Dalej"));
+  Koniec3 = MakeTwin(Koniec2, PopupMenu1, "Koniec3", KALVOR_NOOP("kalvor::TForm1", "Koniec"));
+  Typwykresu2 =
+      MakeSubmenu(PopupMenu1, "Typwykresu2", KALVOR_NOOP("kalvor::TForm1", "Typ wykresu"));
+  Liniowy2 = MakeTwin(Liniowy1, Typwykresu2, "Liniowy2", KALVOR_NOOP("kalvor::TForm1", "Liniowy"));
+  Logarytmiczny2 = MakeTwin(Logarytmiczny1, Typwykresu2, "Logarytmiczny2",
+                            KALVOR_NOOP("kalvor::TForm1", "Logarytmiczny"));
   MakeSeparator(Typwykresu2, "N1");
-  Punkty1 = MakeTwin(Punkty2, Typwykresu2, "Punkty1", QT_TR_NOOP("Punkty"));
-  Linia1 = MakeTwin(Linia2, Typwykresu2, "Linia1", QT_TR_NOOP("Linia"));
+  Punkty1 = MakeTwin(Punkty2, Typwykresu2, "Punkty1", KALVOR_NOOP("kalvor::TForm1", "Punkty"));
+  Linia1 = MakeTwin(Linia2, Typwykresu2, "Linia1", KALVOR_NOOP("kalvor::TForm1", "Linia"));
   MakeSeparator(Typwykresu2, "N6");
   Krzyweteoretyczne2 = MakeTwin(Krzyweteoretyczne1, Typwykresu2, "Krzyweteoretyczne2",
-                                QT_TR_NOOP("Krzywe teoretyczne"));
-  Podziaka2 = MakeTwin(Podziaka1, Typwykresu2, "Podziaka2", QT_TR_NOOP("Podziałka"));
+                                KALVOR_NOOP("kalvor::TForm1", "Krzywe teoretyczne"));
+  Podziaka2 =
+      MakeTwin(Podziaka1, Typwykresu2, "Podziaka2", KALVOR_NOOP("kalvor::TForm1", "Podziałka"));
   MakeSeparator(PopupMenu1, "N3");
-  Regresjaliniowa1 =
-      MakeTwin(Regresjaliniowa2, PopupMenu1, "Regresjaliniowa1", QT_TR_NOOP("Regresja liniowa"));
-  Rozpadlosowy1 = MakeTwin(Rozpadlosowy2, PopupMenu1, "Rozpadlosowy1", QT_TR_NOOP("Rozpad losowy"));
-  Seriapomiarow2 =
-      MakeTwin(Seriapomiarow1, PopupMenu1, "Seriapomiarow2", QT_TR_NOOP("Seria pomiarów..."));
+  Regresjaliniowa1 = MakeTwin(Regresjaliniowa2, PopupMenu1, "Regresjaliniowa1",
+                              KALVOR_NOOP("kalvor::TForm1", "Regresja liniowa"));
+  Rozpadlosowy1 = MakeTwin(Rozpadlosowy2, PopupMenu1, "Rozpadlosowy1",
+                           KALVOR_NOOP("kalvor::TForm1", "Rozpad losowy"));
+  Seriapomiarow2 = MakeTwin(Seriapomiarow1, PopupMenu1, "Seriapomiarow2",
+                            KALVOR_NOOP("kalvor::TForm1", "Seria pomiarów..."));
   N12 = MakeSeparator(PopupMenu1, "N12");
-  Zapiszwyniki2 =
-      MakeTwin(Zapiszwyniki1, PopupMenu1, "Zapiszwyniki2", QT_TR_NOOP("Zapisz wyniki..."));
-  Zapiszobraz2 = MakeTwin(Zapiszobraz1, PopupMenu1, "Zapiszobraz2", QT_TR_NOOP("Zapisz obraz..."));
+  Zapiszwyniki2 = MakeTwin(Zapiszwyniki1, PopupMenu1, "Zapiszwyniki2",
+                           KALVOR_NOOP("kalvor::TForm1", "Zapisz wyniki..."));
+  Zapiszobraz2 = MakeTwin(Zapiszobraz1, PopupMenu1, "Zapiszobraz2",
+                          KALVOR_NOOP("kalvor::TForm1", "Zapisz obraz..."));
 
   // Each command once, guarded where it is connected, for both items of a pair.
   const struct {

@@ -1,7 +1,6 @@
 #include "savefile.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -10,6 +9,7 @@
 
 #include "platform/codepage.h"
 #include "platform/errors.h"
+#include "platform/language.h"
 #include "platform/textfile.h"
 
 namespace kalvor {
@@ -48,7 +48,7 @@ std::string PngBytes(const QImage& picture) {
 void SaveCsvAs(QWidget* parent, const QString& caption, const char* name, const std::string& text) {
   const QString chosen = AskSaveName(
       parent, caption, QString::fromLatin1(name),
-      QCoreApplication::translate("kalvor::SaveFile", "Pliki CSV (*.csv)"), QStringLiteral("csv"));
+      QString::fromStdString(Tr("kalvor::SaveFile", "Pliki CSV (*.csv)")), QStringLiteral("csv"));
   if (!chosen.isEmpty())
     ReplaceFile(LocalPath(chosen), text);
 }
@@ -56,7 +56,7 @@ void SaveCsvAs(QWidget* parent, const QString& caption, const char* name, const 
 void SavePngAs(QWidget* parent, const QString& caption, const char* name, const QImage& picture) {
   const QString chosen = AskSaveName(
       parent, caption, QString::fromLatin1(name),
-      QCoreApplication::translate("kalvor::SaveFile", "Obrazy PNG (*.png)"), QStringLiteral("png"));
+      QString::fromStdString(Tr("kalvor::SaveFile", "Obrazy PNG (*.png)")), QStringLiteral("png"));
   if (!chosen.isEmpty())
     ReplaceFile(LocalPath(chosen), PngBytes(picture));
 }

@@ -3,12 +3,12 @@
 
 #include <QAction>
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QSlider>
 #include <algorithm>
+#include <cstring>
 
 #include "Unit1.h"
 #include "announcements.h"
@@ -24,6 +24,16 @@ namespace {
 
 constexpr char SourceProperty[] = "kalvorSourceText";
 
+// The context a text of the main window is marked in (texts.h): the title's for a
+// title text, found by its words, the window's class's for any other.
+const char* ContextOf(const char* source) {
+  for (const char* title : texts::Titles) {
+    if (std::strcmp(source, title) == 0)
+      return "kalvor::TitleScreen";
+  }
+  return TForm1::staticMetaObject.className();
+}
+
 }  // namespace
 
 void SetSourceText(QObject* object, const char* source) {
@@ -32,7 +42,7 @@ void SetSourceText(QObject* object, const char* source) {
 
 QString ShownSourceText(const QObject* object) {
   const QByteArray source = object->property(SourceProperty).toByteArray();
-  return QCoreApplication::translate("kalvor::TForm1", source.constData());
+  return QString::fromStdString(Tr(ContextOf(source.constData()), source.constData()));
 }
 
 void TForm1::showTexts() {

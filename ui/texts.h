@@ -1,9 +1,10 @@
 #pragma once
 
-// Fixed screen texts of the main window, in Polish as written; they are shown
-// through tr() in the window's context, so each is marked for lupdate here.
+// Fixed screen texts of the main window, in Polish as written, each marked for
+// lupdate here in the context it is shown in: the window's own texts in its class's,
+// which its tr() reads, and the title screen's in one of their own.
 
-#include <QtGlobal>
+#include "platform/language.h"
 
 class QObject;
 class QString;
@@ -19,22 +20,20 @@ QString ShownSourceText(const QObject* object);
 
 namespace kalvor::texts {
 
-inline constexpr const char* HalfLifeHint = QT_TRANSLATE_NOOP("kalvor::TForm1", "okres półrozpadu");
-inline constexpr const char* CountHint =
-    QT_TRANSLATE_NOOP("kalvor::TForm1", "Ilość atomów w próbce");
-inline constexpr const char* TimeHint =
-    QT_TRANSLATE_NOOP("kalvor::TForm1", "Czas trwania symulacji");
-inline constexpr const char* StepCaption = QT_TRANSLATE_NOOP("kalvor::TForm1", "Krok symulacji");
-inline constexpr const char* TimeCaption = QT_TRANSLATE_NOOP("kalvor::TForm1", "Czas symulacji");
+inline constexpr const char* HalfLifeHint = KALVOR_NOOP("kalvor::TForm1", "okres półrozpadu");
+inline constexpr const char* CountHint = KALVOR_NOOP("kalvor::TForm1", "Ilość atomów w próbce");
+inline constexpr const char* TimeHint = KALVOR_NOOP("kalvor::TForm1", "Czas trwania symulacji");
+inline constexpr const char* StepCaption = KALVOR_NOOP("kalvor::TForm1", "Krok symulacji");
+inline constexpr const char* TimeCaption = KALVOR_NOOP("kalvor::TForm1", "Czas symulacji");
 inline constexpr const char* ListHint =
-    QT_TRANSLATE_NOOP("kalvor::TForm1", "Wybierz szereg - podwójne kliknięcie");
+    KALVOR_NOOP("kalvor::TForm1", "Wybierz szereg - podwójne kliknięcie");
 
 inline constexpr const char* Titles[] = {
-    QT_TRANSLATE_NOOP("kalvor::TForm1", "Program symulujący rozpad"),
-    QT_TRANSLATE_NOOP("kalvor::TForm1", "promieniotwórczy"),
+    KALVOR_NOOP("kalvor::TitleScreen", "Program symulujący rozpad"),
+    KALVOR_NOOP("kalvor::TitleScreen", "promieniotwórczy"),
     "Kalvor",  // the program's name, in every language
-    QT_TRANSLATE_NOOP("kalvor::TForm1", "Autor: zespół Kalvor"),
-    QT_TRANSLATE_NOOP("kalvor::TForm1", "We współpracy z nauczycielami fizyki"),
+    KALVOR_NOOP("kalvor::TitleScreen", "Autor: zespół Kalvor"),
+    KALVOR_NOOP("kalvor::TitleScreen", "We współpracy z nauczycielami fizyki"),
 };
 
 }  // namespace kalvor::texts

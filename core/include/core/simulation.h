@@ -63,6 +63,21 @@ struct Simulation {
 void SetSpeciesColours(Simulation& sim);
 void ResetGrid(Simulation& sim);
 void CountSpecies(const Simulation& sim, std::array<std::int32_t, MaxSpecies>& counts);
+// One step of the default model. With tau = TimeStep, N_k the count of species k when the
+// step starts and Dt_k = DecayInterval[k] (tau at the start of a run), for k = 0 .. SpeciesCount-2
+// in turn (the last species is stable):
+//   lambda_k = 0.693 / T_k
+//   E_k = N_k * (1 - exp(-lambda_k * Dt_k))
+//   D_k = E_k rounded to the nearest integer, halves to even (0.5 -> 0, 1.5 -> 2, 2.5 -> 2)
+//   then Dt_k := tau if D_k != 0 or N_k = 0, else Dt_k + tau: too few atoms for a whole decay
+//   yet, so the time gathers step by step until the rounding gives one.
+// Random is reseeded from the clock before each species, then each of the D_k draws takes
+// r = RandomBelow(N_k) + 1 in 1 .. N_k (random.h), and turns the r-th cell of colour k in scan
+// order, among those of colour k at that moment, into colour k + 1. The range stays N_k while
+// atoms leave, so a draw with r above the cells left misses and fewer than D_k may decay; the
+// same r may come twice and hit another atom. Atoms species k + 1 gains this step can be drawn
+// by its own draws, but D_{k+1} comes from its start count. SimTime += tau, StepIndex += 1,
+// then the sample is recorded.
 void DecayStep(Simulation& sim);
 // History[StepIndex] = (SimTime, the grid's counts); History grows when full.
 void RecordSample(Simulation& sim);

@@ -43,7 +43,8 @@ std::optional<std::string> TrN(const char* context, const char* source, const ch
 // no translation, as Qt's own tr gives it.
 std::string Tr(const char* context, const char* source, const char* comment, int n);
 
-// Marks a text for lupdate where it is translated later, by Tr on a variable.
+// The one mark for a text translated later from a variable, in the libraries and
+// the windows alike: by Tr, or by tr() of the class the context names.
 #define KALVOR_NOOP(context, text) text
 
 // `text` with %1, %2... replaced by the values in turn, as QString::arg does.
