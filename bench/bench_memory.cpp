@@ -26,7 +26,7 @@ void PeakMemory(benchmark::State& state) {
     W(*form).TrackBar1->setValue(1);
     form->Regresjaliniowa2Click();
     form->Start1Click();
-        for (int tick = 0; tick < LongRunTicks; ++tick) {
+    for (int tick = 0; tick < LongRunTicks; ++tick) {
       form->Timer1Timer();
       ProcessEvents();
       if (W(*form).Dalej1->isVisible()) {

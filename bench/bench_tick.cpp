@@ -41,8 +41,8 @@ Prepared& PreparedWindow(const Size& size, bool random) {
   static std::map<std::string, Prepared> built;
   if (built.empty())
     AtShutdown([] { built.clear(); });
-  Prepared& prepared =
-      built[std::string(size.name) + "/" + std::to_string(size.samples) + (random ? "/random" : "")];
+  Prepared& prepared = built[std::string(size.name) + "/" + std::to_string(size.samples) +
+                             (random ? "/random" : "")];
   if (prepared.form)
     return prepared;
   prepared.form = ShowTitleScreen();
@@ -56,7 +56,7 @@ Prepared& PreparedWindow(const Size& size, bool random) {
   UseCountingClock(Form1Access::Sim(form));
   SeedRandomDecay(Form1Access::Sim(form), 1);
   form.Start1Click();
-    while (form.simulation().StepIndex < size.samples - 2) {
+  while (form.simulation().StepIndex < size.samples - 2) {
     form.Timer1Timer();
     ProcessEvents();
     if (W(form).Dalej1->isVisible()) {

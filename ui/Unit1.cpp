@@ -75,7 +75,7 @@ void SetLabelText(QLabel* label, const QString& text) {
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QFont& font,
-                  const char* source = nullptr) {
+                  const char* source = nullptr, const char* context = WindowContext) {
   auto* label = new QLabel(parent);
   label->setObjectName(QString::fromLatin1(name));
   label->setFont(font);
@@ -83,7 +83,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QF
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->move(left, top);
   if (source)
-    SetSourceText(label, source);
+    SetSourceText(label, source, context);
   SetLabelText(label, source ? ShownSourceText(label) : QString());
   return label;
 }
@@ -165,8 +165,10 @@ void TForm1::BuildControls() {
   const QFont creditFont = FontWithCharHeight(QStringLiteral("Arial"), 16);
   QFont nameFont = FontWithCharHeight(QStringLiteral("Banff"), 56);
   nameFont.setUnderline(true);
-  TitleLabels[0] = MakeLabel(client, "Nazwa_programuLabel1", 24, 296, titleFont, texts::Titles[0]);
-  TitleLabels[1] = MakeLabel(client, "Nazwa_programuLabel2", 24, 320, titleFont, texts::Titles[1]);
+  TitleLabels[0] = MakeLabel(client, "Nazwa_programuLabel1", 24, 296, titleFont, texts::Titles[0],
+                             texts::TitleContext);
+  TitleLabels[1] = MakeLabel(client, "Nazwa_programuLabel2", 24, 320, titleFont, texts::Titles[1],
+                             texts::TitleContext);
   TitleLabels[2] = MakeLabel(client, "Nazwa_programuLabel3", 56, 328, nameFont, nullptr);
   SetLabelText(TitleLabels[2], QString::fromLatin1(texts::Titles[2]));
   TitleLabels[2]->setFixedSize(329, 65);
@@ -174,8 +176,10 @@ void TForm1::BuildControls() {
   // is centred in its box to stay centred on the sign.
   TitleLabels[2]->setAlignment(Qt::AlignCenter);
   SetTextColour(TitleLabels[2], Rgb(255, 0, 0));
-  TitleLabels[3] = MakeLabel(client, "Nazwa_programuLabel4", 24, 376, creditFont, texts::Titles[3]);
-  TitleLabels[4] = MakeLabel(client, "Nazwa_programuLabel5", 56, 400, creditFont, texts::Titles[4]);
+  TitleLabels[3] = MakeLabel(client, "Nazwa_programuLabel4", 24, 376, creditFont, texts::Titles[3],
+                             texts::TitleContext);
+  TitleLabels[4] = MakeLabel(client, "Nazwa_programuLabel5", 56, 400, creditFont, texts::Titles[4],
+                             texts::TitleContext);
 
   ListBox1 = new QListWidget(client);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));

@@ -27,8 +27,8 @@
 
 #include "access.h"
 #include "core/decaylaw.h"
-#include "core/fit.h"
 #include "core/describe.h"
+#include "core/fit.h"
 #include "core/resultstable.h"
 #include "core/session.h"
 #include "core/shown.h"
@@ -203,7 +203,8 @@ SeriesWindow::SeriesWindow(Session& session, QWidget* parent)
 
   // A queued note from the series' threads after each run; dropped with the window.
   control_.OnRun = [this] {
-    QMetaObject::invokeMethod(this, [this] { progressed(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { progressed(); }, Qt::QueuedConnection);
   };
   subscription_ = session.Subscribe([this](const Changes& changes) { sessionChanged(changes); });
 
@@ -309,10 +310,13 @@ void SeriesWindow::StartSeries() {
   ++generation_;
   if (inSlices) {
     slices_ = std::make_unique<SeriesJob>(setup_);
-    QMetaObject::invokeMethod(this, [this, g = generation_] {
-      if (g == generation_)
-        runSlice();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, g = generation_] {
+          if (g == generation_)
+            runSlice();
+        },
+        Qt::QueuedConnection);
     return;
   }
   const SeriesSetup setup = setup_;
@@ -348,10 +352,13 @@ void SeriesWindow::runSlice() {
     finish(std::move(result));
     return;
   }
-  QMetaObject::invokeMethod(this, [this, g = generation_] {
-    if (g == generation_)
-      runSlice();
-  }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this,
+      [this, g = generation_] {
+        if (g == generation_)
+          runSlice();
+      },
+      Qt::QueuedConnection);
 }
 
 void SeriesWindow::CancelSeries() {
@@ -403,9 +410,9 @@ void SeriesWindow::showResult() {
   parts_.CountText->setText(Num(CountFiguresText(
       counts, ShownCaption(resultSetup_.SpeciesTable[k]),
       Figure(t) + " " + ShownUnit(resultSetup_.SpeciesTable[0].Unit), resultSetup_.Runs)));
-  parts_.HalfLifeText->setText(Num(HalfLifeFiguresText(FiguresOfValues(HalfLivesOf(r)),
-                                                       resultSetup_.SpeciesTable[0].HalfLife,
-                                                       ShownUnit(resultSetup_.SpeciesTable[0].Unit))));
+  parts_.HalfLifeText->setText(Num(
+      HalfLifeFiguresText(FiguresOfValues(HalfLivesOf(r)), resultSetup_.SpeciesTable[0].HalfLife,
+                          ShownUnit(resultSetup_.SpeciesTable[0].Unit))));
   describePictures();
   for (CanvasWidget* c : {parts_.Band, parts_.Counts, parts_.HalfLives})
     c->Invalidate();

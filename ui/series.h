@@ -111,8 +111,8 @@ class SeriesWindow : public QWidget {
   bool running_ = false;
   SeriesControl control_;
   std::thread worker_;
-  std::unique_ptr<SeriesJob> slices_;      // a series in slices on this thread
-  std::uint64_t generation_ = 0;           // a slice of a cancelled series is not run
+  std::unique_ptr<SeriesJob> slices_;  // a series in slices on this thread
+  std::uint64_t generation_ = 0;       // a slice of a cancelled series is not run
   std::unique_ptr<SeriesResult> result_;
   SeriesSetup resultSetup_;
   bool shownLinear_ = true;

@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QSlider>
 #include <algorithm>
-#include <cstring>
 
 #include "Unit1.h"
 #include "announcements.h"
@@ -24,25 +23,19 @@ namespace {
 
 constexpr char SourceProperty[] = "kalvorSourceText";
 
-// The context a text of the main window is marked in (texts.h): the title's for a
-// title text, found by its words, the window's class's for any other.
-const char* ContextOf(const char* source) {
-  for (const char* title : texts::Titles) {
-    if (std::strcmp(source, title) == 0)
-      return "kalvor::TitleScreen";
-  }
-  return TForm1::staticMetaObject.className();
-}
+constexpr char ContextProperty[] = "kalvorSourceContext";
 
 }  // namespace
 
-void SetSourceText(QObject* object, const char* source) {
+void SetSourceText(QObject* object, const char* source, const char* context) {
   object->setProperty(SourceProperty, QByteArray(source));
+  object->setProperty(ContextProperty, QByteArray(context));
 }
 
 QString ShownSourceText(const QObject* object) {
   const QByteArray source = object->property(SourceProperty).toByteArray();
-  return QString::fromStdString(Tr(ContextOf(source.constData()), source.constData()));
+  const QByteArray context = object->property(ContextProperty).toByteArray();
+  return QString::fromStdString(Tr(context.constData(), source.constData()));
 }
 
 void TForm1::showTexts() {

@@ -11,9 +11,11 @@ class QString;
 
 namespace kalvor {
 
-// An object's Polish source text, kept on it so that each language change can
-// show it anew, and that text as the current language shows it.
-void SetSourceText(QObject* object, const char* source);
+// An object's Polish source text and the context it is marked in, kept on it so
+// that each language change can show it anew, and that text as the current
+// language shows it.
+inline constexpr char WindowContext[] = "kalvor::TForm1";
+void SetSourceText(QObject* object, const char* source, const char* context = WindowContext);
 QString ShownSourceText(const QObject* object);
 
 }  // namespace kalvor
@@ -28,6 +30,7 @@ inline constexpr const char* TimeCaption = KALVOR_NOOP("kalvor::TForm1", "Czas s
 inline constexpr const char* ListHint =
     KALVOR_NOOP("kalvor::TForm1", "Wybierz szereg - podwójne kliknięcie");
 
+inline constexpr char TitleContext[] = "kalvor::TitleScreen";
 inline constexpr const char* Titles[] = {
     KALVOR_NOOP("kalvor::TitleScreen", "Program symulujący rozpad"),
     KALVOR_NOOP("kalvor::TitleScreen", "promieniotwórczy"),

@@ -143,21 +143,25 @@ std::string CountFiguresText(const CountFigures& f, const std::string& species,
   const auto fixed = [](long double x) { return FixedText(x, 1); };
   // A plain name: lupdate reads no member access in a call.
   const int count = runs;
-  return Fill(Tr("kalvor::SeriesWindow", "%1 w chwili %2, %n przebiegów:", nullptr, count), {species, time}) +
+  return Fill(Tr("kalvor::SeriesWindow", "%1 w chwili %2, %n przebiegów:", nullptr, count),
+              {species, time}) +
          Fill(Tr("kalvor::SeriesWindow", "\nśrednia serii %1, odchylenie standardowe %2"),
               {fixed(f.Mean), fixed(f.Deviation)}) +
          Fill(Tr("kalvor::SeriesWindow", "\nprawo rozpadu: 3400 p = %1, √(3400 p (1 − p)) = %2"),
               {fixed(f.LawMean), fixed(f.LawDeviation)}) +
-         Fill(Tr("kalvor::SeriesWindow", "\nw granicach jednego odchylenia od prawa: %1 (oczekiwane %2)"),
+         Fill(Tr("kalvor::SeriesWindow",
+                 "\nw granicach jednego odchylenia od prawa: %1 (oczekiwane %2)"),
               {SeriesPercent(f.WithinOne), SeriesPercent(0.683L)}) +
-         Fill(Tr("kalvor::SeriesWindow", "\nw granicach dwóch odchyleń od prawa: %1 (oczekiwane %2)"),
+         Fill(Tr("kalvor::SeriesWindow",
+                 "\nw granicach dwóch odchyleń od prawa: %1 (oczekiwane %2)"),
               {SeriesPercent(f.WithinTwo), SeriesPercent(0.954L)});
 }
 
 std::string HalfLifeFiguresText(const ValueFigures& f, long double chainHalfLife,
                                 const std::string& unit) {
   if (f.Count == 0)
-    return Tr("kalvor::SeriesWindow", "Okres połowicznego rozpadu z dopasowania: brak przebiegu z prostą.");
+    return Tr("kalvor::SeriesWindow",
+              "Okres połowicznego rozpadu z dopasowania: brak przebiegu z prostą.");
   const std::string u = " " + unit;
   const int count = f.Count;
   return Fill(Tr("kalvor::SeriesWindow",
@@ -173,10 +177,11 @@ std::string HalfLifeFiguresText(const ValueFigures& f, long double chainHalfLife
 std::string CurrentRunText(const Simulation& sim) {
   const HalfLifeMeasure m = HalfLifeOfFit(sim, FitParent(sim, false));
   if (LastSample(sim) < 2 || !m.Ok || !m.ErrorOk)
-    return Tr("kalvor::SeriesWindow", "Bieżący przebieg okna głównego: za mało kroków na pomiar okresu.");
+    return Tr("kalvor::SeriesWindow",
+              "Bieżący przebieg okna głównego: za mało kroków na pomiar okresu.");
   const int steps = LastSample(sim);
-  return Fill(Tr("kalvor::SeriesWindow", "Bieżący przebieg okna głównego (%n kroków): T = %1 ± %2 %3",
-                 nullptr, steps),
+  return Fill(Tr("kalvor::SeriesWindow",
+                 "Bieżący przebieg okna głównego (%n kroków): T = %1 ± %2 %3", nullptr, steps),
               {Figure(m.HalfLife), Figure(m.Error), ShownUnit(sim.SpeciesTable[0].Unit)});
 }
 

@@ -148,7 +148,8 @@ HalfLifeMeasure HalfLifeOfFit(const Simulation& sim, const Fit& fit) {
 }
 
 long double ExpectedShare(const SpeciesTableType& table, long double time, int species) {
-  return ExpectedCounts(table, time, 1)[static_cast<std::size_t>(std::clamp(species, 0, MaxSpecies - 1))];
+  return ExpectedCounts(table, time,
+                        1)[static_cast<std::size_t>(std::clamp(species, 0, MaxSpecies - 1))];
 }
 
 SeriesJob::SeriesJob(const SeriesSetup& setup)
@@ -190,8 +191,7 @@ void SeriesJob::RunRest(int threads, SeriesControl& control) {
   const std::size_t samples = static_cast<std::size_t>(steps_) + 1;
   std::atomic<int> next{done_};
   std::atomic<int> finished{0};
-  std::vector<Sums> sums(static_cast<std::size_t>(threads),
-                                 Sums(samples * MaxSpecies));
+  std::vector<Sums> sums(static_cast<std::size_t>(threads), Sums(samples * MaxSpecies));
   auto work = [&](int worker) {
     Simulation sim;
     SetSpeciesColours(sim);

@@ -24,12 +24,12 @@
 
 #include "Unit1.h"
 #include "core/decaylaw.h"
+#include "core/describe.h"
 #include "core/series.h"
 #include "filedialog.h"
 #include "numtext/numtext.h"
 #include "platform/canvaswidget.h"
 #include "platform/desktopcolours.h"
-#include "core/describe.h"
 #include "series.h"
 #include "support.h"
 #include "views/series.h"
