@@ -302,7 +302,11 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::layoutControls() {
-  PaintBox1->resize(ClientWidth() - PaintBox1->x() - 5, ClientHeight() - PaintBox1->y() - 5);
+  // The chart keeps the width the user gave the window: a window grown for a
+  // label (a longer name in another language, a long time) does not change the
+  // plot's columns, and so neither the time step nor any number of the run.
+  PaintBox1->resize(growth_->ChosenWidth() - PaintBox1->x() - 5,
+                    ClientHeight() - PaintBox1->y() - 5);
   session_.SetPlotColumns(PlotColumns(PaintBox1->width()));
   const int half = WindowWidth() / 2;
   Image1->resize(half, half);

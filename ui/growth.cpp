@@ -22,6 +22,10 @@ int WindowGrowth::clientWidth() const {
   return client_->width();
 }
 
+int WindowGrowth::ChosenWidth() const {
+  return Grown() && clientWidth() == grownTo_ ? grownFrom_ : clientWidth();
+}
+
 void WindowGrowth::GrowTo(int clientWidth) {
   QMainWindow& w = *window_;
   if (clientWidth <= this->clientWidth() || w.isMaximized() || w.isFullScreen())
@@ -37,6 +41,8 @@ void WindowGrowth::GrowTo(int clientWidth) {
     grownFrom_ = this->clientWidth();
     minimumBefore_ = client_->minimumWidth();
   }
+  // Known before the window resizes, so the resize already sees the growth as the program's.
+  grownTo_ = target;
   client_->setMinimumWidth(target);
   w.layout()->activate();
   w.resize(w.width() + target - this->clientWidth(), w.height());

@@ -23,6 +23,9 @@ class WindowGrowth {
   void GrowTo(int clientWidth);
   void Undo();
   bool Grown() const { return grownFrom_ != 0; }
+  // The client width as the user left it: the width before the program's own
+  // growth while the window still has that growth, else the width it has.
+  int ChosenWidth() const;
 
  private:
   int clientWidth() const;

@@ -127,8 +127,8 @@ void TForm1::showState(bool restart) {
 
 // Results only once the run has a step.
 void TForm1::showResultsItems() {
-  Zapiszwyniki1->setEnabled(sim().StepIndex >= 1);
-  Zapiszwyniki2->setEnabled(sim().StepIndex >= 1);
+  Zapiszwyniki1->setEnabled(session_.HasResults());
+  Zapiszwyniki2->setEnabled(session_.HasResults());
 }
 
 void TForm1::ListBox1DblClick() {

@@ -28,7 +28,7 @@ std::string Utf8(const std::string& cp1250) {
 }  // namespace
 
 void TForm1::Zapiszwyniki1Click() {
-  if (sim().StepIndex < 1)
+  if (!session_.HasResults())
     return;
   // The history as it stands now; ticks behind the dialog do not change the file.
   ResultsHeader header;

@@ -45,12 +45,26 @@ def showing(acc):
     return acc is not None and acc.getState().contains(pyatspi.STATE_SHOWING)
 
 
-def menu_key(opener, item, key, seconds=20):
-    """Opens a menu by its Alt key and, once `item` shows in it, presses the item's key:
-    a key sent before the menu is up would go to the window instead."""
-    keys(opener)
-    wait_for(item, lambda: showing(find(frame, pyatspi.ROLE_MENU_ITEM, item)), seconds)
-    keys(key)
+def windows_shown():
+    """The program's visible windows, as the X server counts them (menus are windows)."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(app.get_process_id())],
+                           capture_output=True, text=True).stdout.split()
+    return len(found)
+
+
+def menu_key(opener, key, seconds=60):
+    """Opens a menu by its Alt key and, once the menu shows, presses the item's key:
+    a key sent before the menu is up would go to the window instead. A menu that
+    does not come is asked for again, for as long as a slow machine may need."""
+    end = time.time() + seconds
+    before = windows_shown()
+    while time.time() < end:
+        keys(opener)
+        if wait_for("the menu", lambda: windows_shown() > before, 10):
+            keys(key)
+            return True
+        keys("Escape")
+    return False
 
 
 def wait_for(what, condition, seconds=20):
@@ -104,7 +118,7 @@ def on_description(event):
 
 
 pyatspi.Registry.registerEventListener(on_description, "object:property-change:accessible-description")
-menu_key("alt+s", "Start", "t")
+check("Alt+S opens Symulacja", menu_key("alt+s", "t"))
 # Until both views have been announced twice, however slow the machine; then
 # the pace is checked against the time it took.
 started = time.time()
@@ -131,7 +145,7 @@ check("the grid now has decayed atoms",
 
 # "Seria pomiarów": its window, a small series started through the bus as a reader's
 # user would press the button, and its figures read back.
-menu_key("alt+s", "Seria pomiarów...", "p")
+check("Alt+S opens Symulacja again", menu_key("alt+s", "p"))
 series = wait_for("the series window", lambda: find(app, pyatspi.ROLE_FRAME, "Seria pomiarów"), 60)
 check("Alt+S, P opens the series window, a frame named Seria pomiarów", series is not None,
       [f"{a.getRoleName()}: {a.name}" for a in app])

@@ -71,6 +71,8 @@ class Session {
   const StepSettings& Settings() const { return settings_; }
   // Whether the phase offers the command now.
   bool Offers(Command command) const;
+  // Whether the run has results to save: a step at least.
+  bool HasResults() const { return sim_.StepIndex >= 1; }
 
   // The commands of the menus, the list and the timer.
   Changes ToggleChainList();

@@ -1,0 +1,120 @@
+// The language never changes a run: the window may grow for a longer label,
+// but the chart keeps its plot columns, and so the time step, the samples and
+// every file of the run are the same in every language, and through a switch.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QListWidget>
+#include <QSlider>
+#include <string>
+#include <vector>
+
+#include "language.h"
+#include "support.h"
+
+namespace kalvor {
+namespace {
+
+struct Outcome {
+  std::string results;  // Wynik.dat
+  std::vector<Sample> history;
+  long double timeStep = 0;
+  int plotWidth = 0;
+};
+
+class SameNumbers : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(KALVOR_SOURCE_DIR "/data/Zestaw"), QStringLiteral("Zestaw")));
+    Open();
+  }
+  void TearDown() override {
+    Speak(Language::Polish);
+    MainWindowTest::TearDown();
+  }
+
+  void Speak(Language language) {
+    ApplyLanguage(language);
+    QCoreApplication::processEvents();  // the change reaches the windows as a posted event
+  }
+
+  // A run of `row` at `slider` to its pause, the language switched to `then`
+  // after `switchAfter` ticks (never when negative).
+  Outcome Run(int row, int slider, int switchAfter = -1, Language then = Language::Polish) {
+    TForm1& f = *form_;
+    f.Zestawy2Click();
+    DoubleClickRow(W(f).ListBox1, row);
+    W(f).TrackBar1->setValue(slider);
+    // The default model reseeds from the clock: one fixed time for every run.
+    Form1Access::Sim(f).Random.Clock = [] { return std::uint32_t{36000123}; };
+    f.Start1Click();
+    for (int tick = 0; W(f).Timer1->isActive() && tick < 5000; ++tick) {
+      if (tick == switchAfter)
+        Speak(then);
+      f.Timer1Timer();
+    }
+    Outcome o;
+    o.results = ReadBytes("Wynik.dat");
+    o.history.assign(f.simulation().History.begin(),
+                     f.simulation().History.begin() + f.simulation().StepIndex + 1);
+    o.timeStep = f.simulation().TimeStep;
+    o.plotWidth = W(f).PaintBox1->width();
+    f.Koniec2Click();
+    QFile::remove(QStringLiteral("Wynik.dat"));
+    return o;
+  }
+
+  static void ExpectSame(const Outcome& polish, const Outcome& other, const std::string& what) {
+    EXPECT_EQ(other.plotWidth, polish.plotWidth) << what;
+    EXPECT_EQ(other.timeStep, polish.timeStep) << what;
+    ASSERT_EQ(other.history.size(), polish.history.size()) << what;
+    for (std::size_t i = 0; i < polish.history.size(); ++i) {
+      EXPECT_EQ(other.history[i].Time, polish.history[i].Time) << what << ", sample " << i;
+      EXPECT_EQ(other.history[i].Counts, polish.history[i].Counts) << what << ", sample " << i;
+    }
+    EXPECT_EQ(other.results, polish.results) << what << ": Wynik.dat";
+  }
+};
+
+TEST_F(SameNumbers, EveryChainInEveryLanguage) {
+  const int rows = W(*form_).ListBox1->count();
+  ASSERT_GT(rows, 10);
+  // Every chain at the fastest step; the default chain and the one with the
+  // widest names at the slowest too.
+  struct Case {
+    int row, slider;
+  };
+  std::vector<Case> cases;
+  for (int row = 0; row < rows; ++row)
+    cases.push_back({row, 10});
+  for (int row : {0, 1, rows - 1})
+    cases.push_back({row, 1});
+  for (const Case& c : cases) {
+    Speak(Language::Polish);
+    const std::string what = W(*form_).ListBox1->item(c.row)->text().toStdString() + ", slider " +
+                             std::to_string(c.slider);
+    const Outcome polish = Run(c.row, c.slider);
+    ASSERT_FALSE(polish.results.empty()) << what;
+    for (Language language : {Language::Ukrainian, Language::English}) {
+      Speak(language);
+      ExpectSame(polish, Run(c.row, c.slider), what + " in " + std::string(LanguageCode(language)));
+    }
+  }
+}
+
+TEST_F(SameNumbers, ASwitchDuringARunChangesNoNumber) {
+  Speak(Language::Polish);
+  const Outcome polish = Run(0, 1);
+  for (Language language : {Language::English, Language::Ukrainian}) {
+    const std::string what = "switched to " + std::string(LanguageCode(language));
+    ExpectSame(polish, Run(0, 1, 100, language), what);
+    Speak(Language::Polish);
+  }
+}
+
+}  // namespace
+}  // namespace kalvor
