@@ -22,6 +22,7 @@ QSettings UserSettings() {
 struct Translators {
   QTranslator program;
   QTranslator qt;
+  QTranslator qtExtra;             // what Qt's own files leave out
   std::optional<Language> loaded;  // what the two hold, read once per language
   bool installed = false;
 };
@@ -81,14 +82,17 @@ void ApplyLanguage(Language language) {
   if (t.installed) {
     QCoreApplication::removeTranslator(&t.program);
     QCoreApplication::removeTranslator(&t.qt);
+    QCoreApplication::removeTranslator(&t.qtExtra);
     t.installed = false;
   }
-  // Polish is the sources' own language: an empty translator gives every text as written.
+  // Polish is the sources' own language: an empty translator gives every text
+  // as written. Qt's own texts are English, so Polish takes Qt's translation.
   if (t.loaded != language) {
     const QString code = LanguageCodeText(language);
     const bool polish = language == Language::Polish;
     (void)t.program.load(polish ? QString() : QStringLiteral(":/i18n/kalvor_") + code);
-    (void)t.qt.load(polish ? QString() : QStringLiteral(":/i18n/qtbase_") + code);
+    (void)t.qt.load(QStringLiteral(":/i18n/qtbase_") + code);
+    (void)t.qtExtra.load(QStringLiteral(":/i18n/qt_extra_") + code);  // none for English
     t.loaded = language;
   }
   SetTextLanguage(language);
@@ -98,7 +102,8 @@ void ApplyLanguage(Language language) {
     // or installed (Polish at the start), the change is announced by hand.
     const bool program = !t.program.isEmpty() && QCoreApplication::installTranslator(&t.program);
     const bool qt = !t.qt.isEmpty() && QCoreApplication::installTranslator(&t.qt);
-    t.installed = program || qt;
+    const bool extra = !t.qtExtra.isEmpty() && QCoreApplication::installTranslator(&t.qtExtra);
+    t.installed = program || qt || extra;
     if (!t.installed && !removed) {
       QEvent change(QEvent::LanguageChange);
       QCoreApplication::sendEvent(QCoreApplication::instance(), &change);

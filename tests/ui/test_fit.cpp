@@ -60,7 +60,8 @@ TEST_F(LabelsFit, EveryShippedChainAtTheDesignSize) {
     ExpectInside(f, "selected");
     const int selectedWidth = f.ClientWidth();
     grown += selectedWidth > 735;
-    EXPECT_EQ(W(f).PaintBox1->width(), f.ClientWidth() - 365) << "the chart area follows";
+    EXPECT_EQ(W(f).PaintBox1->width(), 735 - 365)
+        << "the chart keeps the design size: a label's growth changes no column";
     EXPECT_EQ(f.simulation().TimeStep, f.simulation().EndTime / (W(f).PaintBox1->width() - 20))
         << "the step follows the chart";
 

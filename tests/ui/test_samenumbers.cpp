@@ -116,5 +116,18 @@ TEST_F(SameNumbers, ASwitchDuringARunChangesNoNumber) {
   }
 }
 
+// The chart follows a width the user gives the window, grown or not.
+TEST_F(SameNumbers, TheChartFollowsTheUsersWidth) {
+  TForm1& f = *form_;
+  Speak(Language::English);
+  f.Zestawy2Click();
+  DoubleClickRow(W(f).ListBox1, 0);
+  ASSERT_GT(f.ClientWidth(), 735) << "grown for the English labels";
+  EXPECT_EQ(W(f).PaintBox1->width(), 735 - 365);
+  f.resize(f.width() + 40, f.height());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(W(f).PaintBox1->width(), f.ClientWidth() - 365) << "the user's own width";
+}
+
 }  // namespace
 }  // namespace kalvor
