@@ -25,6 +25,7 @@
 #include "core/runcontrol.h"
 #include "core/shown.h"
 #include "growth.h"
+#include "latinkeys.h"
 #include "numtext/numtext.h"
 #include "platform/codepage.h"
 #include "platform/desktopcolours.h"
@@ -98,6 +99,7 @@ void ClientArea::resizeEvent(QResizeEvent* event) {
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   InitArtResources();
+  InstallLatinAccelerators();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Kalvor"));
   readDecimalSeparator();
