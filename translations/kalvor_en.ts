@@ -264,6 +264,41 @@ half-life of the chain: %1</translation>
             <numerusform>Current run of the main window (%n steps): T = %1 ± %2 %3</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Okres połowicznego rozpadu z liczby rozpadów w każdym kroku, %n przebiegów:</source>
+        <translation>
+            <numerusform>Half-life from the number of decays in each step, %n run:</numerusform>
+            <numerusform>Half-life from the number of decays in each step, %n runs:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+T ± ΔT obejmuje okres łańcucha w %1 przebiegów (rzetelny błąd: %2)</source>
+        <translation>
+T ± ΔT holds the parent's half-life in %1 of the runs (an honest error: %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Bieżący przebieg okna głównego (%n kroków): z rozpadów T = %1 ± %2 %3; z dopasowania T = %4 ± %5 %3</source>
+        <translation>
+            <numerusform>Current run of the main window (%n step): from decays T = %1 ± %2 %3; from the fit T = %4 ± %5 %3</numerusform>
+            <numerusform>Current run of the main window (%n steps): from decays T = %1 ± %2 %3; from the fit T = %4 ± %5 %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bieżący przebieg okna głównego (%n kroków): z rozpadów T = %1 %2 (bez błędu: w modelu domyślnym rozpady nie są losowe); z dopasowania T = %3 ± %4 %2</source>
+        <translation>
+            <numerusform>Current run of the main window (%n step): from decays T = %1 %2 (no error: the default model's decays are not random); from the fit T = %3 ± %4 %2</numerusform>
+            <numerusform>Current run of the main window (%n steps): from decays T = %1 %2 (no error: the default model's decays are not random); from the fit T = %3 ± %4 %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>z rozpadów</source>
+        <translation>from decays</translation>
+    </message>
+    <message>
+        <source>z dopasowania</source>
+        <translation>from the fit</translation>
+    </message>
     <message>
         <source>Najpierw wybierz zestaw.</source>
         <translation>Choose a chain first.</translation>

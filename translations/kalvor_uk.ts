@@ -266,6 +266,44 @@ okres łańcucha: %1</source>
             <numerusform>Поточний прогін головного вікна (%n кроків): T = %1 ± %2 %3</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Okres połowicznego rozpadu z liczby rozpadów w każdym kroku, %n przebiegów:</source>
+        <translation>
+            <numerusform>Період піврозпаду з кількості розпадів у кожному кроці, %n прогін:</numerusform>
+            <numerusform>Період піврозпаду з кількості розпадів у кожному кроці, %n прогони:</numerusform>
+            <numerusform>Період піврозпаду з кількості розпадів у кожному кроці, %n прогонів:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+T ± ΔT obejmuje okres łańcucha w %1 przebiegów (rzetelny błąd: %2)</source>
+        <translation>
+T ± ΔT містить період піврозпаду материнського ядра в %1 прогонів (чесна похибка: %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Bieżący przebieg okna głównego (%n kroków): z rozpadów T = %1 ± %2 %3; z dopasowania T = %4 ± %5 %3</source>
+        <translation>
+            <numerusform>Поточний прогін головного вікна (%n крок): з розпадів T = %1 ± %2 %3; з апроксимації T = %4 ± %5 %3</numerusform>
+            <numerusform>Поточний прогін головного вікна (%n кроки): з розпадів T = %1 ± %2 %3; з апроксимації T = %4 ± %5 %3</numerusform>
+            <numerusform>Поточний прогін головного вікна (%n кроків): з розпадів T = %1 ± %2 %3; з апроксимації T = %4 ± %5 %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bieżący przebieg okna głównego (%n kroków): z rozpadów T = %1 %2 (bez błędu: w modelu domyślnym rozpady nie są losowe); z dopasowania T = %3 ± %4 %2</source>
+        <translation>
+            <numerusform>Поточний прогін головного вікна (%n крок): з розпадів T = %1 %2 (без похибки: у типовій моделі розпади не випадкові); з апроксимації T = %3 ± %4 %2</numerusform>
+            <numerusform>Поточний прогін головного вікна (%n кроки): з розпадів T = %1 %2 (без похибки: у типовій моделі розпади не випадкові); з апроксимації T = %3 ± %4 %2</numerusform>
+            <numerusform>Поточний прогін головного вікна (%n кроків): з розпадів T = %1 %2 (без похибки: у типовій моделі розпади не випадкові); з апроксимації T = %3 ± %4 %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>z rozpadów</source>
+        <translation>з розпадів</translation>
+    </message>
+    <message>
+        <source>z dopasowania</source>
+        <translation>з апроксимації</translation>
+    </message>
     <message>
         <source>Najpierw wybierz zestaw.</source>
         <translation>Спершу виберіть ряд.</translation>

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPixmap>
@@ -256,8 +257,8 @@ void SeriesWindow::Open() {
 void SeriesWindow::sessionChanged(const Changes& changes) {
   if (changes.Items && result_ && session_.State().Chart.Linear != shownLinear_)
     showResult();
-  // What begins or ends a run at once; its steps at most twice a second.
-  const bool atOnce = changes.Phase || changes.Chain || changes.Ended;
+  // What begins or ends a run, or changes its model, at once; its steps at most twice a second.
+  const bool atOnce = changes.Phase || changes.Chain || changes.Ended || changes.Items;
   const bool stepDue =
       changes.Counts && (!currentShown_ || Now() - currentShownAt_ >= CurrentRunIntervalMs);
   if (atOnce || stepDue)
@@ -265,7 +266,8 @@ void SeriesWindow::sessionChanged(const Changes& changes) {
 }
 
 void SeriesWindow::showCurrentRun() {
-  const QString current = QString::fromStdString(CurrentRunText(session_.Sim()));
+  const QString current =
+      QString::fromStdString(CurrentRunText(session_.Sim(), session_.State().RandomModel));
   currentShownAt_ = Now();
   currentShown_ = true;
   if (parts_.CurrentRun->text() != current)
@@ -410,12 +412,23 @@ void SeriesWindow::showResult() {
   parts_.CountText->setText(Num(CountFiguresText(
       counts, ShownCaption(resultSetup_.SpeciesTable[k]),
       Figure(t) + " " + ShownUnit(resultSetup_.SpeciesTable[0].Unit), resultSetup_.Runs)));
-  parts_.HalfLifeText->setText(Num(
-      HalfLifeFiguresText(FiguresOfValues(HalfLivesOf(r)), resultSetup_.SpeciesTable[0].HalfLife,
-                          ShownUnit(resultSetup_.SpeciesTable[0].Unit))));
+  const long double truth = resultSetup_.SpeciesTable[0].HalfLife;
+  const Measured decays = DecayHalfLivesOf(r);
+  const Measured fit = FitHalfLivesOf(r);
+  parts_.HalfLifeText->setText(
+      Num(HalfLifeFiguresText(FiguresOfValues(decays.HalfLives, decays.Errors, truth),
+                              FiguresOfValues(fit.HalfLives, fit.Errors, truth), truth,
+                              ShownUnit(resultSetup_.SpeciesTable[0].Unit))));
   describePictures();
   for (CanvasWidget* c : {parts_.Band, parts_.Counts, parts_.HalfLives})
     c->Invalidate();
+  // Wrapped texts need a height for their width, which a window's least size
+  // does not follow: the window grows to show them whole.
+  if (QLayout* l = layout(); l && l->hasHeightForWidth()) {
+    const int need = l->totalHeightForWidth(width());
+    if (need > height())
+      resize(width(), need);
+  }
 }
 
 void SeriesWindow::describePictures() {
@@ -460,17 +473,24 @@ void SeriesWindow::drawPictures() {
   DrawHistogram(counts, LayOutHistogram(h.Runs, h.Expected, counts.Width(), counts.Height()),
                 colours, QString::number(h.First), QString::number(h.First + bars * h.Width - 1));
 
-  const std::vector<long double> halfLives = HalfLivesOf(r);
-  const ValueHistogram v = HistogramOfValues(halfLives);
+  // Both methods' half-lives over the same bars: the decay count in the
+  // parent's colour, the fit in the ink's.
+  const PairedHistogram v =
+      HistogramOfPair(DecayHalfLivesOf(r).HalfLives, FitHalfLivesOf(r).HalfLives);
   Canvas& periods = parts_.HalfLives->canvas();
-  const HistogramLayout layout = LayOutHistogram(v.Runs, {}, periods.Width(), periods.Height());
-  colours.Bars = BandColour(desk.Text, desk.Face);
-  DrawHistogram(periods, layout, colours, ShownFigure(v.First),
-                ShownFigure(v.First + v.Width * static_cast<long double>(v.Runs.size())));
+  const PairedLayout layout =
+      LayOutPairedHistogram(v.First.Runs, v.Second, periods.Width(), periods.Height());
+  const auto periodBars = static_cast<long double>(v.First.Runs.size());
+  DrawPairedHistogram(periods, layout, BandColour(sim.SpeciesColour[0], desk.Face),
+                      BandColour(desk.Text, desk.Face), desk.Text, ShownFigure(v.First.First),
+                      ShownFigure(v.First.First + v.First.Width * periodBars),
+                      Num(DecayCountName()), Num(FitName()));
   // The chain's own half-life, where it falls among the measured ones.
-  const int x = HistogramColumn(layout, v.First, v.Width, resultSetup_.SpeciesTable[0].HalfLife);
-  if (!layout.Bars.empty() && x >= layout.Left && x <= layout.Bars.back().Right)
-    for (int y = layout.Top; y < layout.Bottom; y += 2)
+  const HistogramLayout& frame = layout.First;
+  const int x =
+      HistogramColumn(frame, v.First.First, v.First.Width, resultSetup_.SpeciesTable[0].HalfLife);
+  if (!frame.Bars.empty() && x >= frame.Left && x <= layout.Second.Bars.back().Right)
+    for (int y = frame.Top; y < frame.Bottom; y += 2)
       periods.SetPixel(x, y, desk.Text);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/decaycount.h"
 #include "core/fit.h"
 #include "core/resultstable.h"
 #include "core/shown.h"
@@ -151,10 +152,10 @@ std::string CountFiguresText(const CountFigures& f, const std::string& species,
               {fixed(f.LawMean), fixed(f.LawDeviation)}) +
          Fill(Tr("kalvor::SeriesWindow",
                  "\nw granicach jednego odchylenia od prawa: %1 (oczekiwane %2)"),
-              {SeriesPercent(f.WithinOne), SeriesPercent(0.683L)}) +
+              {SeriesPercent(f.WithinOne), SeriesPercent(f.ExpectedOne)}) +
          Fill(Tr("kalvor::SeriesWindow",
                  "\nw granicach dwóch odchyleń od prawa: %1 (oczekiwane %2)"),
-              {SeriesPercent(f.WithinTwo), SeriesPercent(0.954L)});
+              {SeriesPercent(f.WithinTwo), SeriesPercent(f.ExpectedTwo)});
 }
 
 std::string HalfLifeFiguresText(const ValueFigures& f, long double chainHalfLife,
@@ -174,15 +175,72 @@ std::string HalfLifeFiguresText(const ValueFigures& f, long double chainHalfLife
          Fill(Tr("kalvor::SeriesWindow", "\nokres łańcucha: %1"), {Figure(chainHalfLife) + u});
 }
 
-std::string CurrentRunText(const Simulation& sim) {
+std::string HalfLifeFiguresText(const ValueFigures& decays, const ValueFigures& fit,
+                                long double chainHalfLife, const std::string& unit) {
+  if (decays.Count == 0)
+    return HalfLifeFiguresText(fit, chainHalfLife, unit);
+  const std::string u = " " + unit;
+  const auto spread = [&u](const ValueFigures& f) {
+    return Fill(Tr("kalvor::SeriesWindow", "\nśrednia %1, odchylenie standardowe %2"),
+                {Figure(f.Mean) + u, Figure(f.Deviation) + u});
+  };
+  const auto holding = [](const ValueFigures& f) {
+    return Fill(Tr("kalvor::SeriesWindow",
+                   "\nT ± ΔT obejmuje okres łańcucha w %1 przebiegów (rzetelny błąd: %2)"),
+                {SeriesPercent(f.Holding), SeriesPercent(OneSigmaShare)});
+  };
+  const int count = decays.Count;
+  std::string text = Tr("kalvor::SeriesWindow",
+                        "Okres połowicznego rozpadu z liczby rozpadów w każdym kroku, "
+                        "%n przebiegów:",
+                        nullptr, count) +
+                     spread(decays) + holding(decays);
+  if (fit.Count > 0) {
+    const int fitted = fit.Count;
+    text += "\n" +
+            Fill(Tr("kalvor::SeriesWindow",
+                    "Okres połowicznego rozpadu z dopasowania ln N każdego przebiegu "
+                    "(T = −%1 / a), %n przebiegów:",
+                    nullptr, fitted),
+                 {FixedText(0.693L, 3)}) +
+            spread(fit) + holding(fit);
+  }
+  return text +
+         Fill(Tr("kalvor::SeriesWindow", "\nokres łańcucha: %1"), {Figure(chainHalfLife) + u});
+}
+
+std::string DecayCountName() {
+  return Tr("kalvor::SeriesWindow", "z rozpadów");
+}
+
+std::string FitName() {
+  return Tr("kalvor::SeriesWindow", "z dopasowania");
+}
+
+std::string CurrentRunText(const Simulation& sim, bool random) {
   const HalfLifeMeasure m = HalfLifeOfFit(sim, FitParent(sim, false));
   if (LastSample(sim) < 2 || !m.Ok || !m.ErrorOk)
     return Tr("kalvor::SeriesWindow",
               "Bieżący przebieg okna głównego: za mało kroków na pomiar okresu.");
   const int steps = LastSample(sim);
-  return Fill(Tr("kalvor::SeriesWindow",
-                 "Bieżący przebieg okna głównego (%n kroków): T = %1 ± %2 %3", nullptr, steps),
-              {Figure(m.HalfLife), Figure(m.Error), ShownUnit(sim.SpeciesTable[0].Unit)});
+  const std::string unit = ShownUnit(sim.SpeciesTable[0].Unit);
+  const DecayCountEstimate d = EstimateFromDecays(sim);
+  if (!d.Ok())
+    return Fill(Tr("kalvor::SeriesWindow",
+                   "Bieżący przebieg okna głównego (%n kroków): T = %1 ± %2 %3", nullptr, steps),
+                {Figure(m.HalfLife), Figure(m.Error), unit});
+  if (!random)
+    return Fill(Tr("kalvor::SeriesWindow",
+                   "Bieżący przebieg okna głównego (%n kroków): z rozpadów T = %1 %2 (bez błędu: "
+                   "w modelu domyślnym rozpady nie są losowe); z dopasowania T = %3 ± %4 %2",
+                   nullptr, steps),
+                {Figure(d.HalfLife), unit, Figure(m.HalfLife), Figure(m.Error)});
+  return Fill(
+      Tr("kalvor::SeriesWindow",
+         "Bieżący przebieg okna głównego (%n kroków): z rozpadów T = %1 ± %2 %3; "
+         "z dopasowania T = %4 ± %5 %3",
+         nullptr, steps),
+      {Figure(d.HalfLife), Figure(d.HalfLifeError), unit, Figure(m.HalfLife), Figure(m.Error)});
 }
 
 }  // namespace kalvor

@@ -130,6 +130,7 @@ void TakeRun(Simulation& sim, const SeriesSetup& setup, int run, int readingSamp
   out.HalfLifeOk = measured.Ok;
   out.HalfLife = measured.HalfLife;
   out.HalfLifeError = measured.ErrorOk ? measured.Error : 0;
+  out.Decays = EstimateFromDecays(sim);
 }
 
 }  // namespace
@@ -334,10 +335,30 @@ CountHistogram HistogramOfCounts(const std::vector<std::int32_t>& counts, int tr
   return h;
 }
 
+namespace {
+
+// The binomial law's share of counts k with |k - n p| <= width, the bound the
+// runs are counted against.
+long double BinomialShareWithin(int trials, long double p, long double width) {
+  const long double mean = trials * p;
+  long double share = 0;
+  const int from = static_cast<int>(std::max<long double>(0, std::ceil(mean - width - 1)));
+  const int to = static_cast<int>(std::min<long double>(trials, std::floor(mean + width + 1)));
+  for (int k = from; k <= to; ++k) {
+    if (std::fabs(k - mean) <= width)
+      share += BinomialProbability(trials, k, p);
+  }
+  return share;
+}
+
+}  // namespace
+
 CountFigures FiguresOfCounts(const std::vector<std::int32_t>& counts, int trials, long double p) {
   CountFigures f;
   f.LawMean = trials * p;
   f.LawDeviation = std::sqrt(trials * p * (1 - p));
+  f.ExpectedOne = BinomialShareWithin(trials, p, f.LawDeviation);
+  f.ExpectedTwo = BinomialShareWithin(trials, p, 2 * f.LawDeviation);
   const std::size_t n = counts.size();
   if (n == 0)
     return f;
@@ -377,6 +398,26 @@ ValueHistogram HistogramOfValues(const std::vector<long double>& values, int bar
   return h;
 }
 
+PairedHistogram HistogramOfPair(const std::vector<long double>& first,
+                                const std::vector<long double>& second, int bars) {
+  std::vector<long double> both = first;
+  both.insert(both.end(), second.begin(), second.end());
+  PairedHistogram h;
+  h.First = HistogramOfValues(both, bars);
+  const int n = static_cast<int>(h.First.Runs.size());
+  h.First.Runs.assign(static_cast<std::size_t>(n), 0);
+  h.Second.assign(static_cast<std::size_t>(n), 0);
+  const auto bar = [&](long double v) {
+    return static_cast<std::size_t>(
+        std::clamp(static_cast<int>((v - h.First.First) / h.First.Width), 0, n - 1));
+  };
+  for (long double v : first)
+    h.First.Runs[bar(v)] += 1;
+  for (long double v : second)
+    h.Second[bar(v)] += 1;
+  return h;
+}
+
 ValueFigures FiguresOfValues(const std::vector<long double>& values) {
   ValueFigures f;
   f.Count = static_cast<int>(values.size());
@@ -393,6 +434,20 @@ ValueFigures FiguresOfValues(const std::vector<long double>& values) {
   return f;
 }
 
+ValueFigures FiguresOfValues(const std::vector<long double>& values,
+                             const std::vector<long double>& errors, long double truth) {
+  ValueFigures f = FiguresOfValues(values);
+  int holding = 0;
+  for (std::size_t i = 0; i < values.size() && i < errors.size(); ++i) {
+    if (!(errors[i] > 0))
+      continue;  // a value without an error claims no bounds
+    ++f.WithError;
+    holding += std::fabs(values[i] - truth) <= errors[i];
+  }
+  f.Holding = f.WithError > 0 ? static_cast<long double>(holding) / f.WithError : 0;
+  return f;
+}
+
 std::string SeriesTable(const SeriesResult& result,
                         const std::array<std::string, MaxSpecies>& species,
                         const std::string& timeUnit) {
@@ -403,6 +458,9 @@ std::string SeriesTable(const SeriesResult& result,
   for (const char* f : {"a", "b", "r"})
     fields.push_back(f);
   fields.push_back("T [" + timeUnit + "]");
+  fields.push_back("T z rozpadów [" + timeUnit + "]");
+  fields.push_back("ΔT z rozpadów [" + timeUnit + "]");
+  fields.push_back("ΔT dopasowania [" + timeUnit + "]");
   AppendCsvRow(out, fields);
   for (std::size_t i = 0; i < result.Runs.size(); ++i) {
     const SeriesRun& run = result.Runs[i];
@@ -415,6 +473,9 @@ std::string SeriesTable(const SeriesResult& result,
     fields.push_back(run.LogFit.ok ? FloatText(run.LogFit.b) : "");
     fields.push_back(run.LogFit.rValid ? FloatText(run.LogFit.r) : "");
     fields.push_back(run.HalfLifeOk ? FloatText(run.HalfLife) : "");
+    fields.push_back(run.Decays.Ok() ? FloatText(run.Decays.HalfLife) : "");
+    fields.push_back(run.Decays.Ok() ? FloatText(run.Decays.HalfLifeError) : "");
+    fields.push_back(run.HalfLifeOk && run.HalfLifeError > 0 ? FloatText(run.HalfLifeError) : "");
     AppendCsvRow(out, fields);
   }
   return out;
@@ -426,6 +487,28 @@ std::vector<std::int32_t> CountsOfSpecies(const SeriesResult& result, int specie
   for (const SeriesRun& r : result.Runs)
     out.push_back(r.Counts[static_cast<std::size_t>(std::clamp(species, 0, MaxSpecies - 1))]);
   return out;
+}
+
+Measured FitHalfLivesOf(const SeriesResult& result) {
+  Measured m;
+  for (const SeriesRun& r : result.Runs) {
+    if (r.HalfLifeOk) {
+      m.HalfLives.push_back(r.HalfLife);
+      m.Errors.push_back(r.HalfLifeError);
+    }
+  }
+  return m;
+}
+
+Measured DecayHalfLivesOf(const SeriesResult& result) {
+  Measured m;
+  for (const SeriesRun& r : result.Runs) {
+    if (r.Decays.Ok()) {
+      m.HalfLives.push_back(r.Decays.HalfLife);
+      m.Errors.push_back(r.Decays.HalfLifeError);
+    }
+  }
+  return m;
 }
 
 std::vector<long double> HalfLivesOf(const SeriesResult& result) {

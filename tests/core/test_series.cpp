@@ -320,6 +320,43 @@ TEST(Series, SlicesGiveTheSameSeries) {
   }
 }
 
+// The shares the law expects within one and two of its deviations, from the
+// binomial distribution itself, against sums built up term by term here.
+TEST(Series, ExpectedSharesFromTheBinomial) {
+  const auto within = [](int n, long double p, long double width) {
+    long double term = std::pow(1 - p, n), share = 0;  // P(0), then P(k + 1) from P(k)
+    for (int k = 0; k <= n; ++k) {
+      if (std::fabs(k - n * p) <= width)
+        share += term;
+      term *= (n - k) / (k + 1.0L) * p / (1 - p);
+    }
+    return share;
+  };
+  const struct {
+    const char* name;
+    long double p;
+    double one, two;  // where known, the shares as a class would read them
+  } cases[] = {
+      {"a mean of 2.7 atoms", 2.7L / SampleSize, 0.615, -1},
+      {"a mean of 0.77 atoms", 0.77L / SampleSize, 0.818, -1},
+      // Even half the atoms are whole counts: not quite the normal law's 68.3 and 95.4 %.
+      {"half the atoms", 0.5L, 0.688, 0.955},
+      {"a tenth", 0.1L, -1, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CountFigures f = FiguresOfCounts({1}, SampleSize, c.p);
+    EXPECT_NEAR(static_cast<double>(f.ExpectedOne),
+                static_cast<double>(within(SampleSize, c.p, f.LawDeviation)), 1e-9);
+    EXPECT_NEAR(static_cast<double>(f.ExpectedTwo),
+                static_cast<double>(within(SampleSize, c.p, 2 * f.LawDeviation)), 1e-9);
+    if (c.one > 0)
+      EXPECT_NEAR(static_cast<double>(f.ExpectedOne), c.one, 0.003);
+    if (c.two > 0)
+      EXPECT_NEAR(static_cast<double>(f.ExpectedTwo), c.two, 0.003);
+  }
+}
+
 TEST(Series, ProgressAndCancel) {
   {
     SeriesControl control;
@@ -365,6 +402,10 @@ TEST(Series, TableRowByRow) {
   r.Runs[0].LogFit.r = -0.5L;
   r.Runs[0].HalfLifeOk = true;
   r.Runs[0].HalfLife = 2.772L;
+  r.Runs[0].HalfLifeError = 0.0125L;
+  r.Runs[0].Decays.why = DecayCountEstimate::Why::Ok;
+  r.Runs[0].Decays.HalfLife = 3.0625L;
+  r.Runs[0].Decays.HalfLifeError = 0.0625L;
   r.Runs[1].Seed = 7;
   r.Runs[1].Counts = {3400, 0, 0, 0};  // a flat run: no line, no half-life
   const std::array<std::string, MaxSpecies> species = {"Polon Po218", "Ołów; Pb214", "Bizmut Bi214",
@@ -373,16 +414,20 @@ TEST(Series, TableRowByRow) {
     char separator;
     std::string firstRow;
   };
-  const Case cases[] = {{'.', "1;18446744073709551615;1700;1000;600;100;-0.25;8.125;-0.5;2.772"},
-                        {',', "1;18446744073709551615;1700;1000;600;100;-0,25;8,125;-0,5;2,772"}};
+  // Today's columns in their places, then the decay count's T and dT and the fit's dT.
+  const Case cases[] = {
+      {'.', "1;18446744073709551615;1700;1000;600;100;-0.25;8.125;-0.5;2.772;3.0625;0.0625;0.0125"},
+      {',',
+       "1;18446744073709551615;1700;1000;600;100;-0,25;8,125;-0,5;2,772;3,0625;0,0625;0,0125"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("separator ") + c.separator);
     SetDecimalSeparator(c.separator);
     const std::string text = SeriesTable(r, species, "min.");
     SetDecimalSeparator('.');
     const std::string expected =
-        "\xEF\xBB\xBFNr;Ziarno;Polon Po218;\"Ołów; Pb214\";Bizmut Bi214;Dalsze;a;b;r;T [min.]\r\n" +
-        c.firstRow + "\r\n2;7;3400;0;0;0;;;;\r\n";
+        "\xEF\xBB\xBFNr;Ziarno;Polon Po218;\"Ołów; Pb214\";Bizmut Bi214;Dalsze;a;b;r;T [min.];"
+        "T z rozpadów [min.];ΔT z rozpadów [min.];ΔT dopasowania [min.]\r\n" +
+        c.firstRow + "\r\n2;7;3400;0;0;0;;;;;;;\r\n";
     EXPECT_EQ(text, expected);
   }
 }

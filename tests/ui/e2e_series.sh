@@ -116,12 +116,12 @@ check "Seria.csv has a header and $Runs rows (has $rows lines)" test "$rows" -eq
 check "Seria.csv starts with the byte-order mark" \
   test "$(head -c 3 Seria.csv | od -An -tx1 | tr -d ' ')" = efbbbf
 check "every line ends with CR LF" test "$(grep -c $'\r$' Seria.csv)" -eq "$rows"
-check "the header names the run, the seed, the species, the fit and the half-life" \
-  test "$(head -n 1 Seria.csv)" = $'\xef\xbb\xbfNr;Ziarno;Polon Po218;O\xc5\x82\xc3\xb3w Pb214;Bizmut Bi214;Dalsze;a;b;r;T [min.]\r'
-check "every row: its number, a seed, four counts adding up to 3400, a, b, r and T" \
+check "the header names the run, the seed, the species, the fit, the half-life and both errors" \
+  test "$(head -n 1 Seria.csv)" = $'\xef\xbb\xbfNr;Ziarno;Polon Po218;O\xc5\x82\xc3\xb3w Pb214;Bizmut Bi214;Dalsze;a;b;r;T [min.];T z rozpad\xc3\xb3w [min.];\xce\x94T z rozpad\xc3\xb3w [min.];\xce\x94T dopasowania [min.]\r'
+check "every row: its number, a seed, four counts adding up to 3400, a, b, r, T and the decay count's T and both errors" \
   awk -F ';' 'NR > 1 { sub(/\r$/, "")
-      if (NF != 10 || $1 != NR - 1 || $2 !~ /^[0-9]+$/ || $3 + $4 + $5 + $6 != 3400) bad = 1
-      for (i = 7; i <= 10; ++i) if ($i !~ /^-?[0-9]+([.,][0-9]+)?(E[-+][0-9]+)?$/) bad = 1 }
+      if (NF != 13 || $1 != NR - 1 || $2 !~ /^[0-9]+$/ || $3 + $4 + $5 + $6 != 3400) bad = 1
+      for (i = 7; i <= 13; ++i) if ($i !~ /^-?[0-9]+([.,][0-9]+)?(E[-+][0-9]+)?$/) bad = 1 }
     END { exit bad }' Seria.csv
 check "the measured half-lives lie near the chain's 3,05 min" \
   awk -F ';' 'NR > 1 { sub(/\r$/, ""); t = $10; sub(/,/, ".", t)

@@ -153,25 +153,48 @@ TEST_F(SeriesWindowTest, ASmallSeriesIsTheEnginesAndRepeatsFromItsSeed) {
   const QString counts = s.parts().CountText->text();
   EXPECT_EQ(counts, Q(CountFiguresText(fig, "Polon Po218",
                                        Figure(r.Times[r.ReadingSample]) + " min.", 16)));
-  for (const std::string& part : {FixedText(fig.Mean, 1), FixedText(fig.LawMean, 1),
-                                  FixedText(fig.LawDeviation, 1), std::string("68,3 %")})
+  // The expected shares are the binomial law's own for these atoms.
+  for (const std::string& part :
+       {FixedText(fig.Mean, 1), FixedText(fig.LawMean, 1), FixedText(fig.LawDeviation, 1),
+        "(oczekiwane " + FixedText(100 * fig.ExpectedOne, 1) + " %)",
+        "(oczekiwane " + FixedText(100 * fig.ExpectedTwo, 1) + " %)"})
     EXPECT_TRUE(counts.contains(QString::fromStdString(part))) << part;
   // Every number of the texts, the law's own included, in the program's separator.
   SetDecimalSeparator('.');
   const QString dotted = Q(CountFiguresText(fig, "Polon Po218", "3.05 min.", 30));
-  const QString halvesDotted = Q(HalfLifeFiguresText(FiguresOfValues({3, 3.1L}), 3.05L, "min."));
+  const QString halvesDotted = Q(HalfLifeFiguresText(
+      FiguresOfValues({3, 3.1L}, {0.1L, 0.01L}, 3.05L), FiguresOfValues({3, 3.1L}), 3.05L, "min."));
   SetDecimalSeparator(',');
-  EXPECT_TRUE(dotted.contains(U("(oczekiwane 68.3 %)"))) << dotted.toStdString();
-  EXPECT_TRUE(dotted.contains(U("(oczekiwane 95.4 %)")));
+  EXPECT_TRUE(dotted.contains(
+      QString::fromStdString("(oczekiwane " + FixedText(100 * fig.ExpectedOne, 1) + " %)")
+          .replace(',', '.')))
+      << dotted.toStdString();
+  EXPECT_TRUE(halvesDotted.contains(U("w 50.0 % przebiegów (rzetelny błąd: 68.3 %)")))
+      << halvesDotted.toStdString();
   EXPECT_FALSE(dotted.contains(QRegularExpression(QStringLiteral("\\d,\\d"))))
       << dotted.toStdString();
   EXPECT_TRUE(halvesDotted.contains(U("−0.693 / a"))) << halvesDotted.toStdString();
   EXPECT_TRUE(halvesDotted.contains(U("okres łańcucha: 3.050 min.")));
-  const ValueFigures halves = FiguresOfValues(HalfLivesOf(ref));
-  EXPECT_EQ(s.parts().HalfLifeText->text(), Q(HalfLifeFiguresText(halves, 3.05L, "min.")));
-  EXPECT_TRUE(s.parts().HalfLifeText->text().contains(Q(Figure(halves.Mean))));
-  EXPECT_TRUE(s.parts().CurrentRun->text().contains(U("T = "))) << "the main run has steps";
-  EXPECT_TRUE(s.parts().CurrentRun->text().contains(U(" ± ")));
+  // Both methods: the decay count first, each with its share holding the chain's half-life.
+  const Measured decays = DecayHalfLivesOf(ref), fit = FitHalfLivesOf(ref);
+  const ValueFigures d = FiguresOfValues(decays.HalfLives, decays.Errors, 3.05L);
+  const ValueFigures l = FiguresOfValues(fit.HalfLives, fit.Errors, 3.05L);
+  const QString halfLives = s.parts().HalfLifeText->text();
+  EXPECT_EQ(halfLives, Q(HalfLifeFiguresText(d, l, 3.05L, "min.")));
+  EXPECT_LT(halfLives.indexOf(U("z liczby rozpadów")), halfLives.indexOf(U("z dopasowania")));
+  for (const ValueFigures& f : {d, l}) {
+    EXPECT_TRUE(halfLives.contains(Q(Figure(f.Mean)))) << halfLives.toStdString();
+    EXPECT_TRUE(halfLives.contains(Q(FixedText(100 * f.Holding, 1) + " %")));
+  }
+  EXPECT_EQ(s.parts().HalfLives->accessibleDescription(), halfLives) << "read out as shown";
+  // The main run is of the default model: its decay count has no error, and says why.
+  const QString current = s.parts().CurrentRun->text();
+  EXPECT_TRUE(current.contains(U("z rozpadów T = "))) << current.toStdString();
+  EXPECT_TRUE(current.contains(U("bez błędu"))) << current.toStdString();
+  EXPECT_LT(current.indexOf(U("z rozpadów")), current.indexOf(U("z dopasowania T = ")));
+  f.Rozpadlosowy2Click();
+  EXPECT_FALSE(s.parts().CurrentRun->text().contains(U("bez błędu")))
+      << "the exact model's decays are random: an error of their own";
 
   // Typed back, the seed gives the same series; cleared, a new one.
   const std::vector<SeriesRun> first = r.Runs;
@@ -291,14 +314,18 @@ TEST_F(SeriesWindowTest, SavesTheSeriesRowByRowAndThePicture) {
        start = end + 2)
     rows.push_back(text.substr(start, end - start));
   ASSERT_EQ(rows.size(), 13u);
-  EXPECT_EQ(rows[0], "Nr;Ziarno;Polon Po218;Ołów Pb214;Bizmut Bi214;Dalsze;a;b;r;T [min.]");
+  EXPECT_EQ(rows[0],
+            "Nr;Ziarno;Polon Po218;Ołów Pb214;Bizmut Bi214;Dalsze;a;b;r;T [min.];"
+            "T z rozpadów [min.];ΔT z rozpadów [min.];ΔT dopasowania [min.]");
   for (std::size_t i = 0; i < r.Runs.size(); ++i) {
     const SeriesRun& run = r.Runs[i];
     std::string expected = std::to_string(i + 1) + ";" + std::to_string(RunSeed(777, int(i)));
     for (std::int32_t c : run.Counts)
       expected += ";" + std::to_string(c);
     expected += ";" + FloatText(run.LogFit.a) + ";" + FloatText(run.LogFit.b) + ";" +
-                FloatText(run.LogFit.r) + ";" + FloatText(run.HalfLife);
+                FloatText(run.LogFit.r) + ";" + FloatText(run.HalfLife) + ";" +
+                FloatText(run.Decays.HalfLife) + ";" + FloatText(run.Decays.HalfLifeError) + ";" +
+                FloatText(run.HalfLifeError);
     EXPECT_EQ(rows[i + 1], expected) << "row " << i + 1;
     EXPECT_NE(rows[i + 1].find(','), std::string::npos) << "the program's separator";
   }
@@ -388,7 +415,7 @@ TEST_F(SeriesWindowTest, KeysAndScreenReaderNames) {
   QAccessibleInterface* a = QAccessible::queryAccessibleInterface(s.parts().Counts);
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->role(), QAccessible::Chart);
-  EXPECT_TRUE(a->text(QAccessible::Description).contains(U("95,4 %")));
+  EXPECT_TRUE(a->text(QAccessible::Description).contains(U("oczekiwane")));
   // The main window's scale is followed, as soon as it changes.
   W(f).Logarytmiczny1->trigger();
   EXPECT_TRUE(s.parts().Band->accessibleDescription().contains(U("skala logarytmiczna")));

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "pixels.h"
 #include "views/frame.h"
@@ -162,6 +163,58 @@ void DrawHistogram(Canvas& canvas, const HistogramLayout& layout, const Histogra
   canvas.TextOut(layout.Left, layout.Bottom + 2, firstLabel);
   canvas.TextOut(std::max(layout.Left, right - metrics.horizontalAdvance(lastLabel)),
                  layout.Bottom + 2, lastLabel);
+}
+
+PairedLayout LayOutPairedHistogram(const std::vector<int>& first, const std::vector<int>& second,
+                                   int width, int height) {
+  std::vector<int> higher(std::max(first.size(), second.size()), 0);
+  for (std::size_t i = 0; i < higher.size(); ++i)
+    higher[i] = std::max(i < first.size() ? first[i] : 0, i < second.size() ? second[i] : 0);
+  PairedLayout l{LayOutHistogram(higher, {}, width, height), {}};
+  l.Second = l.First;
+  const HistogramLayout& g = l.First;
+  const int rows = g.Bottom - g.Top;
+  const auto row = [&](int v) { return g.Bottom - ToPixel(rows * v / g.Highest); };
+  for (std::size_t i = 0; i < g.Bars.size(); ++i) {
+    HistogramLayout::Bar& a = l.First.Bars[i];
+    HistogramLayout::Bar& b = l.Second.Bars[i];
+    const int middle = a.Left + std::max(1, (a.Right - a.Left) / 2);
+    a.Right = middle;
+    a.Top = row(i < first.size() ? first[i] : 0);
+    b.Left = middle;
+    b.Top = row(i < second.size() ? second[i] : 0);
+  }
+  return l;
+}
+
+void DrawPairedHistogram(Canvas& canvas, const PairedLayout& layout, ColourWord first,
+                         ColourWord second, ColourWord ink, const QString& firstLabel,
+                         const QString& lastLabel, const QString& firstName,
+                         const QString& secondName) {
+  HistogramColours colours;
+  colours.Bars = first;
+  colours.Ink = ink;
+  DrawHistogram(canvas, layout.First, colours, firstLabel, lastLabel);
+  if (layout.Second.Bars.empty())
+    return;
+  canvas.SetFillColour(second);
+  for (const HistogramLayout::Bar& bar : layout.Second.Bars)
+    canvas.FillRect(bar.Left, bar.Top, bar.Right, layout.Second.Bottom);
+  // The legend in the top right corner: a square of each colour before its name.
+  const QFontMetrics metrics(canvas.Font());
+  const int line = metrics.height();
+  const int widest =
+      std::max(metrics.horizontalAdvance(firstName), metrics.horizontalAdvance(secondName));
+  const int x = std::max(layout.First.Left, layout.First.Right - widest - 12);
+  int y = layout.First.Top;
+  for (const auto& [colour, name] : {std::pair{first, firstName}, std::pair{second, secondName}}) {
+    canvas.SetFillColour(colour);
+    canvas.FillRect(x, y + line / 2 - 4, x + 8, y + line / 2 + 4);
+    canvas.SetTextColour(ink);
+    canvas.SetFillColour(canvas.Background());
+    canvas.TextOut(x + 12, y, name);
+    y += line;
+  }
 }
 
 int HistogramColumn(const HistogramLayout& layout, long double first, long double width,

@@ -34,9 +34,20 @@ std::string EntrySpeechText(const std::string& entry);
 std::string Figure(long double x);
 std::string CountFiguresText(const CountFigures& f, const std::string& species,
                              const std::string& time, int runs);
+// The least-squares fit's half-lives alone, as the window showed them before a
+// series measured the decays too.
 std::string HalfLifeFiguresText(const ValueFigures& f, long double chainHalfLife,
                                 const std::string& unit);
-// The main window's current run alone: its fit's half-life with the slope's standard error.
-std::string CurrentRunText(const Simulation& sim);
+// Both methods: the decay count first, then the fit, each with its mean, its
+// deviation and the share of runs whose T ± dT holds the chain's half-life.
+std::string HalfLifeFiguresText(const ValueFigures& decays, const ValueFigures& fit,
+                                long double chainHalfLife, const std::string& unit);
+// The names of the two methods in the histogram's legend.
+std::string DecayCountName();
+std::string FitName();
+// The main window's current run alone: the half-life from its decays, then its
+// fit's with the slope's standard error. `random` is the exact model, whose
+// decays are random; the default model's are not, so its count has no error.
+std::string CurrentRunText(const Simulation& sim, bool random = true);
 
 }  // namespace kalvor

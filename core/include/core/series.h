@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/decaycount.h"
 #include "core/fit.h"
 #include "core/simulation.h"
 
@@ -50,6 +51,8 @@ struct SeriesRun {
   long double HalfLife = 0;                       // -0.693 / a
   // The half-life's error from the slope's standard error: what one run's fit claims.
   long double HalfLifeError = 0;
+  // The half-life from the parent's decays of each step, with its honest error.
+  DecayCountEstimate Decays;
 };
 
 struct SeriesResult {
@@ -147,6 +150,9 @@ struct CountFigures {
   long double Mean = 0, Deviation = 0;        // of the series
   long double LawMean = 0, LawDeviation = 0;  // n p and sqrt(n p (1 - p))
   long double WithinOne = 0, WithinTwo = 0;   // shares of runs within 1 and 2 law deviations
+  // The shares the binomial law itself gives within those bounds: 68.3 % and
+  // 95.4 % for many atoms, other values for a few.
+  long double ExpectedOne = 0, ExpectedTwo = 0;
 };
 CountFigures FiguresOfCounts(const std::vector<std::int32_t>& counts, int trials, long double p);
 
@@ -157,18 +163,36 @@ struct ValueHistogram {
   std::vector<int> Runs;
 };
 ValueHistogram HistogramOfValues(const std::vector<long double>& values, int bars = 20);
+// Two sets of values over the same bars, spanning both: Runs of the first, Second of the other.
+struct PairedHistogram {
+  ValueHistogram First;
+  std::vector<int> Second;
+};
+PairedHistogram HistogramOfPair(const std::vector<long double>& first,
+                                const std::vector<long double>& second, int bars = 20);
 
 struct ValueFigures {
   int Count = 0;
   long double Mean = 0, Deviation = 0;
+  // Of the runs measured with an error: the share whose T ± dT holds the true
+  // value (an honest one-sigma error holds it in 68.3 % of runs).
+  int WithError = 0;
+  long double Holding = 0;
 };
 ValueFigures FiguresOfValues(const std::vector<long double>& values);
+// The same, with each value's error and the true value.
+ValueFigures FiguresOfValues(const std::vector<long double>& values,
+                             const std::vector<long double>& errors, long double truth);
+
+// The share an honest one-sigma error bar holds the true value in.
+inline constexpr long double OneSigmaShare = 0.683L;
 
 inline constexpr char SeriesTableFile[] = "Seria.csv";
 
 // One row per run as "Zapisz wyniki..." writes its table (UTF-8 with a byte-order
 // mark, ";", CR LF, the program's decimal separator): the run's number from 1,
-// its seed, the four counts at the reading time, the fit's a, b, r and T.
+// its seed, the four counts at the reading time, the fit's a, b, r and T, then
+// the decay-count T and dT and the fit's dT.
 // The captions are UTF-8: the four species and the time unit.
 std::string SeriesTable(const SeriesResult& result,
                         const std::array<std::string, MaxSpecies>& species,
@@ -176,5 +200,11 @@ std::string SeriesTable(const SeriesResult& result,
 
 std::vector<std::int32_t> CountsOfSpecies(const SeriesResult& result, int species);
 std::vector<long double> HalfLivesOf(const SeriesResult& result);
+// The half-lives and errors of either method, of the runs that measured one.
+struct Measured {
+  std::vector<long double> HalfLives, Errors;
+};
+Measured FitHalfLivesOf(const SeriesResult& result);
+Measured DecayHalfLivesOf(const SeriesResult& result);
 
 }  // namespace kalvor

@@ -74,6 +74,19 @@ struct HistogramColours {
 void DrawHistogram(Canvas& canvas, const HistogramLayout& layout, const HistogramColours& colours,
                    const QString& firstLabel, const QString& lastLabel);
 
+// Two histograms over the same bars, on one scale: each bar split in halves,
+// the first set's on the left, the second's on the right.
+struct PairedLayout {
+  HistogramLayout First, Second;
+};
+PairedLayout LayOutPairedHistogram(const std::vector<int>& first, const std::vector<int>& second,
+                                   int width, int height);
+// Both sets' bars, the axis, its end values, and a legend naming each colour.
+void DrawPairedHistogram(Canvas& canvas, const PairedLayout& layout, ColourWord first,
+                         ColourWord second, ColourWord ink, const QString& firstLabel,
+                         const QString& lastLabel, const QString& firstName,
+                         const QString& secondName);
+
 // A mark of a value on a histogram's axis, e.g. the chain's half-life: its column.
 int HistogramColumn(const HistogramLayout& layout, long double first, long double width,
                     long double value);
