@@ -193,9 +193,7 @@ def main():
         return self_test()
     root = pathlib.Path(sys.argv[1])
     out = faults(root, root / "translations" / "glossary.md")
-    for line in out:
-        print(line)
-    print(f"{len(out)} words off the glossary")
+    print("\n".join(out + [f"{len(out)} words off the glossary"]))
     return 1 if out else 0
 
 
