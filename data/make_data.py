@@ -415,11 +415,11 @@ Wskazówki dla nauczyciela
 # file names and the exercises' letters a), b)... stay as in the Polish text,
 # so that a class working in both languages refers to the same things.
 OPIS_UK = """\
-KALVOR – програма, що моделює радіоактивний розпад
+KALVOR – програма, що симулює радіоактивний розпад
 
 1. Що показує програма
 
-Kalvor моделює радіоактивний розпад у ряду з трьох послідовних нуклідів: материнського ядра, продукту його розпаду (першого дочірнього ядра) і продукту наступного розпаду (другого дочірнього ядра). Зразок містить 3400 атомів. Атоми, які вже пройшли всі три ланки, програма рахує разом як «Подальші»; ця група не розпадається.
+Kalvor симулює радіоактивний розпад у ряду з трьох послідовних нуклідів: материнського ядра, продукту його розпаду (першого дочірнього ядра) і продукту наступного розпаду (другого дочірнього ядра). Зразок містить 3400 атомів. Атоми, які вже пройшли всі три ланки, програма рахує разом як «Решта»; ця група не розпадається.
 
 Поруч видно три зображення того самого явища: сітку атомів, кількості атомів кожного виду і графік цих кількостей залежно від часу.
 
@@ -472,7 +472,7 @@ Kalvor моделює радіоактивний розпад у ряду з т�
 - синій – материнське ядро,
 - червоний – перше дочірнє ядро,
 - зелений – друге дочірнє ядро,
-- жовтий – «Подальші», тобто атоми, що пройшли весь показаний ряд.
+- жовтий – «Решта», тобто атоми, що пройшли весь показаний ряд.
 
 Які саме атоми розпадаються, завжди вирішує випадок, тому візерунок на сітці в кожному прогоні інший. Скільки атомів розпадається за один крок, залежить від вибраної моделі розпаду (розділ 6).
 
@@ -483,7 +483,7 @@ Kalvor моделює радіоактивний розпад у ряду з т�
 Основна модель («Випадковий розпад» не позначено). На кожному кроці програма обчислює за законом розпаду, скільки атомів кожного виду має розпастися за час цього кроку, N · (1 - exp(-lambda · t)), округлене до цілого, і розігрує лише те, які саме атоми це будуть. Отже, сама кількість розпадів не випадкова, і кількості атомів у кожному прогоні виходять майже однакові: у першому ряду при повзунку в положенні 1 після трьох періодів піврозпаду залишається 425 атомів полонію, з різницею між прогонами в один-два атоми. Від закону розпаду кількості відхиляються з інших причин, ніж випадок:
 - тривалість кроку: атоми для розпаду програма розігрує серед стількох, скільки їх було на початку кроку, а жереб, який випаде на атом, що вже розпався, пропадає, тому при довгому кроці атомів розпадається замало. При повзунку в положенні 10 симуляція першого ряду зупиняється через 9,41 хв із 426 атомами полонію, хоча закон розпаду дає в цю мить 401;
 - округлення: кількість розпадів за крок – ціле число. Коли із закону виходить, наприклад, 1,7 розпаду, розпадаються 2 атоми, а коли 1,3 – лише один. Тому в першому ряду максимум червоної кривої свинцю Pb214 виходить нижчим, ніж у теорії, а крива полонію при малій кількості атомів спадає надто повільно;
-- малі кількості атомів: коли із закону виходить менше ніж пів розпаду, не розпадається жоден атом, а час кроку додається до наступного, доки із закону не вийде більше ніж пів розпаду; тоді розпадається цілий атом – передчасно. Тому атомів «Подальші» прибуває надто швидко: у першому ряду після трьох періодів піврозпаду їх 84, а закон розпаду дає 49.
+- малі кількості атомів: коли із закону виходить менше ніж пів розпаду, не розпадається жоден атом, а час кроку додається до наступного, доки із закону не вийде більше ніж пів розпаду; тоді розпадається цілий атом – передчасно. Тому атомів «Решта» прибуває надто швидко: у першому ряду після трьох періодів піврозпаду їх 84, а закон розпаду дає 49.
 
 «Випадковий розпад» (пункт позначено). Кожен атом має власний час розпаду, який розігрується за експоненціальним розподілом зі сталою lambda = 0,693 / T свого виду в ту мить, коли він стає атомом цього виду (при «Старт» або коли утворюється під час розпаду). На кожному кроці перетворюються атоми, час розпаду яких уже минув; атом може за один крок пройти кілька ланок ряду, кожну у свою мить. Так розпадаються ядра в природі: кількість розпадів випадкова, а кількості атомів коливаються навколо закону розпаду на величину порядку кореня з N (розділ 2). Результат не залежить від тривалості кроку: повзунок змінює лише те, як часто програма показує стан зразка.
 
@@ -494,11 +494,11 @@ Kalvor моделює радіоактивний розпад у ряду з т�
 - «Логарифмічний» – по вертикальній осі відкладено ln N(t), натуральний логарифм кількості атомів (від 0 до ln 3400 = 8,13). Експоненціальна залежність на цій шкалі стає прямою лінією: ln N(t) = ln N0 - lambda · t. Що швидший розпад, то крутіша пряма.
 - «Лінія» або «Точки» – криві креслено відрізками або окремими точками.
 - «Теоретичні криві» – поруч із кривими симуляції креслить тонкою штриховою лінією, тими самими кольорами, кількості атомів кожного виду, які передбачає закон розпаду для всього ряду (3400 материнських ядер на початку, lambda = 0,693 / T), на всій осі часу. На логарифмічній шкалі значення, менші за один атом, не креслено.
-- «Шкала» – додає на осях поділки й числа: на осі часу в одиницях ряду, на вертикальній осі кількості атомів (на лінійній шкалі від 0 до 3400, на логарифмічній 1, 10, 100 і 1000).
+- «Поділки» – додає на осях риски й числа: на осі часу в одиницях ряду, на вертикальній осі кількості атомів (на лінійній шкалі від 0 до 3400, на логарифмічній 1, 10, 100 і 1000).
 
 На логарифмічній шкалі один атом і нуль атомів лежать на тому самому рівні (ln 1 = 0), а крива малої кількості атомів помітно зубчаста.
 
-За поділками «Шкала» можна зчитати період піврозпаду. На логарифмічній шкалі сусідні рівні 1000 і 100 розділяє десятикратне зменшення кількості атомів, для якого потрібен час ln 10 / lambda = 3,32 T. Отже, досить зчитати, коли крива материнського ядра перетинає обидва рівні, і різницю часів поділити на 3,32.
+За поділками можна зчитати період піврозпаду. На логарифмічній шкалі сусідні рівні 1000 і 100 розділяє десятикратне зменшення кількості атомів, для якого потрібен час ln 10 / lambda = 3,32 T. Отже, досить зчитати, коли крива материнського ядра перетинає обидва рівні, і різницю часів поділити на 3,32.
 
 8. Лінійна регресія і зміст нахилу
 
@@ -516,11 +516,11 @@ Kalvor моделює радіоактивний розпад у ряду з т�
 
 9. Файл результатів Wynik.dat
 
-Щоразу, коли симуляція зупиняється сама, перевищивши кінцевий час, програма записує файл Wynik.dat у свою теку. Кожен рядок містить час і кількість материнських ядер у цю мить, від часу 0 до останнього кроку. Числа мають десяткову кому й розділені пробілами, тож файл можна завантажити в електронну таблицю, накреслити власний графік або самостійно обчислити регресію. Файл замінюється новим при кожній наступній зупинці.
+Щоразу, коли симуляція зупиняється сама, перевищивши кінцевий час, програма записує файл Wynik.dat у свою теку. Кожен рядок містить час і кількість материнських ядер у цю мить, від часу 0 до останнього кроку. Числа записано так, як велять регіональні налаштування комп’ютера (на польському комп’ютері – з десятковою комою), і розділено пробілами, тож файл можна завантажити в електронну таблицю, накреслити власний графік або самостійно обчислити регресію. Файл замінюється новим при кожній наступній зупинці.
 
 10. Збереження результатів і зображення
 
-«Зберегти результати...» в меню «Симуляція» (доступне, коли симуляція виконала хоча б один крок) записує весь дотеперішній прогін у файл для електронної таблиці; вікно збереження пропонує назву Wyniki.csv. Перший рядок містить заголовки: час з одиницею, чотири види атомів і ті самі чотири з приміткою «(теорія)». Кожен наступний рядок – це стан зразка після чергового кроку, від часу 0: час, чотири кількості атомів із симуляції і чотири кількості, передбачені законом розпаду, з трьома знаками після коми. Поля розділяє крапка з комою, а числа мають десяткову кому, тож таблиця, налаштована на польську мову, відкриває файл одразу.
+«Зберегти результати...» в меню «Симуляція» (доступне, коли симуляція виконала хоча б один крок) записує весь дотеперішній прогін у файл для електронної таблиці; вікно збереження пропонує назву Wyniki.csv. Перший рядок містить заголовки, які програма завжди пише польською, хоч би якою мовою говорив екран: час з одиницею (Czas), чотири види атомів, названі так, як у файлі Zestaw, і ті самі чотири з приміткою «(teoria)» (польською – теорія). Кожен наступний рядок – це стан зразка після чергового кроку, від часу 0: час, чотири кількості атомів із симуляції і чотири кількості, передбачені законом розпаду, з трьома знаками після коми. Поля розділяє крапка з комою, а числа записано так, як велять регіональні налаштування комп’ютера; на польському комп’ютері вони мають десяткову кому, тож таблиця, налаштована на польську мову, відкриває файл одразу.
 
 «Зберегти зображення...» записує як зображення PNG те, що видно на екрані симуляції: сітку, написи і графік; вікно збереження пропонує назву Kalvor.png. Зображення можна вставити у звіт або в робочий аркуш.
 
@@ -532,7 +532,7 @@ Kalvor моделює радіоактивний розпад у ряду з т�
 
 12. Файл Zestaw – власні ряди
 
-Ряди записано в текстовому файлі Zestaw, по одному в рядку. Рядок містить одинадцять слів, розділених одинарними пробілами: назву і символ материнського ядра, назву і символ першого дочірнього ядра, назву і символ другого дочірнього ядра, слово Dalsze (польською «Подальші»), одиницю часу та три періоди піврозпаду в цій одиниці, з крапкою як десятковим знаком. Наприклад:
+Ряди записано в текстовому файлі Zestaw, по одному в рядку. Рядок містить одинадцять слів, розділених одинарними пробілами: назву і символ материнського ядра, назву і символ першого дочірнього ядра, назву і символ другого дочірнього ядра, слово Dalsze (на екрані «Решта»), одиницю часу та три періоди піврозпаду в цій одиниці, з крапкою як десятковим знаком. Наприклад:
 
     Polon Po218 Ołów Pb214 Bizmut Bi214 Dalsze min. 3.05 26.8 19.7
 
@@ -545,9 +545,9 @@ Kalvor моделює радіоактивний розпад у ряду з т�
 У вікні задають кількість прогонів (від 2 до 10000, спочатку 100), час зчитування (в одиниці ряду, спочатку кінцевий час) і вид ядер (спочатку материнське ядро). «Старт серії» або клавіша Enter запускає серію, смуга показує поступ, а «Перервати» перериває її без результатів. Вікно показує також зерно серії: число, з якого програма розігрує всі прогони. Введене знову в поле «Зерно серії», воно повторює точно ту саму серію; порожнє поле означає нове випадкове зерно.
 
 Вікно показує три зображення, у шкалі, вибраній у головному вікні:
-- смуга: середня за серією кількість ядер кожного виду в кожну мить і смуга одного стандартного відхилення навколо неї, а на ній штрихова крива закону розпаду (та сама, що й «Теоретичні криві») і пунктирна вертикальна лінія в мить зчитування;
-- гістограма кількості вибраних ядер у мить зчитування: у скількох прогонах ця кількість потрапила в кожен з інтервалів, а на ній точки біноміального розподілу – скільки прогонів у кожному інтервалі передбачає теорія. Поруч: середнє і стандартне відхилення серії, 3400 p і корінь з 3400 p (1 - p) за законом розпаду, а також частка прогонів у межах одного і двох відхилень від закону;
-- гістограма періоду піврозпаду, виміряного в кожному прогоні за прямою, підібраною до ln N материнського ядра (як при «Лінійна регресія», T = -0,693 / a), з пунктирною лінією в місці періоду піврозпаду ряду, а поруч середнє і стандартне відхилення цих періодів.
+- смуга: середня за серією кількість ядер кожного виду в кожну мить і смуга одного стандартного відхилення навколо неї, а на ній штрихова крива закону розпаду (та сама, що й «Теоретичні криві») і пунктирна вертикальна лінія, що позначає час зчитування;
+- гістограма кількості вибраних ядер на час зчитування: у скількох прогонах ця кількість потрапила в кожен з інтервалів, а на ній точки біноміального розподілу – скільки прогонів у кожному інтервалі передбачає теорія. Поруч: середнє і стандартне відхилення серії, 3400 p і корінь з 3400 p (1 - p) за законом розпаду, а також частка прогонів у межах одного і двох відхилень від закону;
+- гістограма періоду піврозпаду, виміряного в кожному прогоні за прямою, підібраною до ln N материнського ядра (як при «Лінійна регресія», T = -0,693 / a), з пунктирною лінією в місці періоду піврозпаду материнського ядра, а поруч середнє і стандартне відхилення цих періодів.
 
 Біноміальний розподіл. Кожне з 3400 ядер переживе час t з імовірністю p, незалежно від інших, тому кількість ядер, що вціліли, має біноміальний розподіл: у середньому 3400 p, зі стандартним відхиленням, що дорівнює кореню з 3400 p (1 - p). У першому ряду закон розпаду дає через час T у середньому 1700,3 ядра полонію з відхиленням 29,2, через час 2T у середньому 850,3 з відхиленням 25,3, а через час 3T у середньому 425,2 з відхиленням 19,3.
 
@@ -555,15 +555,15 @@ Kalvor моделює радіоактивний розпад у ряду з т�
 
 Правило 68 %. У межах одного стандартного відхилення від середнього лежить близько 68 % результатів, а в межах двох відхилень – близько 95 %. Для 3400 ядер біноміальний розподіл дає в межах одного відхилення 68,0 % прогонів через час T і 68,8 % через час 3T, а в межах двох відхилень 95,5 % через час T; кількості ядер цілі, тому частки трохи відрізняються від 68,3 % і 95,4 % нормального розподілу. Серія з 1000 прогонів показує ці частки з точністю приблизно до півтора відсоткового пункту.
 
-Період піврозпаду з одного прогону. Пряма, підібрана до одного прогону, дає період трохи інший, ніж період ряду, бо прогін – лише один з багатьох можливих. У першому ряду при повзунку в положенні 1 серія дає періоди в середньому 3,05 хв з відхиленням близько 0,07 хв між прогонами. Під смугою вікно показує також період, виміряний у поточному прогоні головного вікна, разом з його невизначеністю, обчисленою з невизначеності нахилу прямої (T ± dT). Ця невизначеність становить близько 0,003 хв, тобто вона більш ніж удесятеро менша за справжній розкид у серії. Формула невизначеності нахилу припускає, що точки відхиляються від прямої незалежно одна від одної, а послідовні точки одного прогону – це ті самі атоми: випадкове відхилення, що раз виникло, триває до кінця прогону. Справжню невизначеність вимірювання показує лише його повторення.
+Період піврозпаду з одного прогону. Пряма, підібрана до одного прогону, дає період трохи інший, ніж період піврозпаду материнського ядра, бо прогін – лише один з багатьох можливих. У першому ряду при повзунку в положенні 1 серія дає періоди в середньому 3,05 хв з відхиленням близько 0,07 хв між прогонами. Під смугою вікно показує також період, виміряний у поточному прогоні головного вікна, разом з його невизначеністю, обчисленою з невизначеності нахилу прямої (T ± dT). Ця невизначеність становить близько 0,003 хв, тобто вона більш ніж удесятеро менша за справжній розкид у серії. Формула невизначеності нахилу припускає, що точки відхиляються від прямої незалежно одна від одної, а послідовні точки одного прогону – це ті самі атоми: випадкове відхилення, що раз виникло, триває до кінця прогону. Справжню невизначеність вимірювання показує лише його повторення.
 
-«Зберегти серію...» записує серію у файл для електронної таблиці (вікно збереження пропонує назву Seria.csv), по одному рядку на прогін: номер прогону, його зерно, чотири кількості ядер у мить зчитування, а також a, b і коефіцієнт кореляції прямої, підібраної до ln N, та виміряний період T. «Зберегти зображення...» записує зображення вікна як PNG (пропонована назва Seria.png). Вікном можна користуватися й лише з клавіатури: Tab переходить між полями, Enter запускає серію, а Escape закриває вікно.
+«Зберегти серію...» записує серію у файл для електронної таблиці (вікно збереження пропонує назву Seria.csv), по одному рядку на прогін: номер прогону, його зерно, чотири кількості ядер на час зчитування, а також a, b і коефіцієнт кореляції прямої, підібраної до ln N, та виміряний період T. «Зберегти зображення...» записує зображення вікна як PNG (пропонована назва Seria.png). Вікном можна користуватися й лише з клавіатури: Tab переходить між полями, Enter запускає серію, а Escape закриває вікно.
 """
 
 ZADANIA_UK = """\
 KALVOR – завдання
 
-Записуй результати в зошит разом з одиницями. Усі ряди вибирають у меню «Ряди» подвійним клацанням, а симуляцію запускають командою «Симуляція» – «Старт». Числа в програмі мають десяткову кому. Якщо в завданні не сказано інакше, повзунок «Крок симуляції» стоїть у положенні 1, а пункт «Випадковий розпад» не позначений.
+Записуй результати в зошит разом з одиницями. Усі ряди вибирають у меню «Ряди» подвійним клацанням, а симуляцію запускають командою «Симуляція» – «Старт». Числа програма записує так, як велять регіональні налаштування комп’ютера: на польському комп’ютері – з десятковою комою, як і в цьому тексті. Якщо в завданні не сказано інакше, повзунок «Крок симуляції» стоїть у положенні 1, а пункт «Випадковий розпад» не позначений.
 
 Завдання 1. Період піврозпаду, зчитаний з графіка
 
@@ -621,7 +621,7 @@ d) Чому в меншому зразку відносні коливання �
 Завдання 8. Робота з файлом Wynik.dat
 
 Після автоматичної зупинки симуляції програма записує файл Wynik.dat: у кожному рядку – час і кількість материнських ядер.
-a) Відкрий файл в електронній таблиці (числа мають десяткову кому, стовпці розділені пробілами).
+a) Відкрий файл в електронній таблиці (числа записано так, як велять регіональні налаштування комп’ютера, стовпці розділені пробілами).
 b) Допиши стовпець з ln N і накресли графік залежності ln N від часу.
 c) Визнач нахил прямої функцією таблиці (наприклад, SLOPE або LINEST, а в таблиці, налаштованій на польську мову, NACHYLENIE або REGLINP) і порівняй його зі значенням a, яке показує програма.
 d) Допиши стовпець з теоретичними значеннями 3400 · exp(-0,693 · t / T) і стовпець різниць. Наскільки великі різниці? Повтори те саме з файлом із симуляції з позначеним «Випадковий розпад» і порівняй різниці з коренем з N.
@@ -629,13 +629,13 @@ d) Допиши стовпець з теоретичними значенням�
 Завдання 9. Дві моделі і теоретичні криві
 
 Познач «Тип графіка» – «Теоретичні криві», встанови шкалу «Логарифмічний» і запусти перший ряд.
-a) Стеж за жовтою кривою «Подальші» та її теоретичною кривою. Скільки атомів «Подальші» є, коли симуляція зупиниться сама, а скільки передбачає теорія? Чому основна модель дає їх так багато? (Прочитай розділ 6 опису.)
+a) Стеж за жовтою кривою «Решта» та її теоретичною кривою. Скільки атомів «Решта» є, коли симуляція зупиниться сама, а скільки передбачає теорія? Чому основна модель дає їх так багато? (Прочитай розділ 6 опису.)
 b) Повтори симуляцію з позначеним «Випадковий розпад». Як тепер криві симуляції розташовуються відносно теоретичних кривих? Яка крива найбільш зубчаста і чому?
 c) Встанови повзунок у положення 10 і порівняй в обох моделях синю криву з її теоретичною кривою.
 
-Завдання 10. Період піврозпаду за шкалою
+Завдання 10. Період піврозпаду за поділками
 
-Встанови шкалу «Логарифмічний» і познач «Тип графіка» – «Шкала». Запусти перший ряд, а після автоматичної зупинки натисни «Далі».
+Встанови шкалу «Логарифмічний» і познач «Тип графіка» – «Поділки». Запусти перший ряд, а після автоматичної зупинки натисни «Далі».
 a) Зчитай за поділками моменти, коли синя крива перетинає рівні 1000 і 100.
 b) Десятикратне зменшення кількості атомів триває ln 10 / lambda = 3,32 T. Обчисли з різниці зчитаних часів період піврозпаду полонію і порівняй зі значенням з таблиці.
 c) У такий самий спосіб визнач період піврозпаду свинцю Pb212 у ряду Свинець Pb212 – Бісмут Bi212 – Полоній Po212.
@@ -643,7 +643,7 @@ c) У такий самий спосіб визнач період півроз�
 Завдання 11. Результати в електронній таблиці
 
 Познач «Випадковий розпад» і проведи симуляцію першого ряду до автоматичної зупинки. Збережи результати командою «Симуляція» – «Зберегти результати...» і відкрий файл Wyniki.csv в електронній таблиці.
-a) Накресли на одному графіку кількість атомів полонію із симуляції та її теоретичне значення (стовпець з приміткою «(теорія)»).
+a) Накресли на одному графіку кількість атомів полонію із симуляції та її теоретичне значення (стовпець, заголовок якого закінчується польською приміткою «(teoria)»).
 b) Допиши стовпець різниць між симуляцією і теорією для полонію і стовпець з коренем з теоретичного значення. У скількох рядках різниця менша за корінь з N?
 c) Зроби те саме для свинцю Pb214. Порівняй з файлом, збереженим після симуляції без «Випадковий розпад».
 d) Збережи знімок екрана командою «Зберегти зображення...» і встав його у звіт поруч з графіком з таблиці.
@@ -671,21 +671,22 @@ g) Збережи серію командою «Зберегти серію...»
 - Завдання 5a: T2 / (T1 - T2) = 1,009 / (10,627 - 1,009) = 0,105, тобто бісмуту приблизно 10% від кількості свинцю.
 - Завдання 6: в основній моделі положення 1 дає T = 3,06 хв, а положення 10 дає 3,14 хв: при довгому кроці розпадається замало атомів. З «Випадковий розпад» обидва положення дають у середньому 3,05 хв, з розкидом близько 0,07 хв між прогонами.
 - Завдання 7: з «Випадковий розпад» результати послідовних прогонів зазвичай відрізняються на кілька десятків атомів; без нього – на два-три атоми.
-- Завдання 9: в основній моделі «Подальші» після трьох періодів піврозпаду налічують 84 атоми, теорія – 49; з «Випадковий розпад» у середньому 49, з коливаннями близько 7 атомів.
+- Завдання 9: в основній моделі «Решта» після трьох періодів піврозпаду налічує 84 атоми, теорія – 49; з «Випадковий розпад» у середньому 49, з коливаннями близько 7 атомів.
 - Завдання 12: закон розпаду дає через 3,05 хв 3400 p = 1700,3 і відхилення 29,2 атома; серія з 1000 прогонів дає значення, близькі до цих, зазвичай з різницею до двох атомів у середньому і до півтора атома у відхиленні. У межах одного відхилення біноміальний розподіл передбачає 68,0 % прогонів, у межах двох – 95,5 %. Через 6,10 хв відхилення становить 25,3 атома (3,0 % від 850), через 9,15 хв – 19,3 атома (4,5 % від 425). Виміряний період у середньому становить 3,05 хв з відхиленням близько 0,07 хв, тож окремий прогін не вимірює його з точністю до 0,01 хв, хоча підбір показує dT близько 0,003 хв.
 - Завдання 10: синя крива перетинає рівень 1000 приблизно через 5,4 хв, а рівень 100 – приблизно через 15,8 хв, що дає (15,8 - 5,4) / 3,32 = 3,13 хв. Теоретична крива перетинає рівень 100 через 15,5 хв, що дає (15,5 - 5,4) / 3,32 = 3,04 хв: при ста атомах основна модель округлює кількість розпадів за крок донизу, і крива спадає надто повільно. З «Випадковий розпад» зчитані значення розкидаються навколо теорії.
 """
 
 
 # English, for bilingual classes. The figures stay as the Polish text writes
-# them (decimal comma), as the program's screen shows them; the file names the
-# program writes and the words of the file Zestaw stay Polish.
+# them (decimal comma), as the program shows them on a Polish computer; the
+# file names, the headings the program writes and the words of the file Zestaw
+# stay Polish.
 OPIS_EN = """\
 KALVOR – a program that simulates radioactive decay
 
 1. What the program shows
 
-Kalvor simulates radioactive decay in a chain of three successive nuclides: the parent nucleus, its decay product (the first daughter nucleus) and the product of the next decay (the second daughter nucleus). The sample has 3400 atoms. Atoms that have already passed through all three members are counted together by the program as “Further”; this group does not decay.
+Kalvor simulates radioactive decay in a chain of three successive nuclides: the parent nucleus, its decay product (the first daughter nucleus) and the product of the next decay (the second daughter nucleus). The sample has 3400 atoms. Atoms that have already passed through all three members are counted together by the program as “Rest of chain”; this group does not decay.
 
 Side by side you see three pictures of the same phenomenon: the grid of atoms, the numbers of atoms of each kind and a chart of these numbers against time.
 
@@ -738,7 +739,7 @@ The left part of the window holds a grid of 50 columns of 68 squares – each sq
 - blue – the parent nucleus,
 - red – the first daughter nucleus,
 - green – the second daughter nucleus,
-- yellow – “Further”, that is atoms that have passed through the whole chain shown.
+- yellow – “Rest of chain”, that is atoms that have passed through the whole chain shown.
 
 Which atoms decay is always decided by chance, so the pattern on the grid is different in every run. How many atoms decay in one step depends on the chosen decay model (chapter 6).
 
@@ -749,7 +750,7 @@ The program has two models of decay. They are chosen with the item “Random dec
 The basic model (“Random decay” not checked). In each step the program computes from the decay law how many atoms of each kind should decay during this step, N · (1 - exp(-lambda · t)) rounded to a whole number, and draws by lot only which atoms they will be. The number of decays itself is therefore not random, and the numbers of atoms come out almost the same in every run: in the first chain with the slider at position 1, 425 atoms of polonium are left after three half-lives, differing between runs by one or two atoms. The numbers depart from the decay law for reasons other than chance:
 - the length of the step: the program draws the atoms to decay from as many as there were at the start of the step, and a draw that hits an atom that has already decayed is lost, so with a long step too few atoms decay. With the slider at position 10 the simulation of the first chain stops after 9,41 min with 426 atoms of polonium, although the decay law gives 401 at that moment;
 - rounding: the number of decays in a step is a whole number. When the law gives, for example, 1,7 decays, 2 atoms decay, and when it gives 1,3, only one. That is why in the first chain the maximum of the red curve of lead Pb214 comes out lower than in theory, and the curve of polonium falls too slowly when there are few atoms;
-- small numbers of atoms: when the law gives less than half a decay, no atom decays, and the time of the step is added to the next one until the law gives more than half a decay; then a whole atom decays – too early. That is why atoms of “Further” accumulate too fast: in the first chain there are 84 of them after three half-lives, while the decay law gives 49.
+- small numbers of atoms: when the law gives less than half a decay, no atom decays, and the time of the step is added to the next one until the law gives more than half a decay; then a whole atom decays – too early. That is why atoms of “Rest of chain” accumulate too fast: in the first chain there are 84 of them after three half-lives, while the decay law gives 49.
 
 “Random decay” (the item checked). Every atom has its own decay time, drawn from the exponential distribution with the constant lambda = 0,693 / T of its kind at the moment it becomes an atom of that kind (at “Start” or when it is formed in a decay). In each step the atoms whose decay time has already passed change; an atom can pass through several links of the chain in one step, each at its own moment. This is how nuclei decay in nature: the number of decays is random, and the numbers of atoms fluctuate around the decay law by an amount of the order of the square root of N (chapter 2). The result does not depend on the length of the step: the slider changes only how often the program shows the state of the sample.
 
@@ -760,11 +761,11 @@ The chart shows the number of atoms of each kind against time, in the same colou
 - “Logarithmic” – the vertical axis is ln N(t), the natural logarithm of the number of atoms (from 0 to ln 3400 = 8,13). On this scale the exponential dependence becomes a straight line: ln N(t) = ln N0 - lambda · t. The faster the decay, the steeper the line.
 - “Line” or “Points” – the curves drawn with line segments or with single points.
 - “Theoretical curves” – beside the simulated curves, draws with a thin dashed line in the same colours the numbers of atoms of each kind that the decay law predicts for the whole chain (3400 parent nuclei at the start, lambda = 0,693 / T), over the whole time axis. On the logarithmic scale values below one atom are not drawn.
-- “Scale” – adds marks and numbers to the axes: on the time axis in the chain's unit, on the vertical axis numbers of atoms (on the linear scale from 0 to 3400, on the logarithmic one 1, 10, 100 and 1000).
+- “Tick marks” – adds marks and numbers to the axes: on the time axis in the chain's unit, on the vertical axis numbers of atoms (on the linear scale from 0 to 3400, on the logarithmic one 1, 10, 100 and 1000).
 
 On the logarithmic scale one atom and zero atoms lie at the same level (ln 1 = 0), and the curve of a small number of atoms is clearly ragged.
 
-The half-life can be read off the marks of “Scale”. On the logarithmic scale the successive levels 1000 and 100 are separated by a tenfold fall in the number of atoms, which takes the time ln 10 / lambda = 3,32 T. So it is enough to read when the curve of the parent crosses both levels, and to divide the difference of the times by 3,32.
+The half-life can be read off the tick marks. On the logarithmic scale the successive levels 1000 and 100 are separated by a tenfold fall in the number of atoms, which takes the time ln 10 / lambda = 3,32 T. So it is enough to read when the curve of the parent crosses both levels, and to divide the difference of the times by 3,32.
 
 8. Linear regression and the meaning of the slope
 
@@ -782,11 +783,11 @@ When only a few parent nuclei are left, the points on the logarithmic scale scat
 
 9. The results file Wynik.dat
 
-Every time the simulation stops by itself after passing the end time, the program writes the file Wynik.dat in its folder. Each line holds the time and the number of parent nuclei at that moment, from the time 0 to the last step. The numbers have a decimal comma and are separated by spaces, so the file can be loaded into a spreadsheet to draw your own chart or to compute the regression yourself. The file is replaced by a new one at every following stop.
+Every time the simulation stops by itself after passing the end time, the program writes the file Wynik.dat in its folder. Each line holds the time and the number of parent nuclei at that moment, from the time 0 to the last step. The numbers are written as the computer's regional settings say (with a decimal comma on a Polish computer) and are separated by spaces, so the file can be loaded into a spreadsheet to draw your own chart or to compute the regression yourself. The file is replaced by a new one at every following stop.
 
 10. Saving the results and the image
 
-“Save results...” in the “Simulation” menu (available once the simulation has made at least one step) saves the whole run so far to a file for a spreadsheet; the save window proposes the name Wyniki.csv. The first line holds the headings: the time with its unit, the four kinds of atoms and the same four marked “(theory)”. Each following line is the state of the sample after the next step, from the time 0: the time, the four numbers of atoms from the simulation and the four numbers predicted by the decay law, with three decimal places. The fields are separated by semicolons and the numbers have a decimal comma, so a spreadsheet set to Polish opens the file straight away.
+“Save results...” in the “Simulation” menu (available once the simulation has made at least one step) saves the whole run so far to a file for a spreadsheet; the save window proposes the name Wyniki.csv. The first line holds the headings, which the program always writes in Polish, whatever language the screen speaks: the time with its unit (Czas), the four kinds of atoms named as in the file Zestaw, and the same four marked “(teoria)”, Polish for theory. Each following line is the state of the sample after the next step, from the time 0: the time, the four numbers of atoms from the simulation and the four numbers predicted by the decay law, with three decimal places. The fields are separated by semicolons and the numbers are written as the computer's regional settings say; on a Polish computer they have a decimal comma, so a spreadsheet set to Polish opens the file straight away.
 
 “Save image...” saves as a PNG picture what the simulation screen shows: the grid, the texts and the chart; the save window proposes the name Kalvor.png. The picture can be pasted into a report or a worksheet.
 
@@ -798,7 +799,7 @@ The commands “Description” and “Exercises” open this description or the 
 
 12. The file Zestaw – your own chains
 
-The chains are stored in the text file Zestaw, one per line. A line holds eleven words separated by single spaces: the name and symbol of the parent nucleus, the name and symbol of the first daughter nucleus, the name and symbol of the second daughter nucleus, the word Dalsze (Polish for “Further”), the unit of time and the three half-lives in that unit, with a full stop as the decimal sign. For example:
+The chains are stored in the text file Zestaw, one per line. A line holds eleven words separated by single spaces: the name and symbol of the parent nucleus, the name and symbol of the first daughter nucleus, the name and symbol of the second daughter nucleus, the word Dalsze (shown as “Rest of chain”), the unit of time and the three half-lives in that unit, with a full stop as the decimal sign. For example:
 
     Polon Po218 Ołów Pb214 Bizmut Bi214 Dalsze min. 3.05 26.8 19.7
 
@@ -808,12 +809,12 @@ Very large and very small numbers can be written with an exponent, for example 8
 
 One run with “Random decay” shows only one of many possible results. The command “Simulation” – “Series of measurements...” (available once a chain has been chosen) opens a separate window in which the program repeats many such runs within a few seconds: with the same chain, the same length of step and the same end time as in the main window when the series starts, each time from 3400 parent nuclei up to the end time. The main window keeps working meanwhile.
 
-In the window you set the number of runs (from 2 to 10000, 100 at first), the reading time (in the chain's unit, the end time at first) and the kind of nuclei (the parent at first). “Start series” or the Enter key starts the series, a bar shows its progress, and “Stop” interrupts it without results. The window also shows the seed of the series: the number from which the program draws all the runs. Typed back into the field “Series seed”, it repeats exactly the same series; an empty field means a new random seed.
+In the window you set the number of runs (from 2 to 10000, 100 at first), the reading time (in the chain's unit, the end time at first) and the nuclide (the parent at first). “Start series” or the Enter key starts the series, a bar shows its progress, and “Stop” interrupts it without results. The window also shows the seed of the series: the number from which the program draws all the runs. Typed back into the field “Series seed”, it repeats exactly the same series; an empty field means a new random seed.
 
 The window shows three pictures, on the scale chosen in the main window:
 - the band: the series' mean number of nuclei of each kind at every moment and the band of one standard deviation around it, with the dashed curve of the decay law over it (the same as “Theoretical curves”) and a dotted vertical line at the reading time;
 - the histogram of the number of the chosen nuclei at the reading time: in how many runs it fell into each interval, with the points of the binomial distribution over it – how many runs theory predicts in each interval. Beside it: the mean and the standard deviation of the series, 3400 p and the square root of 3400 p (1 - p) from the decay law, and the share of runs within one and two standard deviations of the law;
-- the histogram of the half-life measured in each run from the line fitted to ln N of the parent (as with “Linear regression”, T = -0,693 / a), with a dotted line at the half-life of the chain, and beside it the mean and the standard deviation of these half-lives.
+- the histogram of the half-life measured in each run from the line fitted to ln N of the parent (as with “Linear regression”, T = -0,693 / a), with a dotted line at the half-life of the parent, and beside it the mean and the standard deviation of these half-lives.
 
 The binomial distribution. Each of the 3400 nuclei survives the time t with the probability p, independently of the others, so the number of surviving nuclei has a binomial distribution: on average 3400 p, with a standard deviation equal to the square root of 3400 p (1 - p). In the first chain the decay law gives after the time T on average 1700,3 nuclei of polonium with a standard deviation of 29,2, after the time 2T on average 850,3 with a standard deviation of 25,3, and after the time 3T on average 425,2 with a standard deviation of 19,3.
 
@@ -821,7 +822,7 @@ The square root of N. The standard deviation is close to the square root of the 
 
 The 68 % rule. About 68 % of the results lie within one standard deviation of the mean, and about 95 % within two standard deviations. For 3400 nuclei the binomial distribution gives 68,0 % of the runs within one standard deviation after the time T and 68,8 % after the time 3T, and 95,5 % within two standard deviations after the time T; the numbers of nuclei are whole numbers, so the shares differ a little from the 68,3 % and 95,4 % of the normal distribution. A series of 1000 runs shows these shares to within about one and a half percentage points.
 
-The half-life from one run. The line fitted to one run gives a half-life a little different from the half-life of the chain, because the run is one of many possible ones. In the first chain with the slider at position 1 the series gives half-lives of 3,05 min on average, with a standard deviation of about 0,07 min between runs. Below the band the window also gives the half-life measured in the current run of the main window together with its uncertainty, computed from the uncertainty of the slope of the line (T ± dT). This uncertainty is about 0,003 min, so it is more than ten times smaller than the real spread in the series. The formula for the uncertainty of the slope assumes that the points deviate from the line independently of each other, but the successive points of one run are the same atoms: a random deviation, once it has arisen, lasts until the end of the run. Only repeating a measurement shows its true uncertainty.
+The half-life from one run. The line fitted to one run gives a half-life a little different from the half-life of the parent, because the run is one of many possible ones. In the first chain with the slider at position 1 the series gives half-lives of 3,05 min on average, with a standard deviation of about 0,07 min between runs. Below the band the window also gives the half-life measured in the current run of the main window together with its uncertainty, computed from the uncertainty of the slope of the line (T ± dT). This uncertainty is about 0,003 min, so it is more than ten times smaller than the real spread in the series. The formula for the uncertainty of the slope assumes that the points deviate from the line independently of each other, but the successive points of one run are the same atoms: a random deviation, once it has arisen, lasts until the end of the run. Only repeating a measurement shows its true uncertainty.
 
 “Save series...” saves the series to a file for a spreadsheet (the save window proposes the name Seria.csv), one line per run: the number of the run, its seed, the four numbers of nuclei at the reading time, and a, b and the correlation coefficient of the line fitted to ln N, and the measured half-life T. “Save image...” saves a picture of the window as PNG (the name proposed is Seria.png). The window can also be used with the keyboard alone: Tab moves between the fields, Enter starts the series and Escape closes the window.
 """
@@ -829,7 +830,7 @@ The half-life from one run. The line fitted to one run gives a half-life a littl
 ZADANIA_EN = """\
 KALVOR – exercises
 
-Write your results in your exercise book together with their units. All chains are chosen from the “Chains” menu with a double click, and the simulation is started with the command “Simulation” – “Start”. Numbers in the program have a decimal comma. Unless the exercise says otherwise, the “Simulation step” slider is at position 1 and the item “Random decay” is not checked.
+Write your results in your exercise book together with their units. All chains are chosen from the “Chains” menu with a double click, and the simulation is started with the command “Simulation” – “Start”. The program writes numbers as the computer's regional settings say: with a decimal comma on a Polish computer, as this text writes them, and with a decimal point on an English one. Unless the exercise says otherwise, the “Simulation step” slider is at position 1 and the item “Random decay” is not checked.
 
 Exercise 1. The half-life read off the chart
 
@@ -887,7 +888,7 @@ d) Why would the relative fluctuations be larger in a smaller sample?
 Exercise 8. Working with the file Wynik.dat
 
 When the simulation stops by itself, the program writes the file Wynik.dat: each line holds the time and the number of parent nuclei.
-a) Open the file in a spreadsheet (the numbers have a decimal comma, the columns are separated by spaces).
+a) Open the file in a spreadsheet (the numbers are written as the computer's regional settings say, the columns are separated by spaces).
 b) Add a column with ln N and draw a chart of ln N against time.
 c) Find the slope of the line with a spreadsheet function (for example SLOPE or LINEST, in a spreadsheet set to Polish NACHYLENIE or REGLINP) and compare it with the value of a shown by the program.
 d) Add a column with the theoretical values 3400 · exp(-0,693 · t / T) and a column of the differences. How large are the differences? Do the same with the file from a simulation with “Random decay” checked and compare the differences with the square root of N.
@@ -895,28 +896,28 @@ d) Add a column with the theoretical values 3400 · exp(-0,693 · t / T) and a c
 Exercise 9. Two models and the theoretical curves
 
 Check “Chart type” – “Theoretical curves”, set the scale “Logarithmic” and start the first chain.
-a) Watch the yellow curve “Further” and its theoretical curve. How many atoms of “Further” are there when the simulation stops by itself, and how many does theory predict? Why does the basic model give so many of them? (Read chapter 6 of the description.)
+a) Watch the yellow curve “Rest of chain” and its theoretical curve. How many atoms of “Rest of chain” are there when the simulation stops by itself, and how many does theory predict? Why does the basic model give so many of them? (Read chapter 6 of the description.)
 b) Repeat the simulation with “Random decay” checked. How do the simulated curves lie now in relation to the theoretical curves? Which curve is the most ragged, and why?
 c) Set the slider to position 10 and compare, in both models, the blue curve with its theoretical curve.
 
-Exercise 10. The half-life from the scale
+Exercise 10. The half-life from the tick marks
 
-Set the scale “Logarithmic” and check “Chart type” – “Scale”. Start the first chain, and after the automatic stop press “Continue”.
-a) Read off the scale the moments when the blue curve crosses the levels 1000 and 100.
+Set the scale “Logarithmic” and check “Chart type” – “Tick marks”. Start the first chain, and after the automatic stop press “Continue”.
+a) Read off the tick marks the moments when the blue curve crosses the levels 1000 and 100.
 b) A tenfold fall in the number of atoms takes ln 10 / lambda = 3,32 T. From the difference of the times you read, compute the half-life of polonium and compare it with the value in the table.
 c) In the same way find the half-life of lead Pb212 in the chain Lead Pb212 – Bismuth Bi212 – Polonium Po212.
 
 Exercise 11. Results in a spreadsheet
 
 Check “Random decay” and run the simulation of the first chain until it stops by itself. Save the results with the command “Simulation” – “Save results...” and open the file Wyniki.csv in a spreadsheet.
-a) Draw on one chart the number of atoms of polonium from the simulation and its theoretical value (the column marked “(theory)”).
+a) Draw on one chart the number of atoms of polonium from the simulation and its theoretical value (the column whose Polish heading ends in “(teoria)”).
 b) Add a column of the differences between the simulation and theory for polonium and a column with the square root of the theoretical value. In how many lines is the difference smaller than the square root of N?
 c) Do the same for lead Pb214. Compare with the file saved after a simulation without “Random decay”.
 d) Save a picture of the screen with the command “Save image...” and paste it into your report beside the chart from the spreadsheet.
 
 Exercise 12. A series of measurements
 
-Choose the first chain and leave the slider at position 1. Open “Simulation” – “Series of measurements...”, set the number of runs to 1000, the reading time to 3,05 min (one half-life of polonium) and the kind of nuclei to Polonium Po218, and then press “Start series”. Read chapter 13 of the description.
+Choose the first chain and leave the slider at position 1. Open “Simulation” – “Series of measurements...”, set the number of runs to 1000, the reading time to 3,05 min (one half-life of polonium) and the nuclide to Polonium Po218, and then press “Start series”. Read chapter 13 of the description.
 a) Read the mean and the standard deviation of the series. Compare them with 3400 p and with the square root of 3400 p (1 - p) for p = 1/2.
 b) What percentage of the runs lies within one standard deviation of the decay law, and what percentage within two? Compare with the 68 % and 95 % rule.
 c) Repeat the series for the reading times 6,10 min and 9,15 min (two and three half-lives). Write in a table the mean, the standard deviation and their ratio in percent. How does the standard deviation change as the nuclei run out, and how does the relative fluctuation change? Compare the standard deviation with the square root of N.
@@ -937,33 +938,34 @@ Notes for the teacher
 - Exercise 5a: T2 / (T1 - T2) = 1,009 / (10,627 - 1,009) = 0,105, so there is about 10% as much bismuth as lead.
 - Exercise 6: in the basic model position 1 gives T = 3,06 min, and position 10 gives 3,14 min: with a long step too few atoms decay. With “Random decay” both positions give 3,05 min on average, with a spread of about 0,07 min between runs.
 - Exercise 7: with “Random decay” the results of successive runs usually differ by a few dozen atoms; without it, by two or three atoms.
-- Exercise 9: in the basic model “Further” counts 84 atoms after three half-lives, theory 49; with “Random decay” 49 on average, with fluctuations of about 7 atoms.
+- Exercise 9: in the basic model “Rest of chain” counts 84 atoms after three half-lives, theory 49; with “Random decay” 49 on average, with fluctuations of about 7 atoms.
 - Exercise 12: the decay law gives after 3,05 min 3400 p = 1700,3 and a standard deviation of 29,2 atoms; a series of 1000 runs gives values close to these, usually within two atoms in the mean and within one and a half atoms in the standard deviation. Within one standard deviation the binomial distribution predicts 68,0 % of the runs, within two 95,5 %. After 6,10 min the standard deviation is 25,3 atoms (3,0 % of 850), after 9,15 min 19,3 atoms (4,5 % of 425). The measured half-life is 3,05 min on average with a standard deviation of about 0,07 min, so a single run does not measure it to within 0,01 min, although the fit gives dT of about 0,003 min.
 - Exercise 10: the blue curve crosses the level 1000 after about 5,4 min and the level 100 after about 15,8 min, which gives (15,8 - 5,4) / 3,32 = 3,13 min. The theoretical curve crosses the level 100 after 15,5 min, which gives (15,5 - 5,4) / 3,32 = 3,04 min: at a hundred atoms the basic model rounds the number of decays in a step down, and the curve falls too slowly. With “Random decay” the readings scatter around theory.
 """
 
 
-# The program's own words as the translated program shows them, the only
-# texts the translations put in quotes: a name misspelt here would send a pupil
-# looking for a menu item that is not there.
+# The program's own words as the translated program shows them, and the
+# "(teoria)" of the headings it writes in Polish in every language: the only
+# texts the translations put in quotes, as a name misspelt here would send a
+# pupil looking for a menu item or a column that is not there.
 PROGRAM_WORDS = {
     "uk": {
         "Опис", "Завдання", "Ряди", "Симуляція", "Старт", "Стоп", "Далі",
         "Кінець", "Тип графіка", "Лінійний", "Логарифмічний", "Точки", "Лінія",
-        "Теоретичні криві", "Шкала", "Лінійна регресія", "Випадковий розпад",
+        "Теоретичні криві", "Поділки", "Лінійна регресія", "Випадковий розпад",
         "Серія вимірювань...", "Зберегти результати...",
         "Зберегти зображення...", "Вихід", "Крок симуляції", "Час симуляції",
-        "Корел.", "Подальші", "Старт серії", "Перервати", "Зерно серії",
-        "Зберегти серію...", "(теорія)",
+        "Корел.", "Решта", "Старт серії", "Перервати", "Зерно серії",
+        "Зберегти серію...", "(teoria)",
     },
     "en": {
         "Description", "Exercises", "Chains", "Simulation", "Start", "Stop",
         "Continue", "End", "Chart type", "Linear", "Logarithmic", "Points",
-        "Line", "Theoretical curves", "Scale", "Linear regression",
+        "Line", "Theoretical curves", "Tick marks", "Linear regression",
         "Random decay", "Series of measurements...", "Save results...",
         "Save image...", "Quit", "Simulation step", "Simulation time",
-        "Correl.", "Further", "Start series", "Stop", "Series seed",
-        "Save series...", "(theory)", "Yes",
+        "Correl.", "Rest of chain", "Start series", "Stop", "Series seed",
+        "Save series...", "(teoria)", "Yes",
     },
 }
 

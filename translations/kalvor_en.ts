@@ -35,8 +35,10 @@ More: kalvor --help
         <source>Użycie: kalvor [--lesson-folder | FOLDER] [--language=pl|uk|en]
 Symulacja rozpadu promieniotwórczego łańcucha trzech nuklidów.
 
-Program czyta katalog Zestaw, opis.txt i zadania.txt z folderu, w którym
-pracuje, i tam zapisuje wyniki Wynik.dat.
+Program czyta katalog Zestaw oraz opis i zadania w języku tekstów
+(opis.txt i zadania.txt, po ukraińsku opis.uk.txt i zadania.uk.txt, po
+angielsku opis.en.txt i zadania.en.txt, a gdy ich brak, polskie) z folderu,
+w którym pracuje, i tam zapisuje wyniki Wynik.dat.
 
   (bez argumentów)   pracuje w bieżącym folderze
   FOLDER             pracuje w podanym folderze
@@ -52,14 +54,18 @@ Przyjmuje też standardowe opcje Qt, na przykład -style NAZWA,
 -reverse i -session, które przekazuje bibliotece Qt.
 
 Folder podany lub folder lekcji powstaje, gdy go nie ma, i dostaje te
-z plików Zestaw, opis.txt i zadania.txt dostarczonych z programem, których
-jeszcze nie ma. Plików, które już w nim są, program nigdy nie zastępuje.
+z siedmiu plików dostarczonych z programem, których jeszcze nie ma: Zestaw,
+opis.txt, zadania.txt, opis.uk.txt, zadania.uk.txt, opis.en.txt
+i zadania.en.txt. Plików, które już w nim są, program nigdy nie zastępuje.
 </source>
         <translation>Usage: kalvor [--lesson-folder | FOLDER] [--language=pl|uk|en]
 Simulation of the radioactive decay of a chain of three nuclides.
 
-The program reads the catalogue Zestaw, opis.txt and zadania.txt from the
-folder it works in, and writes the results, Wynik.dat, there.
+The program reads the catalogue Zestaw and the description and exercises
+in the language of the texts (opis.txt and zadania.txt, in Ukrainian
+opis.uk.txt and zadania.uk.txt, in English opis.en.txt and zadania.en.txt,
+the Polish ones where those are missing) from the folder it works in, and
+writes the results, Wynik.dat, there.
 
   (no arguments)     works in the current folder
   FOLDER             works in the given folder
@@ -68,16 +74,17 @@ folder it works in, and writes the results, Wynik.dat, there.
   -h, --help         shows this help and exits
   --language=LANG    shows the texts in this language: pl (Polish), uk
                      (Ukrainian), en (English); for this start only,
-                     the program&apos;s menu chooses it for good
+                     the Language menu sets it permanently
   --version          shows the program&apos;s version and exits
 
 Also takes Qt&apos;s standard options, for example -style NAME,
 -reverse and -session, which it passes on to the Qt library.
 
 The given folder or the lesson folder is made when it is missing, and
-receives those of the files Zestaw, opis.txt and zadania.txt shipped with
-the program that it does not hold yet. The program never replaces files
-that are already in it.
+receives those of the seven files shipped with the program that it does not
+hold yet: Zestaw, opis.txt, zadania.txt, opis.uk.txt, zadania.uk.txt,
+opis.en.txt and zadania.en.txt. The program never replaces files that are
+already in it.
 </translation>
     </message>
     <message>
@@ -251,7 +258,7 @@ mean %1, standard deviation %2</translation>
         <source>
 okres łańcucha: %1</source>
         <translation>
-half-life of the chain: %1</translation>
+half-life of the parent: %1</translation>
     </message>
     <message>
         <source>Bieżący przebieg okna głównego: za mało kroków na pomiar okresu.</source>
@@ -337,7 +344,7 @@ T ± ΔT holds the parent's half-life in %1 of the runs (an honest error: %2)</t
     </message>
     <message>
         <source>Rodzaj jąder</source>
-        <translation>Kind of nuclei</translation>
+        <translation>Nuclide</translation>
     </message>
     <message>
         <source>Ziarno serii</source>
@@ -397,7 +404,7 @@ T ± ΔT holds the parent's half-life in %1 of the runs (an honest error: %2)</t
     </message>
     <message>
         <source>&amp;Rodzaj jąder:</source>
-        <translation>&amp;Kind of nuclei:</translation>
+        <translation>N&amp;uclide:</translation>
     </message>
     <message>
         <source>Zi&amp;arno serii:</source>
@@ -491,7 +498,7 @@ T ± ΔT holds the parent's half-life in %1 of the runs (an honest error: %2)</t
     </message>
     <message>
         <source>Podziałka</source>
-        <translation>Scale</translation>
+        <translation>Tick marks</translation>
     </message>
     <message>
         <source>Regresja liniowa</source>
@@ -648,7 +655,7 @@ Save the file in UTF-8?</translation>
     </message>
     <message>
         <source>Brak pliku </source>
-        <translation>Missing file </translation>
+        <translation>File not found: </translation>
     </message>
 </context>
 <context>
@@ -754,7 +761,7 @@ Save the file in UTF-8?</translation>
     <name>kalvor::species</name>
     <message>
         <source>Dalsze</source>
-        <translation>Further</translation>
+        <translation>Rest of chain</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>podano jednocześnie folder i --lesson-folder</source>
-        <translation>задано водночас папку і --lesson-folder</translation>
+        <translation>задано водночас теку і --lesson-folder</translation>
     </message>
     <message>
         <source>nieznana opcja „%1”</source>
@@ -17,17 +17,17 @@
     </message>
     <message>
         <source>pusta nazwa folderu</source>
-        <translation>порожня назва папки</translation>
+        <translation>порожня назва теки</translation>
     </message>
     <message>
         <source>można podać tylko jeden folder</source>
-        <translation>можна задати лише одну папку</translation>
+        <translation>можна задати лише одну теку</translation>
     </message>
     <message>
         <source>Użycie: kalvor [--lesson-folder | FOLDER] [--language=pl|uk|en]
 Więcej: kalvor --help
 </source>
-        <translation>Використання: kalvor [--lesson-folder | ПАПКА] [--language=pl|uk|en]
+        <translation>Використання: kalvor [--lesson-folder | ТЕКА] [--language=pl|uk|en]
 Докладніше: kalvor --help
 </translation>
     </message>
@@ -35,8 +35,10 @@ Więcej: kalvor --help
         <source>Użycie: kalvor [--lesson-folder | FOLDER] [--language=pl|uk|en]
 Symulacja rozpadu promieniotwórczego łańcucha trzech nuklidów.
 
-Program czyta katalog Zestaw, opis.txt i zadania.txt z folderu, w którym
-pracuje, i tam zapisuje wyniki Wynik.dat.
+Program czyta katalog Zestaw oraz opis i zadania w języku tekstów
+(opis.txt i zadania.txt, po ukraińsku opis.uk.txt i zadania.uk.txt, po
+angielsku opis.en.txt i zadania.en.txt, a gdy ich brak, polskie) z folderu,
+w którym pracuje, i tam zapisuje wyniki Wynik.dat.
 
   (bez argumentów)   pracuje w bieżącym folderze
   FOLDER             pracuje w podanym folderze
@@ -52,31 +54,35 @@ Przyjmuje też standardowe opcje Qt, na przykład -style NAZWA,
 -reverse i -session, które przekazuje bibliotece Qt.
 
 Folder podany lub folder lekcji powstaje, gdy go nie ma, i dostaje te
-z plików Zestaw, opis.txt i zadania.txt dostarczonych z programem, których
-jeszcze nie ma. Plików, które już w nim są, program nigdy nie zastępuje.
+z siedmiu plików dostarczonych z programem, których jeszcze nie ma: Zestaw,
+opis.txt, zadania.txt, opis.uk.txt, zadania.uk.txt, opis.en.txt
+i zadania.en.txt. Plików, które już w nim są, program nigdy nie zastępuje.
 </source>
-        <translation>Використання: kalvor [--lesson-folder | ПАПКА] [--language=pl|uk|en]
-Симуляція радіоактивного розпаду ланцюжка з трьох нуклідів.
+        <translation>Використання: kalvor [--lesson-folder | ТЕКА] [--language=pl|uk|en]
+Симуляція радіоактивного розпаду ряду з трьох нуклідів.
 
-Програма читає каталог Zestaw, opis.txt і zadania.txt з папки, у якій
-працює, і там записує результати Wynik.dat.
+Програма читає каталог Zestaw, а також опис і завдання мовою текстів
+(opis.txt і zadania.txt, українською opis.uk.txt і zadania.uk.txt,
+англійською opis.en.txt і zadania.en.txt, а якщо їх немає, польські) з теки,
+у якій працює, і там записує результати Wynik.dat.
 
-  (без аргументів)   працює в поточній папці
-  ПАПКА              працює в заданій папці
-  --lesson-folder    працює у власній папці уроків користувача:
-                     Kalvor у папці документів, а якщо її немає, ~/Kalvor
+  (без аргументів)   працює в поточній теці
+  ТЕКА               працює в заданій теці
+  --lesson-folder    працює у власній теці уроків користувача:
+                     Kalvor у теці документів, а якщо її немає, ~/Kalvor
   -h, --help         показує цю довідку і завершує роботу
   --language=МОВА    показує тексти цією мовою: pl (польська), uk
                      (українська), en (англійська); лише для цього
-                     запуску, а назавжди мову вибирають у меню програми
+                     запуску, а назавжди мову задає меню «Мова»
   --version          показує версію програми і завершує роботу
 
 Приймає також стандартні параметри Qt, наприклад -style НАЗВА,
 -reverse і -session, які передає бібліотеці Qt.
 
-Задана папка або папка уроків створюється, якщо її немає, і отримує ті
-з файлів Zestaw, opis.txt і zadania.txt, що постачаються з програмою,
-яких у ній ще немає. Файлів, які вже є в ній, програма ніколи не замінює.
+Задана тека або тека уроків створюється, якщо її немає, і отримує ті
+із семи файлів, що постачаються з програмою, яких у ній ще немає: Zestaw,
+opis.txt, zadania.txt, opis.uk.txt, zadania.uk.txt, opis.en.txt
+і zadania.en.txt. Файлів, які вже є в ній, програма ніколи не замінює.
 </translation>
     </message>
     <message>
@@ -94,27 +100,27 @@ Nie ma ŻADNEJ GWARANCJI w granicach dopuszczalnych przez prawo.
     <name>kalvor::LessonFolder</name>
     <message>
         <source>Nie można zapisać pliku %1 w folderze %2: %3.</source>
-        <translation>Не вдається записати файл %1 у папку %2: %3.</translation>
+        <translation>Не вдається записати файл %1 у теку %2: %3.</translation>
     </message>
     <message>
         <source>Nie można uzupełnić folderu %1: brak pliku programu %2 (%3). Zainstaluj program ponownie.</source>
-        <translation>Не вдається доповнити папку %1: бракує файлу програми %2 (%3). Установіть програму повторно.</translation>
+        <translation>Не вдається доповнити теку %1: бракує файлу програми %2 (%3). Установіть програму повторно.</translation>
     </message>
     <message>
         <source>Nie można ustalić folderu lekcji: nie wiadomo, gdzie jest folder domowy.</source>
-        <translation>Не вдається визначити папку уроків: невідомо, де домашня папка.</translation>
+        <translation>Не вдається визначити теку уроків: невідомо, де домашня тека.</translation>
     </message>
     <message>
         <source>Nie można użyć folderu %1: pod tą nazwą jest plik, a nie folder.</source>
-        <translation>Не вдається використати папку %1: під цією назвою є файл, а не папка.</translation>
+        <translation>Не вдається використати теку %1: під цією назвою є файл, а не тека.</translation>
     </message>
     <message>
         <source>Nie można utworzyć folderu %1: %2.</source>
-        <translation>Не вдається створити папку %1: %2.</translation>
+        <translation>Не вдається створити теку %1: %2.</translation>
     </message>
     <message>
         <source>Nie można sprawdzić pliku %1 w folderze %2: %3.</source>
-        <translation>Не вдається перевірити файл %1 у папці %2: %3.</translation>
+        <translation>Не вдається перевірити файл %1 у теці %2: %3.</translation>
     </message>
     <message>
         <source>brak uprawnień</source>
@@ -130,15 +136,15 @@ Nie ma ŻADNEJ GWARANCJI w granicach dopuszczalnych przez prawo.
     </message>
     <message>
         <source>nie ma takiego pliku ani folderu</source>
-        <translation>немає такого файлу чи папки</translation>
+        <translation>немає такого файлу чи теки</translation>
     </message>
     <message>
         <source>część ścieżki jest plikiem, a nie folderem</source>
-        <translation>частина шляху є файлом, а не папкою</translation>
+        <translation>частина шляху є файлом, а не текою</translation>
     </message>
     <message>
         <source>to folder, a nie plik</source>
-        <translation>це папка, а не файл</translation>
+        <translation>це тека, а не файл</translation>
     </message>
     <message>
         <source>za długa nazwa</source>
@@ -174,15 +180,15 @@ Nie ma ŻADNEJ GWARANCJI w granicach dopuszczalnych przez prawo.
     </message>
     <message>
         <source>Nie można ustalić folderu lekcji: nie wiadomo, gdzie jest folder dokumentów.</source>
-        <translation>Не вдається визначити папку уроків: невідомо, де папка документів.</translation>
+        <translation>Не вдається визначити теку уроків: невідомо, де тека документів.</translation>
     </message>
     <message>
         <source>Nie można ustalić, gdzie zainstalowano program, więc nie można uzupełnić folderu „%1”.</source>
-        <translation>Не вдається визначити, де встановлено програму, тому не можна доповнити папку «%1».</translation>
+        <translation>Не вдається визначити, де встановлено програму, тому не можна доповнити теку «%1».</translation>
     </message>
     <message>
         <source>Nie można przejść do folderu „%1”: %2.</source>
-        <translation>Не вдається перейти до папки «%1»: %2.</translation>
+        <translation>Не вдається перейти до теки «%1»: %2.</translation>
     </message>
 </context>
 <context>
@@ -232,14 +238,14 @@ w granicach dwóch odchyleń od prawa: %1 (oczekiwane %2)</source>
     </message>
     <message>
         <source>Okres połowicznego rozpadu z dopasowania: brak przebiegu z prostą.</source>
-        <translation>Період напіврозпаду з апроксимації: немає прогону з прямою.</translation>
+        <translation>Період піврозпаду з апроксимації: немає прогону з прямою.</translation>
     </message>
     <message numerus="yes">
         <source>Okres połowicznego rozpadu z dopasowania ln N każdego przebiegu (T = −%1 / a), %n przebiegów:</source>
         <translation>
-            <numerusform>Період напіврозпаду з апроксимації ln N кожного прогону (T = −%1 / a), %n прогін:</numerusform>
-            <numerusform>Період напіврозпаду з апроксимації ln N кожного прогону (T = −%1 / a), %n прогони:</numerusform>
-            <numerusform>Період напіврозпаду з апроксимації ln N кожного прогону (T = −%1 / a), %n прогонів:</numerusform>
+            <numerusform>Період піврозпаду з апроксимації ln N кожного прогону (T = −%1 / a), %n прогін:</numerusform>
+            <numerusform>Період піврозпаду з апроксимації ln N кожного прогону (T = −%1 / a), %n прогони:</numerusform>
+            <numerusform>Період піврозпаду з апроксимації ln N кожного прогону (T = −%1 / a), %n прогонів:</numerusform>
         </translation>
     </message>
     <message>
@@ -252,11 +258,11 @@ w granicach dwóch odchyleń od prawa: %1 (oczekiwane %2)</source>
         <source>
 okres łańcucha: %1</source>
         <translation>
-період напіврозпаду ланцюжка: %1</translation>
+період піврозпаду материнського ядра: %1</translation>
     </message>
     <message>
         <source>Bieżący przebieg okna głównego: za mało kroków na pomiar okresu.</source>
-        <translation>Поточний прогін головного вікна: замало кроків для вимірювання періоду напіврозпаду.</translation>
+        <translation>Поточний прогін головного вікна: замало кроків для вимірювання періоду піврозпаду.</translation>
     </message>
     <message numerus="yes">
         <source>Bieżący przebieg okna głównego (%n kroków): T = %1 ± %2 %3</source>
@@ -310,7 +316,7 @@ T ± ΔT містить період піврозпаду материнсько
     </message>
     <message>
         <source>Średnia serii i pasmo jednego odchylenia standardowego liczby jąder każdego rodzaju w czasie, z krzywymi prawa rozpadu; skala %1; odczyt w chwili %2 %3.</source>
-        <translation>Середнє серії та смуга одного стандартного відхилення кількості ядер кожного виду в часі, з кривими закону розпаду; шкала %1; зчитування в момент %2 %3.</translation>
+        <translation>Середнє серії та смуга одного стандартного відхилення кількості ядер кожного виду в часі, з кривими закону розпаду; шкала %1; час зчитування %2 %3.</translation>
     </message>
     <message>
         <source>liniowa</source>
@@ -338,7 +344,7 @@ T ± ΔT містить період піврозпаду материнсько
     </message>
     <message>
         <source>Chwila odczytu</source>
-        <translation>Момент зчитування</translation>
+        <translation>Час зчитування</translation>
     </message>
     <message>
         <source>Rodzaj jąder</source>
@@ -370,7 +376,7 @@ T ± ΔT містить період піврозпаду материнсько
     </message>
     <message>
         <source>Histogram zmierzonego okresu</source>
-        <translation>Гістограма виміряного періоду напіврозпаду</translation>
+        <translation>Гістограма виміряного періоду піврозпаду</translation>
     </message>
     <message>
         <source>&amp;Start serii</source>
@@ -398,7 +404,7 @@ T ± ΔT містить період піврозпаду материнсько
     </message>
     <message>
         <source>&amp;Chwila odczytu:</source>
-        <translation>&amp;Момент зчитування:</translation>
+        <translation>&amp;Час зчитування:</translation>
     </message>
     <message>
         <source>&amp;Rodzaj jąder:</source>
@@ -497,7 +503,7 @@ T ± ΔT містить період піврозпаду материнсько
     </message>
     <message>
         <source>Podziałka</source>
-        <translation>Шкала</translation>
+        <translation>Поділки</translation>
     </message>
     <message>
         <source>Regresja liniowa</source>
@@ -573,7 +579,7 @@ T ± ΔT містить період піврозпаду материнсько
     </message>
     <message>
         <source>okres półrozpadu</source>
-        <translation>період напіврозпаду</translation>
+        <translation>період піврозпаду</translation>
     </message>
     <message>
         <source>Ilość atomów w próbce</source>
@@ -761,7 +767,7 @@ Zapisać plik w kodowaniu UTF-8?</source>
     <name>kalvor::species</name>
     <message>
         <source>Dalsze</source>
-        <translation>Подальші</translation>
+        <translation>Решта</translation>
     </message>
 </context>
 <context>

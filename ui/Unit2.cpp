@@ -140,8 +140,10 @@ void TForm2::applyFace() {
 void TForm2::changeEvent(QEvent* event) {
   if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
     applyFace();
-  else if (event->type() == QEvent::LanguageChange)
-    showCaption();  // the text shown stays, and so does the file it goes back to
+  else if (event->type() == QEvent::LanguageChange) {
+    showCaption();
+    TextWindow::Instance().languageChanged(this);
+  }
   QWidget::changeEvent(event);
 }
 
@@ -156,14 +158,17 @@ void TForm2::showCaption() {
                                           : TextWindow::tr("Kalvor - Zadania"));
 }
 
-std::string LessonFileInLanguage(const std::string& name) {
+std::string LessonFileWanted(const std::string& name) {
   if (TextLanguage() == Language::Polish)
     return name;
   const std::size_t dot = name.rfind('.');
-  const std::string translated = name.substr(0, dot) + "." +
-                                 std::string(LanguageCode(TextLanguage())) +
-                                 (dot == std::string::npos ? std::string() : name.substr(dot));
-  return FileReadable(translated) ? translated : name;
+  return name.substr(0, dot) + "." + std::string(LanguageCode(TextLanguage())) +
+         (dot == std::string::npos ? std::string() : name.substr(dot));
+}
+
+std::string LessonFileInLanguage(const std::string& name) {
+  const std::string wanted = LessonFileWanted(name);
+  return FileReadable(wanted) ? wanted : name;
 }
 
 void TForm2::LayoutMemo() {
@@ -276,21 +281,10 @@ void TextWindow::releaseAtQuit() {
   }
 }
 
-void TextWindow::Show(TextFile which) {
-  const bool opis = which == TextFile::Opis;
-  const std::string name = LessonFileInLanguage(opis ? OpisFile : ZadaniaFile);
-  QWidget* parent = QApplication::activeWindow();
-  if (!FileReadable(name)) {
-    ShowWarning(parent, tr("Brak pliku ") + QString::fromLatin1(name.c_str()));
-    return;
-  }
-  // Edits are saved to the file they came from before another text replaces them.
-  if (!saveIfWanted()) {
-    return;
-  }
+bool TextWindow::load(TextFile which, const std::string& name, QWidget* parent) {
   std::string bytes;
   if (!Guard(parent, [&] { bytes = ReadWholeFile(name); })) {
-    return;
+    return false;
   }
   if (!form_) {
     form_ = new TForm2;
@@ -298,11 +292,51 @@ void TextWindow::Show(TextFile which) {
   form_->ShowFile(which, name);
   form_->Encoding = DetectEncoding(bytes);
   form_->Memo1->setPlainText(TextFromFile(bytes, form_->Encoding));
+  modified_ = false;
+  return true;
+}
+
+void TextWindow::languageChanged(const TForm2* form) {
+  // The question below runs an event loop, which may bring this window the same
+  // change again; the first call finishes it.
+  if (form != form_ || switchingLanguage_) {
+    return;
+  }
+  const std::string name =
+      LessonFileInLanguage(form_->Which() == TextFile::Opis ? OpisFile : ZadaniaFile);
+  if (name == form_->TargetFile() || !FileReadable(name)) {
+    return;
+  }
+  switchingLanguage_ = true;
+  const bool asked = saveIfWanted();
+  switchingLanguage_ = false;
+  // A failed save, or going back to editing, keeps the edits and their file.
+  if (asked && form_) {
+    load(form_->Which(), name, form_);
+  }
+}
+
+void TextWindow::Show(TextFile which) {
+  const bool opis = which == TextFile::Opis;
+  const std::string wanted = LessonFileWanted(opis ? OpisFile : ZadaniaFile);
+  const std::string name = LessonFileInLanguage(opis ? OpisFile : ZadaniaFile);
+  QWidget* parent = QApplication::activeWindow();
+  if (!FileReadable(name)) {
+    // The Polish file is only the stand-in: the pupil looks for their own language's.
+    ShowWarning(parent, tr("Brak pliku ") + QString::fromLatin1(wanted.c_str()));
+    return;
+  }
+  // Edits are saved to the file they came from before another text replaces them.
+  if (!saveIfWanted()) {
+    return;
+  }
+  if (!load(which, name, parent)) {
+    return;
+  }
   form_->setWindowState(form_->windowState() & ~Qt::WindowMinimized);
   form_->show();
   form_->raise();
   form_->activateWindow();
-  modified_ = false;
 }
 
 bool TextWindow::AllowsQuit() {

@@ -15,8 +15,11 @@ enum class TextFile { Opis, Zadania };
 inline constexpr char OpisFile[] = "opis.txt";
 inline constexpr char ZadaniaFile[] = "zadania.txt";
 
-// The lesson file to show for `name` ("opis.txt"): its translation into the
-// language of the texts ("opis.uk.txt") where one is there, else `name` itself.
+// The lesson file looked for first for `name` ("opis.txt"): its translation
+// into the language of the texts ("opis.uk.txt"), `name` itself in Polish.
+std::string LessonFileWanted(const std::string& name);
+// The lesson file to show for `name`: LessonFileWanted where it is there, else
+// `name` itself.
 std::string LessonFileInLanguage(const std::string& name);
 
 // The text window: one editable text, saved back to the file it came from.
@@ -35,6 +38,7 @@ class TForm2 : public QWidget {
   // The file the shown text was read from: the description or the exercises,
   // in the language of the texts where that file exists.
   std::string TargetFile() const { return file_; }
+  TextFile Which() const { return which_; }
   // Which text it shows, the file it came from, and the caption that names it.
   void ShowFile(TextFile which, const std::string& file);
   // Writes the editor's text to TargetFile(); throws CreateError. A text the
@@ -80,12 +84,19 @@ class TextWindow {
   // (its error has been shown and the edits are kept); on No the caller drops them.
   bool saveIfWanted();
   void edited(const TForm2* form);
+  // After a change of language: the text in the new language, asked about
+  // first when it was edited.
+  void languageChanged(const TForm2* form);
+  // Reads `name` into the window, made where there is none; false where the
+  // read failed (its error shown, the window as it was).
+  bool load(TextFile which, const std::string& name, QWidget* parent);
   bool closing(const TForm2* form);  // false keeps it open
   void gone(const TForm2* form);
   void releaseAtQuit();
 
   TForm2* form_ = nullptr;  // "an instance exists": TextWindowOpen
   bool modified_ = false;
+  bool switchingLanguage_ = false;
 };
 
 // "Opis" / "Zadania" on the main window: load the file into the text window

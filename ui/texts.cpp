@@ -79,11 +79,10 @@ void TForm1::showTexts() {
 }
 
 void TForm1::showEntries() {
-  const int rows = std::min(ListBox1->count(), static_cast<int>(catalogueLines_.size()));
-  for (int row = 0; row < rows; ++row) {
-    ListBox1->item(row)->setText(QString::fromStdString(
-        ShownEntryText(catalogueLines_[static_cast<std::size_t>(row)], listPadded_)));
-  }
+  const std::vector<std::string> entries = ShownEntryTexts(catalogueLines_, listPadded_);
+  const int rows = std::min(ListBox1->count(), static_cast<int>(entries.size()));
+  for (int row = 0; row < rows; ++row)
+    ListBox1->item(row)->setText(QString::fromStdString(entries[static_cast<std::size_t>(row)]));
   nameChainEntries();
 }
 

@@ -1,5 +1,7 @@
 #include "catalogue/catalogue.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/shown.h"
@@ -102,6 +104,10 @@ namespace {
 
 // What a list entry shows of a token: itself, or its translation.
 using TokenShown = std::string (*)(int token, const std::vector<std::string>& tokens);
+// The columns each token of an entry takes at least.
+using TokenWidths = std::array<std::size_t, EntryTokens>;
+constexpr TokenWidths CatalogueWidths = {TokenWidth, TokenWidth, TokenWidth, TokenWidth,
+                                         TokenWidth, TokenWidth, TokenWidth, TokenWidth};
 
 // Characters, not bytes: UTF-8 continuation bytes take no column.
 std::size_t Columns(const std::string& text, bool utf8) {
@@ -113,25 +119,37 @@ std::size_t Columns(const std::string& text, bool utf8) {
   return n;
 }
 
-std::string MakeEntry(std::string line, TokenShown shown, bool utf8) {
+std::vector<std::string> EntryTokensOf(std::string line) {
   std::vector<std::string> tokens;
   for (int token = 1; token <= EntryTokens; ++token)
     tokens.push_back(CutThroughSpace(line));
+  return tokens;
+}
+
+// "Dalsze" ends the entry wherever it stands.
+bool EndsEntry(const std::string& token) {
+  return token.size() <= TokenWidth &&
+         token + std::string(TokenWidth - token.size(), ' ') == Further + "   ";
+}
+
+std::string MakeEntry(const std::string& line, TokenShown shown, bool utf8,
+                      const TokenWidths& widths = CatalogueWidths) {
+  const std::vector<std::string> tokens = EntryTokensOf(line);
   std::string entry;
   for (int token = 1; token <= EntryTokens; ++token) {
     const std::string& original = tokens[static_cast<std::size_t>(token - 1)];
     std::string text = shown ? shown(token, tokens) : original;
     const std::size_t columns = Columns(text, utf8);
-    if (columns < TokenWidth) {
-      text.append(TokenWidth - columns, ' ');
+    const std::size_t width = widths[static_cast<std::size_t>(token - 1)];
+    if (columns < width) {
+      text.append(width - columns, ' ');
     }
     entry += ' ';
     entry += text;
     if (token == 2 || token == 4 || token == 6) {
       entry += " -> ";
     }
-    if (original.size() <= TokenWidth &&
-        original + std::string(TokenWidth - original.size(), ' ') == Further + "   ") {
+    if (EndsEntry(original)) {
       break;
     }
   }
@@ -180,6 +198,30 @@ std::string ShownEntryText(const std::string& line, bool padded) {
       entry += token % 2 == 0 ? " -> " : " ";
   }
   return entry;
+}
+
+std::vector<std::string> ShownEntryTexts(const std::vector<std::string>& lines, bool padded) {
+  std::vector<std::string> entries;
+  entries.reserve(lines.size());
+  if (TextLanguage() == Language::Polish || !padded) {
+    for (const std::string& line : lines)
+      entries.push_back(ShownEntryText(line, padded));
+    return entries;
+  }
+  // Nothing follows the token that ends an entry, so it widens no column.
+  TokenWidths widths = CatalogueWidths;
+  for (const std::string& line : lines) {
+    const std::vector<std::string> tokens = EntryTokensOf(line);
+    for (int token = 1; token <= EntryTokens; ++token) {
+      const auto at = static_cast<std::size_t>(token - 1);
+      if (EndsEntry(tokens[at]))
+        break;
+      widths[at] = std::max(widths[at], Columns(ShownToken(token, tokens), true));
+    }
+  }
+  for (const std::string& line : lines)
+    entries.push_back(MakeEntry(line, &ShownToken, true, widths));
+  return entries;
 }
 
 void LoadCatalogue(std::vector<std::string>& list, const std::string& path,

@@ -159,8 +159,10 @@ std::string HelpText() {
             "Użycie: kalvor [--lesson-folder | FOLDER] [--language=pl|uk|en]\n"
             "Symulacja rozpadu promieniotwórczego łańcucha trzech nuklidów.\n"
             "\n"
-            "Program czyta katalog Zestaw, opis.txt i zadania.txt z folderu, w którym\n"
-            "pracuje, i tam zapisuje wyniki Wynik.dat.\n"
+            "Program czyta katalog Zestaw oraz opis i zadania w języku tekstów\n"
+            "(opis.txt i zadania.txt, po ukraińsku opis.uk.txt i zadania.uk.txt, po\n"
+            "angielsku opis.en.txt i zadania.en.txt, a gdy ich brak, polskie) z folderu,\n"
+            "w którym pracuje, i tam zapisuje wyniki Wynik.dat.\n"
             "\n"
             "  (bez argumentów)   pracuje w bieżącym folderze\n"
             "  FOLDER             pracuje w podanym folderze\n"
@@ -176,8 +178,9 @@ std::string HelpText() {
             "-reverse i -session, które przekazuje bibliotece Qt.\n"
             "\n"
             "Folder podany lub folder lekcji powstaje, gdy go nie ma, i dostaje te\n"
-            "z plików Zestaw, opis.txt i zadania.txt dostarczonych z programem, których\n"
-            "jeszcze nie ma. Plików, które już w nim są, program nigdy nie zastępuje.\n");
+            "z siedmiu plików dostarczonych z programem, których jeszcze nie ma: Zestaw,\n"
+            "opis.txt, zadania.txt, opis.uk.txt, zadania.uk.txt, opis.en.txt\n"
+            "i zadania.en.txt. Plików, które już w nim są, program nigdy nie zastępuje.\n");
 }
 
 std::string VersionText(const std::string& version) {

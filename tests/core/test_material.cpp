@@ -700,7 +700,7 @@ const Phrase UkrainianPhrases[] = {
     {"note: five runs differ by dozens, and by two or three", Zadania,
      "зазвичай відрізняються на кілька десятків атомів; без нього – на два-три атоми"},
     {"note: basic model's Dalsze after 3T", Zadania,
-     "після трьох періодів піврозпаду налічують #84 атоми"},
+     "після трьох періодів піврозпаду налічує #84 атоми"},
     {"note: law's Dalsze after 3T", Zadania, "теорія – #49;"},
     {"note: exact model's Dalsze after 3T", Zadania, "з «Випадковий розпад» у середньому #49,"},
     {"note: exact model's Dalsze spread", Zadania, "з коливаннями близько #7 атомів"},

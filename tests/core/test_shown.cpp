@@ -5,9 +5,11 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "catalogue/catalogue.h"
 #include "core/describe.h"
+#include "core/elements.h"
 #include "core/shown.h"
 #include "platform/encoding.h"
 #include "platform/language.h"
@@ -20,7 +22,7 @@ namespace {
 std::optional<std::string> FakeTranslator(const char* context, const char* source, const char*,
                                           int n) {
   static const std::map<std::pair<std::string, std::string>, std::string> texts = {
-      {{"kalvor::species", "Dalsze"}, "Подальші"},
+      {{"kalvor::species", "Dalsze"}, "Решта"},
       {{"kalvor::units", "min."}, "хв"},
       {{"kalvor::units", "lat"}, "р."},
   };
@@ -81,7 +83,7 @@ TEST_F(Shown, SpeciesAreNamedFromTheSymbolInTheLanguageOfTheTexts) {
        "Polonek Po218 3.05 min."},
       {Language::Ukrainian, {Cp("Coś"), "Zz12", 1.0L, "tyg."}, "Coś Zz12", "Coś Zz12 1 tyg."},
       {Language::Ukrainian, {Cp("Coś"), "po218", 1.0L, "min."}, "Coś po218", "Coś po218 1 хв"},
-      {Language::Ukrainian, {"Dalsze", "", 0, ""}, "Подальші", "Подальші  "},
+      {Language::Ukrainian, {"Dalsze", "", 0, ""}, "Решта", "Решта  "},
       {Language::Polish, {"Dalsze", "", 0, ""}, "Dalsze", "Dalsze  "},
   };
   for (const Case& c : cases) {
@@ -107,15 +109,82 @@ TEST_F(Shown, TranslatedEntriesKeepTheColumnsInCharacters) {
   const std::string polish = Cp1250ToUtf8(EntryText(DefaultLine));
   const std::string entry = ShownEntryText(DefaultLine);
   EXPECT_EQ(entry,
-            " Полоній   Po218     ->  Свинець   Pb214     ->  Бісмут    Bi214     ->  Подальші ");
+            " Полоній   Po218     ->  Свинець   Pb214     ->  Бісмут    Bi214     ->  Решта    ");
   EXPECT_EQ(Columns(entry), Columns(polish));
   EXPECT_EQ(ShownEntryText(DefaultLine, false),
-            "Полоній Po218 -> Свинець Pb214 -> Бісмут Bi214 -> Подальші");
-  // A name longer than its column shifts what follows, as a long Polish one does.
+            "Полоній Po218 -> Свинець Pb214 -> Бісмут Bi214 -> Решта");
   const std::string uranium =
       ShownEntryText(Cp("Uran U238 Tor Th234 Protaktyn Pa234m Dalsze lat 1 2 3"));
-  EXPECT_NE(uranium.find(" Протактиній  Pa234m    -> "), std::string::npos) << uranium;
-  EXPECT_EQ(EntrySpeechText(uranium), "Уран U238, Торій Th234, Протактиній Pa234m, Подальші");
+  EXPECT_EQ(EntrySpeechText(uranium), "Уран U238, Торій Th234, Протактиній Pa234m, Решта");
+}
+
+// The shipped catalogue's lines, as the program keeps them.
+std::vector<std::string> ShippedLines() {
+  std::vector<std::string> entries, lines;
+  LoadCatalogue(entries, KALVOR_DATA_DIR "/Zestaw", &lines);
+  return lines;
+}
+
+// The column, in characters, where each word of an entry begins, up to the
+// rest of the chain: the list's columns as a monospaced font shows them.
+std::vector<std::size_t> WordColumns(const std::string& entry) {
+  std::vector<std::size_t> columns;
+  std::size_t column = 0;
+  int arrows = 0;
+  bool inWord = false;
+  for (std::size_t i = 0; i < entry.size(); ++i) {
+    if ((static_cast<unsigned char>(entry[i]) & 0xC0) == 0x80)
+      continue;  // the rest of a letter
+    const bool space = entry[i] == ' ';
+    if (!space && !inWord) {
+      columns.push_back(column);
+      if (arrows == 3)
+        break;
+      arrows += entry.compare(i, 2, "->") == 0 ? 1 : 0;
+    }
+    inWord = !space;
+    ++column;
+  }
+  return columns;
+}
+
+TEST_F(Shown, TranslatedListsLineUpEveryColumnOfEveryRow) {
+  const std::vector<std::string> lines = ShippedLines();
+  ASSERT_GE(lines.size(), 17u);
+  for (const Language language : {Language::Ukrainian, Language::English}) {
+    SCOPED_TRACE(std::string(LanguageCode(language)));
+    Speak(language);
+    const std::vector<std::string> entries = ShownEntryTexts(lines);
+    ASSERT_EQ(entries.size(), lines.size());
+    const std::vector<std::size_t> first = WordColumns(entries.front());
+    ASSERT_EQ(first.size(), 10u) << entries.front();
+    for (const std::string& entry : entries)
+      EXPECT_EQ(WordColumns(entry), first) << entry;
+    // The long name the columns make room for is there whole.
+    const std::string protactinium(*ElementName("Pa", language));
+    EXPECT_NE(entries[6].find(" " + protactinium + " "), std::string::npos) << entries[6];
+    // Each row is what ShownEntryText shows but for the columns' width.
+    for (std::size_t row = 0; row < lines.size(); ++row)
+      EXPECT_EQ(EntrySpeechText(entries[row]), EntrySpeechText(ShownEntryText(lines[row])));
+  }
+}
+
+TEST_F(Shown, ThePolishListIsTheCataloguesOwnWithItsLongNameShift) {
+  const std::vector<std::string> lines = ShippedLines();
+  const std::vector<std::string> entries = ShownEntryTexts(lines);
+  ASSERT_EQ(entries.size(), lines.size());
+  for (std::size_t row = 0; row < lines.size(); ++row)
+    EXPECT_EQ(entries[row], Cp1250ToUtf8(EntryText(lines[row])));
+  // "Protaktyn" takes one column more than its own, as the catalogue always had it.
+  std::vector<std::size_t> shifted = WordColumns(entries.front());
+  ASSERT_EQ(shifted.size(), 10u);
+  for (std::size_t word = 7; word < shifted.size(); ++word)
+    ++shifted[word];
+  EXPECT_EQ(WordColumns(entries[6]), shifted) << entries[6];
+  // The default entry, shown while the catalogue was missing, stays unpadded.
+  Speak(Language::English);
+  EXPECT_EQ(ShownEntryTexts({DefaultLine}, false),
+            std::vector<std::string>{ShownEntryText(DefaultLine, false)});
 }
 
 TEST_F(Shown, AtomCountsTakeTheTranslatorsPluralAndPolishItsOwn) {

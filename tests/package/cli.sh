@@ -47,6 +47,18 @@ run_env LC_ALL=en_GB.UTF-8 "$program" --help; rc=$?
 check_run "an English desktop: the help in English" eval 'status 0 && has out "Usage: kalvor"'
 run_env LC_ALL=de_DE.UTF-8 "$program" --help; rc=$?
 check_run "any other desktop: Polish" eval 'status 0 && has out "Użycie: kalvor"'
+# The help names in every language the seven files a lesson folder receives.
+names_shipped_files() {
+  local file
+  for file in Zestaw opis.txt zadania.txt opis.uk.txt zadania.uk.txt opis.en.txt zadania.en.txt; do
+    grep -qwF -- "$file" "$work/out" || { echo "no $file"; return 1; }
+  done
+}
+for language in pl uk en; do
+  run --language=$language --help; rc=$?
+  check_run "--language=$language --help names every shipped file" \
+    eval 'status 0 && names_shipped_files'
+done
 run_env LC_ALL=uk_UA.UTF-8 "$program" --language=en --help; rc=$?
 check_run "--language=en before the desktop's" eval 'status 0 && has out "Usage: kalvor"'
 mkdir -p "$work/config/Kalvor"

@@ -124,6 +124,10 @@ TEST(CommandLine, TextsNameTheOptionsAndTheVersion) {
   }
   EXPECT_NE(HelpText().find("--version"), std::string::npos);
   EXPECT_NE(HelpText().find("--language="), std::string::npos);
+  // Every file a lesson folder receives, the translated lesson texts too.
+  for (const char* file : {"Zestaw", "opis.txt", "zadania.txt", "opis.uk.txt", "zadania.uk.txt",
+                           "opis.en.txt", "zadania.en.txt"})
+    EXPECT_NE(HelpText().find(file), std::string::npos) << file;
   EXPECT_EQ(VersionText("9.8.7").rfind("Kalvor 9.8.7\n", 0), 0u);
 }
 

@@ -372,21 +372,43 @@ TEST_F(Languages, LessonTextsOpenInTheChosenLanguageAndFallBackToPolish) {
   EXPECT_EQ(Form2()->TargetFile(), "opis.uk.txt");
   EXPECT_EQ(Form2()->Memo1->toPlainText(), U("Опис\n"));
   EXPECT_EQ(Form2()->windowTitle(), U("Kalvor - Опис"));
-  // The caption follows a switch; the text and its file stay.
+  // No English description here: a switch brings the Polish one, once the
+  // edits are saved to the file they came from, in the encoding it was read in.
   Form2()->Memo1->appendPlainText(U("Ядро"));
+  BoxAnswerer answers{QMessageBox::Yes};
   Choose(Language::English);
   EXPECT_EQ(Form2()->windowTitle(), U("Kalvor - Description"));
-  EXPECT_EQ(Form2()->TargetFile(), "opis.uk.txt");
-  // No English exercises here: the Polish ones open, once the edits are saved
-  // to the file they came from, in the encoding it was read in.
-  BoxAnswerer answers{QMessageBox::Yes};
-  f.Zadania1Click();
   EXPECT_EQ(answers.texts, std::vector<QString>{U("The text has changed. Save it?")});
   EXPECT_EQ(ReadBytes("opis.uk.txt").rfind("\xEF\xBB\xBF", 0), 0u);
   EXPECT_NE(ReadBytes("opis.uk.txt").find("\xD0\xAF\xD0\xB4\xD1\x80\xD0\xBE"), std::string::npos);
   EXPECT_EQ(ReadBytes("opis.txt"), "Opis\r\n");
+  EXPECT_EQ(Form2()->TargetFile(), "opis.txt");
+  EXPECT_EQ(Form2()->Memo1->toPlainText(), U("Opis\n"));
+  // No English exercises either: the Polish ones open.
+  f.Zadania1Click();
+  EXPECT_EQ(answers.texts.size(), 1u);
   EXPECT_EQ(Form2()->TargetFile(), "zadania.txt");
   EXPECT_EQ(Form2()->Memo1->toPlainText(), U("Zadania\n"));
+  Form2()->close();
+}
+
+// The menu's switch reaches an open, unedited text window at once.
+TEST_F(Languages, AnOpenTextFollowsTheSwitchInTheMenu) {
+  WriteBytes("zadania.txt", "Zadania\r\n");
+  WriteBytes("zadania.en.txt",
+             "\xEF\xBB\xBF"
+             "Exercises\r\n");
+  TForm1& f = Open();
+  f.Zadania1Click();
+  ASSERT_NE(Form2(), nullptr);
+  BoxAnswerer answers;
+  Choose(Language::English);
+  EXPECT_EQ(Form2()->windowTitle(), U("Kalvor - Exercises"));
+  EXPECT_EQ(Form2()->Memo1->toPlainText(), U("Exercises\n"));
+  Choose(Language::Polish);
+  EXPECT_EQ(Form2()->windowTitle(), U("Kalvor - Zadania"));
+  EXPECT_EQ(Form2()->Memo1->toPlainText(), U("Zadania\n"));
+  EXPECT_TRUE(answers.texts.empty());
   Form2()->close();
 }
 

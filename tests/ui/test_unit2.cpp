@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Unit2.h"
+#include "language.h"
 #include "support.h"
 
 namespace kalvor {
@@ -391,6 +392,179 @@ TEST_F(TextWindowTest, ReopeningBringsTheSameWindowForward) {
   EXPECT_TRUE(old.isNull());
   Open(TextFile::Opis);
   EXPECT_EQ(Form2()->frameGeometry().size(), QSize(500, 360));
+}
+
+// After a change of language the window shows that language's text, as
+// "Opis" and "Zadania" would open it then; edits are asked about first.
+class TextWindowLanguageTest : public TextWindowTest {
+ protected:
+  void WriteFiles() {
+    WriteBytes(OpisFile, Opis);
+    WriteBytes("opis.uk.txt", Bom + "Опис українською\r\n");
+    WriteBytes(ZadaniaFile, Zadania);
+    WriteBytes("zadania.uk.txt", Bom + "Завдання українською\r\n");
+    WriteBytes("zadania.en.txt", Bom + "Exercises in English\r\n");
+  }
+  void TearDown() override {
+    TextWindowTest::TearDown();
+    Speak(Language::Polish);
+  }
+  // As the menu switches: the windows hear of it from posted events.
+  static void Speak(Language language) {
+    ApplyLanguage(language);
+    QCoreApplication::processEvents();
+  }
+
+  const std::string Bom = "\xEF\xBB\xBF";
+};
+
+TEST_F(TextWindowLanguageTest, AnUneditedTextIsReloadedInTheNewLanguage) {
+  struct Case {
+    const char* name;
+    Language from, to;
+    TextFile which;
+    std::string file;
+    QString text, caption;
+  } cases[] = {
+      {"Polish to Ukrainian", Language::Polish, Language::Ukrainian, TextFile::Opis, "opis.uk.txt",
+       U("Опис українською\n"), U("Kalvor - Опис")},
+      {"Ukrainian to English", Language::Ukrainian, Language::English, TextFile::Zadania,
+       "zadania.en.txt", "Exercises in English\n", "Kalvor - Exercises"},
+      {"Ukrainian to Polish", Language::Ukrainian, Language::Polish, TextFile::Opis, OpisFile,
+       "Opis: prawo rozpadu\n", "Kalvor - Opis"},
+      {"no English description: the Polish one", Language::Ukrainian, Language::English,
+       TextFile::Opis, OpisFile, "Opis: prawo rozpadu\n", "Kalvor - Description"},
+  };
+  WriteFiles();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Speak(c.from);
+    Open(c.which);
+    TForm2* window = Form2();
+    const QRect place = window->geometry();
+
+    Speak(c.to);
+
+    EXPECT_TRUE(boxes_.seen.empty());
+    ASSERT_EQ(Form2(), window);
+    EXPECT_EQ(window->TargetFile(), c.file);
+    EXPECT_EQ(window->Memo1->toPlainText(), c.text);
+    EXPECT_EQ(window->windowTitle(), c.caption);
+    EXPECT_EQ(window->geometry(), place) << "the window stays where the user left it";
+    EXPECT_FALSE(TextModified());
+    window->close();
+    EXPECT_TRUE(boxes_.seen.empty()) << "the reloaded text closes without a question";
+  }
+}
+
+TEST_F(TextWindowLanguageTest, AnEditedTextIsAskedAboutFirst) {
+  struct Case {
+    const char* name;
+    std::vector<QMessageBox::StandardButton> answers;
+    bool saveFails;
+    bool translated;  // the new language has its own description
+    std::string opisAfter;
+    std::string file;
+    QString text;
+    bool modified;
+    std::size_t boxes;
+  } cases[] = {
+      {"Yes saves the edits, then the new text",
+       {QMessageBox::Yes},
+       false,
+       true,
+       "zmiana " + Opis,
+       "opis.uk.txt",
+       U("Опис українською\n"),
+       false,
+       1},
+      {"No drops the edits",
+       {QMessageBox::No},
+       false,
+       true,
+       Opis,
+       "opis.uk.txt",
+       U("Опис українською\n"),
+       false,
+       1},
+      {"a failed save keeps the edits and their file",
+       {QMessageBox::Yes, QMessageBox::Ok},
+       true,
+       true,
+       "",
+       OpisFile,
+       "zmiana Opis: prawo rozpadu\n",
+       true,
+       2},
+      {"the same file in the new language: nothing to ask",
+       {},
+       false,
+       false,
+       Opis,
+       OpisFile,
+       "zmiana Opis: prawo rozpadu\n",
+       true,
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFiles();
+    if (!c.translated)
+      std::filesystem::remove("opis.uk.txt");
+    boxes_.seen.clear();
+    Open(TextFile::Opis);
+    Type("zmiana ");
+    if (c.saveFails) {
+      std::filesystem::remove(OpisFile);
+      std::filesystem::create_directory(OpisFile);
+    }
+    for (const QMessageBox::StandardButton answer : c.answers)
+      boxes_.Expect(answer);
+
+    Speak(Language::Ukrainian);
+
+    ASSERT_EQ(boxes_.seen.size(), c.boxes);
+    if (c.boxes > 0) {
+      EXPECT_EQ(boxes_.seen[0].text, U("Текст змінено. Зберегти?")) << "asked in the new language";
+    }
+    if (!c.saveFails) {
+      EXPECT_EQ(ReadBytes(OpisFile), c.opisAfter);
+    } else {
+      EXPECT_EQ(boxes_.seen[1].icon, QMessageBox::Critical);
+    }
+    ASSERT_NE(Form2(), nullptr);
+    EXPECT_EQ(Form2()->TargetFile(), c.file);
+    EXPECT_EQ(Form2()->Memo1->toPlainText(), c.text);
+    EXPECT_EQ(Form2()->windowTitle(), U("Kalvor - Опис"));
+    EXPECT_EQ(TextModified(), c.modified);
+    EXPECT_EQ(boxes_.Pending(), 0u);
+    if (TextModified())
+      boxes_.Expect(QMessageBox::No);
+    Form2()->close();
+    ReleaseClosedWindows();
+    std::filesystem::remove_all(OpisFile);
+    Speak(Language::Polish);
+  }
+}
+
+TEST_F(TextWindowLanguageTest, TheMissingFileWarningNamesTheFileLookedForFirst) {
+  struct Case {
+    Language language;
+    TextFile which;
+    QString text;
+  } cases[] = {{Language::Ukrainian, TextFile::Opis, U("Немає файлу opis.uk.txt")},
+               {Language::English, TextFile::Zadania, "File not found: zadania.en.txt"},
+               {Language::Polish, TextFile::Opis, "Brak pliku opis.txt"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    Speak(c.language);
+    boxes_.seen.clear();
+    boxes_.Expect(QMessageBox::Ok);
+    ShowTextFile(c.which);
+    ASSERT_EQ(boxes_.seen.size(), 1u);
+    EXPECT_EQ(boxes_.seen[0].text, c.text);
+    EXPECT_FALSE(TextWindowOpen());
+  }
 }
 
 }  // namespace

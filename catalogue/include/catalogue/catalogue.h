@@ -30,6 +30,12 @@ std::string EntryText(std::string line);
 // element names found from the symbols, "Dalsze" translated. Unpadded, the
 // program's own default entry (DefaultEntry), shown while the catalogue was missing.
 std::string ShownEntryText(const std::string& cp1250Line, bool padded = true);
+// The whole list's entries as ShownEntryText makes them, but for the width of
+// their columns: in a translated language each column is as wide as its widest
+// text, so a long name ("Protactinium") moves no column of the rows after it.
+// Polish keeps the catalogue's own entries, where such a name does.
+std::vector<std::string> ShownEntryTexts(const std::vector<std::string>& cp1250Lines,
+                                         bool padded = true);
 
 // Fills list from the catalogue; writes the default catalogue only when the file is missing.
 // `lines`, where given, gets each line the entries come from.
