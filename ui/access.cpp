@@ -23,6 +23,8 @@ QAccessibleInterface* RoleFactory(const QString&, QObject* object) {
                                static_cast<QAccessible::Role>(role.toInt()));
 }
 
+}  // namespace
+
 std::int64_t SteadyMs() {
   static QElapsedTimer clock = [] {
     QElapsedTimer t;
@@ -31,8 +33,6 @@ std::int64_t SteadyMs() {
   }();
   return clock.elapsed();
 }
-
-}  // namespace
 
 void SetAccessibleRole(QWidget* widget, QAccessible::Role role) {
   static const bool installed = [] {

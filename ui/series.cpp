@@ -57,15 +57,6 @@ constexpr int SliceMs = 40;
 
 bool inSlices = !QT_CONFIG(thread);
 
-std::int64_t SteadyMs() {
-  static QElapsedTimer clock = [] {
-    QElapsedTimer t;
-    t.start();
-    return t;
-  }();
-  return clock.elapsed();
-}
-
 QString Num(const std::string& text) {
   return QString::fromStdString(text);
 }
@@ -312,13 +303,7 @@ void SeriesWindow::StartSeries() {
   ++generation_;
   if (inSlices) {
     slices_ = std::make_unique<SeriesJob>(setup_);
-    QMetaObject::invokeMethod(
-        this,
-        [this, g = generation_] {
-          if (g == generation_)
-            runSlice();
-        },
-        Qt::QueuedConnection);
+    queueSlice();
     return;
   }
   const SeriesSetup setup = setup_;
@@ -354,6 +339,11 @@ void SeriesWindow::runSlice() {
     finish(std::move(result));
     return;
   }
+  queueSlice();
+}
+
+// The next slice after the events waiting now; a cancelled series' slice is not run.
+void SeriesWindow::queueSlice() {
   QMetaObject::invokeMethod(
       this,
       [this, g = generation_] {

@@ -89,6 +89,7 @@ class SeriesWindow : public QWidget {
   void showCurrentRun();
   void progressed();
   void runSlice();
+  void queueSlice();
   void finish(std::unique_ptr<SeriesResult> result);
   void readChain();
   void showResult();

@@ -14,10 +14,9 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include "language.h"
 #include "latinkeys.h"
 #include "series.h"
-#include "support.h"
+#include "shipped_window.h"
 
 namespace kalvor {
 namespace {
@@ -52,20 +51,11 @@ TEST(LatinKeys, TheUkrainianLettersOnTheLatinKeys) {
   EXPECT_TRUE(CyrillicOnLatinKey(QChar(u'1')).isNull());
 }
 
-class LatinKeysWindow : public MainWindowTest {
+class LatinKeysWindow : public ShippedWindowTest {
  protected:
   void SetUp() override {
-    MainWindowTest::SetUp();
-    ASSERT_TRUE(
-        QFile::copy(QStringLiteral(KALVOR_SOURCE_DIR "/data/Zestaw"), QStringLiteral("Zestaw")));
-    Open();
-    ApplyLanguage(Language::Ukrainian);
-    QCoreApplication::processEvents();
-  }
-  void TearDown() override {
-    ApplyLanguage(Language::Polish);
-    QCoreApplication::processEvents();
-    MainWindowTest::TearDown();
+    ShippedWindowTest::SetUp();
+    Speak(Language::Ukrainian);
   }
 };
 

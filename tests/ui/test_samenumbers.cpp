@@ -11,8 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "language.h"
-#include "support.h"
+#include "shipped_window.h"
 
 namespace kalvor {
 namespace {
@@ -24,24 +23,8 @@ struct Outcome {
   int plotWidth = 0;
 };
 
-class SameNumbers : public MainWindowTest {
+class SameNumbers : public ShippedWindowTest {
  protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    ASSERT_TRUE(
-        QFile::copy(QStringLiteral(KALVOR_SOURCE_DIR "/data/Zestaw"), QStringLiteral("Zestaw")));
-    Open();
-  }
-  void TearDown() override {
-    Speak(Language::Polish);
-    MainWindowTest::TearDown();
-  }
-
-  void Speak(Language language) {
-    ApplyLanguage(language);
-    QCoreApplication::processEvents();  // the change reaches the windows as a posted event
-  }
-
   // A run of `row` at `slider` to its pause, the language switched to `then`
   // after `switchAfter` ticks (never when negative).
   Outcome Run(int row, int slider, int switchAfter = -1, Language then = Language::Polish) {
