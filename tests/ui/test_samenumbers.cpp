@@ -6,11 +6,19 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <string>
 #include <vector>
 
+#include "core/describe.h"
+#include "core/randomdecay.h"
+#include "numtext/numtext.h"
+#include "series.h"
 #include "shipped_window.h"
 
 namespace kalvor {
@@ -96,6 +104,55 @@ TEST_F(SameNumbers, ASwitchDuringARunChangesNoNumber) {
     const std::string what = "switched to " + std::string(LanguageCode(language));
     ExpectSame(polish, Run(0, 1, 100, language), what);
     Speak(Language::Polish);
+  }
+}
+
+// The series window's half-lives in every language: each language's words for
+// both methods, the same figures in all three.
+TEST_F(SameNumbers, TheSeriesHalfLivesInEveryLanguage) {
+  TForm1& f = *form_;
+  f.Zestawy2Click();
+  DoubleClickRow(W(f).ListBox1, 0);
+  W(f).TrackBar1->setValue(10);
+  f.Rozpadlosowy2Click();
+  SeedRandomDecay(Form1Access::Sim(f), 5);
+  f.Start1Click();
+  for (int tick = 0; tick < 6; ++tick)
+    f.Timer1Timer();
+  W(f).Seriapomiarow1->trigger();
+  SeriesWindow& s = *Form1Access::Series(f);
+  s.parts().Runs->setValue(12);
+  s.parts().Seed->setText(QStringLiteral("31"));
+  s.parts().Start->click();
+  s.WaitForSeries();
+  ASSERT_NE(s.Result(), nullptr);
+  const Measured decays = DecayHalfLivesOf(*s.Result());
+  const ValueFigures d = FiguresOfValues(decays.HalfLives, decays.Errors, 3.05L);
+  const DecayCountEstimate current = EstimateFromDecays(f.simulation());
+  ASSERT_TRUE(current.Ok());
+  const struct {
+    Language language;
+    const char *decays, *fit, *run;
+  } cases[] = {
+      {Language::Polish, "z liczby rozpadów", "z dopasowania ln N", "z rozpadów T = "},
+      {Language::Ukrainian, "з кількості розпадів", "з апроксимації ln N", "з розпадів T = "},
+      {Language::English, "from the number of decays", "from the fit of ln N", "from decays T = "},
+  };
+  for (const auto& c : cases) {
+    Speak(c.language);
+    const std::string code(LanguageCode(c.language));
+    const QString halfLives = s.parts().HalfLifeText->text();
+    const QString run = s.parts().CurrentRun->text();
+    EXPECT_TRUE(halfLives.contains(U(c.decays))) << code << ": " << halfLives.toStdString();
+    EXPECT_TRUE(halfLives.contains(U(c.fit))) << code << ": " << halfLives.toStdString();
+    EXPECT_LT(halfLives.indexOf(U(c.decays)), halfLives.indexOf(U(c.fit))) << code;
+    for (const std::string& figure : {Figure(d.Mean), Figure(d.Deviation),
+                                      FixedText(100 * d.Holding, 1) + " %", std::string("68,3 %")})
+      EXPECT_TRUE(halfLives.contains(QString::fromStdString(figure))) << code << ": " << figure;
+    EXPECT_TRUE(run.contains(U(c.run) + QString::fromStdString(Figure(current.HalfLife)) +
+                             U(" ± ") + QString::fromStdString(Figure(current.HalfLifeError))))
+        << code << ": " << run.toStdString();
+    EXPECT_EQ(s.parts().HalfLives->accessibleDescription(), halfLives) << code;
   }
 }
 
