@@ -20,6 +20,7 @@
 
 #include "catalogue/catalogue.h"
 #include "core/decaylaw.h"
+#include "core/describe.h"
 #include "core/randomdecay.h"
 #include "core/runcontrol.h"
 #include "core/series.h"
@@ -252,7 +253,7 @@ double LawSpread(long double t, int k) {
 
 // False alarms of the statistical checks below, all together.
 constexpr double FamilyAlpha = 1e-4;
-constexpr int StatisticalChecks = 30;
+constexpr int StatisticalChecks = 40;
 const double Z = TwoSidedZ(FamilyAlpha / StatisticalChecks);
 
 // A figure of the law or of arithmetic: the text writes its rounding.
@@ -299,8 +300,8 @@ double LawCrossing(double level) {
 
 // Share of a binomial of 3400 atoms, p from the law at t, within k of its standard
 // deviations of its mean: its own recursion from p = 0 up, apart from the core's.
-double BinomialShareWithin(long double t, int k) {
-  const long double p = Law(t, 0) / SampleSize;
+double BinomialShareWithin(long double t, int k, int species = 0) {
+  const long double p = Law(t, species) / SampleSize;
   const long double mean = SampleSize * p, sd = std::sqrt(SampleSize * p * (1 - p));
   long double pmf = std::pow(1 - p, static_cast<long double>(SampleSize)), share = 0;
   for (int x = 0; x <= SampleSize; ++x) {
@@ -311,25 +312,54 @@ double BinomialShareWithin(long double t, int k) {
   return static_cast<double>(share);
 }
 
-// "Seria pomiarów" of the first chain at slider 1, as the window runs it.
+// "Seria pomiarów" of the first chain at slider 1, read at 3,05 min as the exercise
+// does, as the window runs it.
 struct SeriesFigures {
-  Moments halfLife, halfLifeError;
+  Moments halfLife, halfLifeError;  // of the fit
+  Moments decayHalfLife, decayError;
+  // Per run, the squared deviation of the decay count's half-life less the fit's: its
+  // mean is the difference of their variances, measured on the same runs.
+  Moments varianceGap;
+  ValueFigures decays, fit;  // as the window shows them
+  long double readingTime = 0;  // of the sample the window reads
+  std::array<CountFigures, MaxSpecies> counts;
 };
 const SeriesFigures& Series() {
   static const SeriesFigures figures = [] {
     Simulation sim = DefaultChain();
     StartRun(sim, 1, 350);
-    const SeriesSetup setup = SeriesOf(sim, 20, sim.EndTime, 2026);
+    const SeriesSetup setup = SeriesOf(sim, 400, 3.05L, 2026);
     SeriesControl control;
     const SeriesResult r = RunSeries(setup, 0, control);
     SeriesFigures f;
+    const long double T = sim.SpeciesTable[0].HalfLife;
+    const Measured decays = DecayHalfLivesOf(r), fit = FitHalfLivesOf(r);
+    EXPECT_EQ(decays.HalfLives.size(), r.Runs.size());
+    EXPECT_EQ(fit.HalfLives.size(), r.Runs.size());
+    f.decays = FiguresOfValues(decays.HalfLives, decays.Errors, T);
+    f.fit = FiguresOfValues(fit.HalfLives, fit.Errors, T);
     for (const SeriesRun& run : r.Runs) {
       f.halfLife.Add(static_cast<double>(run.HalfLife));
       f.halfLifeError.Add(static_cast<double>(run.HalfLifeError));
+      f.decayHalfLife.Add(static_cast<double>(run.Decays.HalfLife));
+      f.decayError.Add(static_cast<double>(run.Decays.HalfLifeError));
+      const long double d = run.Decays.HalfLife - f.decays.Mean, a = run.HalfLife - f.fit.Mean;
+      f.varianceGap.Add(static_cast<double>(d * d - a * a));
+    }
+    f.readingTime = r.Times[static_cast<std::size_t>(r.ReadingSample)];
+    for (int k = 0; k < MaxSpecies; ++k) {
+      f.counts[static_cast<std::size_t>(k)] = FiguresOfCounts(
+          CountsOfSpecies(r, k), SampleSize, ExpectedShare(sim.SpeciesTable, f.readingTime, k));
     }
     return f;
   }();
   return figures;
+}
+
+// A share of the n runs of the series against the share p it should have.
+void ExpectShare(long double share, double p, int n) {
+  EXPECT_LE(std::abs(static_cast<double>(share) - p), Z * std::sqrt(p * (1 - p) / n))
+      << "share " << share << ", expected " << p;
 }
 
 const RunFigures& Basic() {
@@ -472,6 +502,60 @@ Checks SeriesChecks() {
   const Check relativeAt2T = [=](const Stated& s) { ExpectRounding(s, relative(2 * T)); };
   const Check relativeAt3T = [=](const Stated& s) { ExpectRounding(s, relative(3 * T)); };
   const Check oneAtT = [T](const Stated& s) { ExpectRounding(s, 100 * BinomialShareWithin(T, 1)); };
+  // The window's expected shares: the core's binomial, at the sample it reads, against
+  // this test's own.
+  const auto expected = [](int species, int k) {
+    return [species, k](const Stated& s) {
+      const CountFigures& c = Series().counts[static_cast<std::size_t>(species)];
+      ExpectRounding(s, static_cast<double>(100 * (k == 1 ? c.ExpectedOne : c.ExpectedTwo)));
+      ExpectRounding(s, 100 * BinomialShareWithin(Series().readingTime, k, species));
+    };
+  };
+  const Check readingStep = [](const Stated& s) {
+    ExpectRounding(s, static_cast<double>(Series().readingTime));
+  };
+  const Check lawAtReadingStep = [](const Stated& s) {
+    ExpectRounding(Stated{true, 3.06, 0.005}, static_cast<double>(Series().readingTime));
+    ExpectRounding(s, static_cast<double>(Law(Series().readingTime, 0)));
+  };
+  // By 3T, the end time at slider 1, the parent's decays the law expects.
+  const auto decaysBy3T = [T] {
+    Simulation sim = DefaultChain();
+    StartRun(sim, 1, 350);
+    EXPECT_EQ(sim.EndTime, 3 * T);
+    return static_cast<double>(SampleSize - Law(3 * T, 0));
+  };
+  const Check decayCountSpread = [](const Stated& s) {
+    const Moments& m = Series().decayHalfLife;
+    const double spread = std::sqrt(m.Variance());
+    EXPECT_LE(std::abs(spread - s.value), s.halfUnit + Z * spread / std::sqrt(2 * m.n));
+  };
+  const Check decayCountHolds = [](const Stated&) {
+    EXPECT_EQ(Series().decays.WithError, Series().decayHalfLife.n);
+    ExpectShare(Series().decays.Holding, static_cast<double>(OneSigmaShare),
+                Series().decays.WithError);
+  };
+  const Check fitHoldsInFew = [](const Stated&) {
+    // Below one run in ten beyond the noise of the share.
+    const ValueFigures& f = Series().fit;
+    const double h = static_cast<double>(f.Holding);
+    EXPECT_EQ(f.WithError, Series().halfLife.n);
+    EXPECT_LT(h + Z * std::sqrt(std::max(h, 0.01) * (1 - h) / f.WithError), 0.10) << "share " << h;
+  };
+  const Check noErrorInTheDefaultModel = [](const Stated&) {
+    Simulation sim = DefaultChain();
+    StartRun(sim, 1, 350);
+    do {
+      DecayStep(sim);
+    } while (!PastEnd(sim));
+    const std::string text = CurrentRunText(sim, false);
+    EXPECT_NE(text.find("z rozpadów T = "), std::string::npos) << text;
+    EXPECT_NE(text.find("bez błędu"), std::string::npos) << text;
+  };
+  const Check oneIn1000Runs = [](const Stated&) {
+    const double p = static_cast<double>(OneSigmaShare);
+    EXPECT_NEAR(100 * std::sqrt(p * (1 - p) / 1000), 1.5, 0.25);
+  };
   const Check twoAtT = [T](const Stated& s) { ExpectRounding(s, 100 * BinomialShareWithin(T, 2)); };
   return {
       {"series: law's count after T", lawAtT},
@@ -493,6 +577,11 @@ Checks SeriesChecks() {
          const double p = BinomialShareWithin(T, 1);
          EXPECT_NEAR(100 * std::sqrt(p * (1 - p) / 1000), 1.5, 0.25);
        }},
+      {"series: reading step after 3,05", readingStep},
+      {"series: expected share within one at the reading step", expected(0, 1)},
+      {"series: Dalsze at the reading step",
+       [](const Stated& s) { ExpectRounding(s, static_cast<double>(Law(Series().readingTime, 3))); }},
+      {"series: expected share of Dalsze", expected(3, 1)},
       {"series: half-life", meanOfRuns},
       {"series: half-life spread", spreadOfRuns},
       {"series: fit's error", fitError},
@@ -504,7 +593,45 @@ Checks SeriesChecks() {
          const double claimed = e.Mean() + Z * std::sqrt(e.Variance() / e.n);
          EXPECT_GT(0.07 / claimed, 10) << "error " << e.Mean();
        }},
+      {"series: one step's decays are a small part",
+       [T](const Stated&) {
+         // Then the binomial spread of a step's decays, sqrt(N p (1 - p)), is sqrt(N)
+         // to within half a percent.
+         Simulation sim = DefaultChain();
+         StartRun(sim, 1, 350);
+         const long double p = 1 - std::exp(-0.693L / T * sim.TimeStep);
+         EXPECT_LT(p, 0.01L);
+       }},
+      {"series: law's decays by 3T",
+       [=](const Stated& s) { ExpectRounding(s, decaysBy3T()); }},
+      {"series: square root of the decays",
+       [=](const Stated& s) { ExpectRounding(s, std::sqrt(decaysBy3T())); }},
+      {"series: relative error of the decays",
+       [=](const Stated& s) { ExpectRounding(s, 100 / std::sqrt(decaysBy3T())); }},
+      {"series: decay count's error",
+       [=](const Stated& s) {
+         ExpectRounding(s, static_cast<double>(T) / std::sqrt(decaysBy3T()));
+         ExpectMean(s, Series().decayError);
+       }},
+      {"series: decay count's spread", decayCountSpread},
+      {"series: decay count's spread below the fit's",
+       [](const Stated&) {
+         const Moments& m = Series().varianceGap;
+         EXPECT_LT(m.Mean() + Z * std::sqrt(m.Variance() / m.n), 0);
+       }},
+      {"series: an honest error holds in 68,3 %",
+       [](const Stated& s) {
+         ExpectRounding(s, static_cast<double>(100 * OneSigmaShare));
+         ExpectRounding(s, 100 * std::erf(1 / std::sqrt(2.0)));
+         EXPECT_NEAR(2.0 / 3, static_cast<double>(OneSigmaShare), 0.02);  // two of three
+       }},
+      {"series: decay count holds in about two runs of three", decayCountHolds},
+      {"series: fit holds in a few runs", fitHoldsInFew},
+      {"series: default model's decay count without error", noErrorInTheDefaultModel},
       {"note: series' law's count after T", lawAtT},
+      {"note: window's law's count at the reading step", lawAtReadingStep},
+      {"note: window's expected share within one", expected(0, 1)},
+      {"note: window's expected share within two", expected(0, 2)},
       {"note: series' spread after T", spreadAtT},
       {"note: noise of 1000 runs' mean and spread",
        [T](const Stated&) {
@@ -529,6 +656,17 @@ Checks SeriesChecks() {
       {"note: series' half-life", meanOfRuns},
       {"note: series' half-life spread", spreadOfRuns},
       {"note: series' fit's error", fitError},
+      {"note: decay count's spread", decayCountSpread},
+      {"note: decay count's error the size of its spread",
+       [](const Stated&) {
+         const Moments& e = Series().decayError;
+         const double spread = std::sqrt(Series().decayHalfLife.Variance());
+         EXPECT_LE(std::abs(e.Mean() - spread), Z * spread / std::sqrt(2 * e.n));
+       }},
+      {"note: decay count holds in about two runs of three", decayCountHolds},
+      {"note: decay count's share of 1000 runs within one and a half points", oneIn1000Runs},
+      {"note: fit holds in a few runs", fitHoldsInFew},
+      {"note: default model's decay count without error", noErrorInTheDefaultModel},
   };
 }
 
@@ -599,6 +737,36 @@ const Phrase PolishPhrases[] = {
     {"series: fit's error", Opis, "Ta niepewność wynosi około #0,003 min"},
     {"series: fit's error ten times below the spread", Opis,
      "jest więc ponad dziesięć razy mniejsza niż rzeczywisty rozrzut"},
+    {"series: reading step after 3,05", Opis,
+     "w położeniu 1 wypada po #3,06 min i okno"},
+    {"series: expected share within one at the reading step", Opis,
+     "okno podaje dla polonu #68,8 %"},
+    {"series: Dalsze at the reading step", Opis,
+     "(średnio #2,7 atomu)"},
+    {"series: expected share of Dalsze", Opis,
+     "wynosi on #61,5 %"},
+    {"series: one step's decays are a small part", Opis,
+     "W jednym kroku rozpada się tylko mała część obecnych jąder"},
+    {"series: law's decays by 3T", Opis,
+     "do 9,15 min rozpada się średnio #2975 jąder polonu"},
+    {"series: square root of the decays", Opis,
+     "pierwiastek z 2975 to około #55"},
+    {"series: relative error of the decays", Opis,
+     "czyli #1,8 % tej liczby"},
+    {"series: decay count's error", Opis,
+     "z 3,05 min, czyli około #0,06 min"},
+    {"series: decay count's spread", Opis,
+     "mają odchylenie standardowe około #0,06 min"},
+    {"series: decay count's spread below the fit's", Opis,
+     "mniejsze niż rozrzut okresów z dopasowania tych samych przebiegów"},
+    {"series: an honest error holds in 68,3 %", Opis,
+     "lecz w #68,3 % pomiarów"},
+    {"series: decay count holds in about two runs of three", Opis,
+     "Przedział z rozpadów obejmuje go w około dwóch trzecich przebiegów"},
+    {"series: fit holds in a few runs", Opis,
+     "a przedział z dopasowania tylko w kilku procentach przebiegów: jego dT"},
+    {"series: default model's decay count without error", Opis,
+     "okres z rozpadów okno podaje bez błędu"},
     {"exercise: spread after 3T", Zadania, "czyli około #19 atomów"},
     {"note: basic model passes 1700 and 850 at T and 2T", Zadania,
      "liczba atomów polonu mija 1700 i 850 prawie dokładnie po 3,05 i 6,10 min"},
@@ -627,7 +795,7 @@ const Phrase PolishPhrases[] = {
     {"note: noise of 1000 runs' mean and spread", Zadania,
      "zwykle z różnicą do dwóch atomów w średniej i do półtora atomu w odchyleniu"},
     {"note: series' share within one", Zadania, "przewiduje #68,0 % przebiegów"},
-    {"note: series' share within two", Zadania, "w granicach dwóch #95,5 %."},
+    {"note: series' share within two", Zadania, "w granicach dwóch #95,5 %;"},
     {"note: series' spread after 2T, at 6,10", Zadania,
      "Po 6,10 min odchylenie wynosi #25,3 atomu"},
     {"note: series' relative spread after 2T", Zadania, "(#3,0 % z 850)"},
@@ -636,6 +804,24 @@ const Phrase PolishPhrases[] = {
     {"note: series' half-life", Zadania, "Zmierzony okres wynosi średnio #3,05 min"},
     {"note: series' half-life spread", Zadania, "z odchyleniem około #0,07 min, więc pojedynczy"},
     {"note: series' fit's error", Zadania, "dopasowanie podaje dT około #0,003 min"},
+    {"note: window's law's count at the reading step", Zadania,
+     "po 3,06 min, i podaje 3400 p = #1696,9"},
+    {"note: window's expected share within one", Zadania,
+     "podaje jako oczekiwane #68,8 %"},
+    {"note: window's expected share within two", Zadania,
+     "oczekiwane 68,8 % i #95,5 %"},
+    {"note: decay count's spread", Zadania,
+     "Okres z rozpadów ma odchylenie około #0,06 min"},
+    {"note: decay count's error the size of its spread", Zadania,
+     "a jego dT jest tej samej wielkości"},
+    {"note: decay count holds in about two runs of three", Zadania,
+     "z rozpadów obejmuje okres szeregu w około dwóch trzecich przebiegów"},
+    {"note: decay count's share of 1000 runs within one and a half points", Zadania,
+     "pokazuje ten udział z dokładnością do około półtora punktu procentowego"},
+    {"note: fit holds in a few runs", Zadania,
+     "a przedział z dopasowania tylko w kilku procentach przebiegów. Bez"},
+    {"note: default model's decay count without error", Zadania,
+     "Bez „Rozpad losowy” okno podaje okres z rozpadów bez błędu"},
     {"note: crossing of 1000", Zadania, "przecina poziom 1000 po około #5,4 min"},
     {"note: basic model's crossing of 100", Zadania, "a poziom 100 po około #15,8 min"},
     {"note: half-life from the basic model's crossings", Zadania,
@@ -680,6 +866,36 @@ const Phrase UkrainianPhrases[] = {
     {"series: fit's error", Opis, "Ця невизначеність становить близько #0,003 хв"},
     {"series: fit's error ten times below the spread", Opis,
      "більш ніж удесятеро менша за справжній розкид"},
+    {"series: reading step after 3,05", Opis,
+     "в положенні 1 припадає на #3,06 хв"},
+    {"series: expected share within one at the reading step", Opis,
+     "вікно показує для полонію #68,8 %"},
+    {"series: Dalsze at the reading step", Opis,
+     "(у середньому #2,7 атома)"},
+    {"series: expected share of Dalsze", Opis,
+     "вона становить #61,5 %"},
+    {"series: one step's decays are a small part", Opis,
+     "В одному кроці розпадається лише мала частина наявних ядер"},
+    {"series: law's decays by 3T", Opis,
+     "до 9,15 хв розпадається в середньому #2975 ядер полонію"},
+    {"series: square root of the decays", Opis,
+     "корінь з 2975 – це близько #55"},
+    {"series: relative error of the decays", Opis,
+     "тобто #1,8 % цього числа"},
+    {"series: decay count's error", Opis,
+     "від 3,05 хв, тобто близько #0,06 хв"},
+    {"series: decay count's spread", Opis,
+     "мають стандартне відхилення близько #0,06 хв"},
+    {"series: decay count's spread below the fit's", Opis,
+     "менше за розкид періодів з апроксимації тих самих прогонів"},
+    {"series: an honest error holds in 68,3 %", Opis,
+     "а лише в #68,3 % вимірювань"},
+    {"series: decay count holds in about two runs of three", Opis,
+     "Проміжок з розпадів містить його приблизно у двох третинах прогонів"},
+    {"series: fit holds in a few runs", Opis,
+     "а проміжок з апроксимації – лише в кількох відсотках прогонів: його dT"},
+    {"series: default model's decay count without error", Opis,
+     "період з розпадів вікно показує без похибки"},
     {"exercise: spread after 3T", Zadania, "тобто близько #19 атомів"},
     {"note: basic model passes 1700 and 850 at T and 2T", Zadania,
      "кількість атомів полонію проходить 1700 і 850 майже точно через 3,05 і 6,10 хв"},
@@ -709,7 +925,7 @@ const Phrase UkrainianPhrases[] = {
     {"note: noise of 1000 runs' mean and spread", Zadania,
      "зазвичай з різницею до двох атомів у середньому і до півтора атома у відхиленні"},
     {"note: series' share within one", Zadania, "передбачає #68,0 % прогонів"},
-    {"note: series' share within two", Zadania, "у межах двох – #95,5 %."},
+    {"note: series' share within two", Zadania, "у межах двох – #95,5 %;"},
     {"note: series' spread after 2T, at 6,10", Zadania,
      "Через 6,10 хв відхилення становить #25,3 атома"},
     {"note: series' relative spread after 2T", Zadania, "(#3,0 % від 850)"},
@@ -718,6 +934,24 @@ const Phrase UkrainianPhrases[] = {
     {"note: series' half-life", Zadania, "Виміряний період у середньому становить #3,05 хв"},
     {"note: series' half-life spread", Zadania, "з відхиленням близько #0,07 хв, тож окремий"},
     {"note: series' fit's error", Zadania, "підбір показує dT близько #0,003 хв"},
+    {"note: window's law's count at the reading step", Zadania,
+     "через 3,06 хв, і показує 3400 p = #1696,9"},
+    {"note: window's expected share within one", Zadania,
+     "показує як очікувані #68,8 %"},
+    {"note: window's expected share within two", Zadania,
+     "очікувані 68,8 % і #95,5 %"},
+    {"note: decay count's spread", Zadania,
+     "Період з розпадів має відхилення близько #0,06 хв"},
+    {"note: decay count's error the size of its spread", Zadania,
+     "а його dT такої самої величини"},
+    {"note: decay count holds in about two runs of three", Zadania,
+     "містить період піврозпаду материнського ядра приблизно у двох третинах прогонів"},
+    {"note: decay count's share of 1000 runs within one and a half points", Zadania,
+     "показує цю частку з точністю приблизно до півтора відсоткового пункту"},
+    {"note: fit holds in a few runs", Zadania,
+     "а проміжок з апроксимації – лише в кількох відсотках прогонів. Без"},
+    {"note: default model's decay count without error", Zadania,
+     "Без «Випадковий розпад» вікно показує період з розпадів без похибки"},
     {"note: crossing of 1000", Zadania, "перетинає рівень 1000 приблизно через #5,4 хв"},
     {"note: basic model's crossing of 100", Zadania, "а рівень 100 – приблизно через #15,8 хв"},
     {"note: half-life from the basic model's crossings", Zadania,
@@ -765,6 +999,36 @@ const Phrase EnglishPhrases[] = {
     {"series: fit's error", Opis, "This uncertainty is about #0,003 min"},
     {"series: fit's error ten times below the spread", Opis,
      "more than ten times smaller than the real spread"},
+    {"series: reading step after 3,05", Opis,
+     "at position 1 comes after #3,06 min"},
+    {"series: expected share within one at the reading step", Opis,
+     "the window gives #68,8 % for polonium"},
+    {"series: Dalsze at the reading step", Opis,
+     "(#2,7 atoms on average)"},
+    {"series: expected share of Dalsze", Opis,
+     "it is #61,5 %"},
+    {"series: one step's decays are a small part", Opis,
+     "In one step only a small part of the nuclei present decays"},
+    {"series: law's decays by 3T", Opis,
+     "on average #2975 nuclei of polonium decay by 9,15 min"},
+    {"series: square root of the decays", Opis,
+     "the square root of 2975 is about #55"},
+    {"series: relative error of the decays", Opis,
+     "that is #1,8 % of that number"},
+    {"series: decay count's error", Opis,
+     "of 3,05 min, that is about #0,06 min"},
+    {"series: decay count's spread", Opis,
+     "have a standard deviation of about #0,06 min"},
+    {"series: decay count's spread below the fit's", Opis,
+     "smaller than the spread of the half-lives from the fit of the same runs"},
+    {"series: an honest error holds in 68,3 %", Opis,
+     "but in #68,3 % of the measurements"},
+    {"series: decay count holds in about two runs of three", Opis,
+     "The interval from decays holds it in about two thirds of the runs"},
+    {"series: fit holds in a few runs", Opis,
+     "and the interval from the fit in only a few percent of the runs: its dT"},
+    {"series: default model's decay count without error", Opis,
+     "so the window gives the half-life from decays without an error"},
     {"exercise: spread after 3T", Zadania, "that is about #19 atoms"},
     {"note: basic model passes 1700 and 850 at T and 2T", Zadania,
      "the number of atoms of polonium passes 1700 and 850 almost exactly after 3,05 and 6,10 min"},
@@ -793,7 +1057,7 @@ const Phrase EnglishPhrases[] = {
      "usually within two atoms in the mean and within one and a half atoms in the standard "
      "deviation"},
     {"note: series' share within one", Zadania, "predicts #68,0 % of the runs"},
-    {"note: series' share within two", Zadania, "within two #95,5 %."},
+    {"note: series' share within two", Zadania, "within two #95,5 %;"},
     {"note: series' spread after 2T, at 6,10", Zadania,
      "After 6,10 min the standard deviation is #25,3 atoms"},
     {"note: series' relative spread after 2T", Zadania, "(#3,0 % of 850)"},
@@ -803,6 +1067,24 @@ const Phrase EnglishPhrases[] = {
     {"note: series' half-life spread", Zadania,
      "with a standard deviation of about #0,07 min, so a single"},
     {"note: series' fit's error", Zadania, "the fit gives dT of about #0,003 min"},
+    {"note: window's law's count at the reading step", Zadania,
+     "after 3,06 min, and gives 3400 p = #1696,9"},
+    {"note: window's expected share within one", Zadania,
+     "the window gives as expected #68,8 %"},
+    {"note: window's expected share within two", Zadania,
+     "as expected 68,8 % and #95,5 %"},
+    {"note: decay count's spread", Zadania,
+     "The half-life from decays has a standard deviation of about #0,06 min"},
+    {"note: decay count's error the size of its spread", Zadania,
+     "and its dT is of the same size"},
+    {"note: decay count holds in about two runs of three", Zadania,
+     "from decays holds the half-life of the parent in about two thirds of the runs"},
+    {"note: decay count's share of 1000 runs within one and a half points", Zadania,
+     "shows this share to within about one and a half percentage points"},
+    {"note: fit holds in a few runs", Zadania,
+     "and the interval from the fit in only a few percent of the runs. Without"},
+    {"note: default model's decay count without error", Zadania,
+     "Without “Random decay” the window gives the half-life from decays without an error"},
     {"note: crossing of 1000", Zadania, "crosses the level 1000 after about #5,4 min"},
     {"note: basic model's crossing of 100", Zadania, "and the level 100 after about #15,8 min"},
     {"note: half-life from the basic model's crossings", Zadania,
