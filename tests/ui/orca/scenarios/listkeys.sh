@@ -1,0 +1,13 @@
+sleep 1
+key alt+e
+sleep 2
+key Down
+sleep 2
+key shift
+sleep 2
+key Down
+sleep 2
+key Return
+sleep 3
+key shift
+sleep 3
