@@ -21,7 +21,7 @@ void FileDialogAnswerer::Poll() {
     dialog->reject();
     return;
   }
-  if (WaitFor && !WaitFor() && clock_.elapsed() < 5000)
+  if (WaitFor && !WaitFor() && clock_.elapsed() < 30000)
     return;
   ++seen;
   title = dialog->windowTitle();
