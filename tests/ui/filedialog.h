@@ -20,7 +20,7 @@ class FileDialogAnswerer {
   // an empty name cancels it.
   explicit FileDialogAnswerer(QString name);
 
-  // The answer waits until this holds, at most five seconds.
+  // The answer waits until this holds, at most half a minute.
   std::function<bool()> WaitFor;
 
   // What the dialog showed when it opened.
