@@ -185,9 +185,13 @@ bool Close(File file) {
 }
 
 bool PlaceWithoutReplacing(const fs::path& temporary, const fs::path& target) {
-  if (renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0 ||
-      errno == EEXIST)
+  if (renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
     return true;
+  if (errno == EEXIST) {
+    // The user's file came meanwhile and stays; the copy goes, as on Windows.
+    unlink(temporary.c_str());
+    return true;
+  }
   if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
     return false;
   // File systems without the no-replace rename: a hard link fails on an existing name too.
@@ -199,8 +203,10 @@ bool PlaceWithoutReplacing(const fs::path& temporary, const fs::path& target) {
     return false;
   // FAT and the like have neither; only the user's own program could race us here.
   std::error_code ec;
-  if (fs::exists(fs::symlink_status(target, ec)))
+  if (fs::exists(fs::symlink_status(target, ec))) {
+    unlink(temporary.c_str());
     return true;
+  }
   return rename(temporary.c_str(), target.c_str()) == 0;
 }
 

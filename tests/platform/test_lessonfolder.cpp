@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "lessonfolder_system.h"
 #include "platform/lessonfolder.h"
 #include "support/temp_folder.h"
 
@@ -137,6 +138,28 @@ TEST_F(LessonFolderTest, FailuresNameTheFolderAndTheReasonAndLeaveNoPartFiles) {
   }
   EXPECT_EQ(Read(file), "x");
   EXPECT_EQ(Names(temp_.Path() / "nowy"), std::set<std::string>{});
+}
+
+// The last step of a copy: a name that appeared meanwhile keeps the user's
+// file, and the copy on its way in goes either way.
+TEST_F(LessonFolderTest, ThePlacedCopyNeverReplacesAndLeavesNothingBehind) {
+  namespace sys = lessonfolder_system;
+  const struct {
+    const char* name;
+    bool userFile;
+    std::string expected;
+  } cases[] = {{"a free name", false, "shipped"}, {"the user's file meanwhile", true, "user's"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = temp_.Path() / (c.userFile ? "taken" : "free");
+    fs::create_directory(folder);
+    Write(folder / ".Zestaw.part", "shipped");
+    if (c.userFile)
+      Write(folder / "Zestaw", "user's");
+    EXPECT_TRUE(sys::PlaceWithoutReplacing(folder / ".Zestaw.part", folder / "Zestaw"));
+    EXPECT_EQ(Read(folder / "Zestaw"), c.expected);
+    EXPECT_EQ(Names(folder), std::set<std::string>{"Zestaw"}) << "no copy left behind";
+  }
 }
 
 TEST_F(LessonFolderTest, AFolderThatCannotBeWrittenIsReported) {
