@@ -43,9 +43,9 @@ start_program() {
   pid=$!
 }
 
-# find_window: waits up to 30 s for the program's window; sets win, or returns 1.
+# find_window: waits up to two minutes for the program's window; sets win, or returns 1.
 find_window() {
-  win=$(timeout 30 xdotool search --sync --name '^Kalvor$' | head -n 1)
+  win=$(timeout 120 xdotool search --sync --name '^Kalvor$' | head -n 1)
   [ -n "$win" ]
 }
 
@@ -62,7 +62,7 @@ ended_within() {
 # start_and_close LOG COMMAND...: starts the program, waits for its window and
 # ends it with Alt+K as a user would; returns the program's exit status. No
 # window manager runs here: the window is focused directly before each press,
-# and the press repeated a second later while the new window takes no keys yet.
+# and the press repeated each second while the new window takes no keys yet.
 start_and_close() {
   start_program "$@"
   if ! find_window; then
@@ -70,8 +70,10 @@ start_and_close() {
     kill "$pid" 2>/dev/null
     return 1
   fi
-  local _
-  for _ in $(seq 20); do
+  # Pressed again each second for up to two minutes: a busy machine, or a
+  # program under the sanitizers, may take its first keys late.
+  local deadline=$((SECONDS + 120))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     xdotool windowfocus --sync "$win" 2>/dev/null
     xdotool key --clearmodifiers alt+k 2>/dev/null
     ended_within 1 && break

@@ -28,7 +28,10 @@ fail() {
 
 # Polls a condition every tenth of a second while the program runs.
 wait_until() {
-  local seconds=$1 what=$2
+  # The seconds are those of an idle machine; a busy one, or a program under the
+  # sanitizers, gets six times as long. Nothing waits longer for it when the
+  # condition comes.
+  local seconds=$(($1 * 6)) what=$2
   shift 2
   local end=$((SECONDS + seconds))
   until "$@"; do
