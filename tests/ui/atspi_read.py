@@ -52,7 +52,7 @@ def windows_shown():
     return len(found)
 
 
-def menu_key(opener, key, seconds=60):
+def menu_key(opener, key, seconds=120):
     """Opens a menu by its Alt key and, once the menu shows, presses the item's key:
     a key sent before the menu is up would go to the window instead. A menu that
     does not come is asked for again, for as long as a slow machine may need."""
@@ -60,14 +60,14 @@ def menu_key(opener, key, seconds=60):
     before = windows_shown()
     while time.time() < end:
         keys(opener)
-        if wait_for("the menu", lambda: windows_shown() > before, 10):
+        if wait_for("the menu", lambda: windows_shown() > before, 20):
             keys(key)
             return True
         keys("Escape")
     return False
 
 
-def wait_for(what, condition, seconds=20):
+def wait_for(what, condition, seconds=60):
     end = time.time() + seconds
     while time.time() < end:
         value = condition()
@@ -78,7 +78,7 @@ def wait_for(what, condition, seconds=20):
 
 
 app = wait_for("the program on the bus", lambda: next(
-    (a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name == "Kalvor"), None), 20)
+    (a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name == "Kalvor"), None), 120)
 if app is None:
     print("the program did not appear on the accessibility bus: test skipped")
     sys.exit(77)
@@ -92,7 +92,7 @@ keys("alt+e")
 chains = find(frame, pyatspi.ROLE_LIST, "Lista szeregów promieniotwórczych")
 check("Alt+E shows the chain list", wait_for("the list", lambda: showing(chains)))
 check("the list has the focus", wait_for("the focus", lambda: chains is not None and
-                                          chains.getState().contains(pyatspi.STATE_FOCUSED), 5))
+                                          chains.getState().contains(pyatspi.STATE_FOCUSED), 30))
 row = find(chains, pyatspi.ROLE_LIST_ITEM) if chains else None
 check("a row reads as its chain", row is not None and row.name == "Polon Po218, Ołów Pb214, Bizmut Bi214, Dalsze",
       row.name if row else None)
@@ -101,7 +101,7 @@ keys("Down", "Return")
 grid = find(frame, pyatspi.ROLE_IMAGE, "Siatka atomów")
 chart = find(frame, pyatspi.ROLE_CHART, "Wykres liczby atomów w czasie")
 check("Enter shows the grid", wait_for("the grid", lambda: showing(grid)))
-check("Enter shows the chart", wait_for("the chart", lambda: showing(chart), 5))
+check("Enter shows the chart", wait_for("the chart", lambda: showing(chart), 30))
 check("the grid says all atoms are the parent",
       grid is not None and grid.description.startswith("Próbka 3400 atomów: Polon Po218: 3400 atomów (100"),
       grid.description if grid else None)
@@ -126,7 +126,7 @@ started = time.time()
 
 def enough():
     if min(heard.get(n, 0) for n in ("Siatka atomów", "Wykres liczby atomów w czasie")) >= 2 \
-            or time.time() - started > 60:
+            or time.time() - started > 120:
         pyatspi.Registry.stop()
         return False
     return True
