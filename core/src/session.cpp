@@ -167,19 +167,18 @@ Changes Session::ToggleRandomModel() {
 }
 
 Changes Session::SetSlider(int slider) {
-  if (slider == settings_.Slider)
-    return {};
-  settings_.Slider = slider;
-  ComputeTimeStep(sim_, settings_.Slider, settings_.PlotColumns);
-  Changes changes;
-  changes.TimeStep = true;
-  return publish(changes);
+  return setSettings({slider, settings_.PlotColumns});
 }
 
 Changes Session::SetPlotColumns(int columns) {
-  if (columns == settings_.PlotColumns)
+  return setSettings({settings_.Slider, columns});
+}
+
+// The step follows the settings at once, in any phase, as it always has.
+Changes Session::setSettings(StepSettings next) {
+  if (next.Slider == settings_.Slider && next.PlotColumns == settings_.PlotColumns)
     return {};
-  settings_.PlotColumns = columns;
+  settings_ = next;
   ComputeTimeStep(sim_, settings_.Slider, settings_.PlotColumns);
   Changes changes;
   changes.TimeStep = true;

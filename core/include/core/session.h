@@ -105,6 +105,7 @@ class Session {
  private:
   Changes publish(Changes changes);
   Changes setState(const RunState& next, Changes changes);
+  Changes setSettings(StepSettings next);
 
   RunState run_;
   Simulation sim_;
