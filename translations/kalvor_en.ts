@@ -282,7 +282,7 @@ half-life of the parent: %1</translation>
         <source>
 T ± ΔT obejmuje okres łańcucha w %1 przebiegów (rzetelny błąd: %2)</source>
         <translation>
-T ± ΔT holds the parent's half-life in %1 of the runs (an honest error: %2)</translation>
+T ± ΔT holds the parent&apos;s half-life in %1 of the runs (an honest error: %2)</translation>
     </message>
     <message numerus="yes">
         <source>Bieżący przebieg okna głównego (%n kroków): z rozpadów T = %1 ± %2 %3; z dopasowania T = %4 ± %5 %3</source>
@@ -294,8 +294,8 @@ T ± ΔT holds the parent's half-life in %1 of the runs (an honest error: %2)</t
     <message numerus="yes">
         <source>Bieżący przebieg okna głównego (%n kroków): z rozpadów T = %1 %2 (bez błędu: w modelu domyślnym rozpady nie są losowe); z dopasowania T = %3 ± %4 %2</source>
         <translation>
-            <numerusform>Current run of the main window (%n step): from decays T = %1 %2 (no error: the default model's decays are not random); from the fit T = %3 ± %4 %2</numerusform>
-            <numerusform>Current run of the main window (%n steps): from decays T = %1 %2 (no error: the default model's decays are not random); from the fit T = %3 ± %4 %2</numerusform>
+            <numerusform>Current run of the main window (%n step): from decays T = %1 %2 (no error: the default model&apos;s decays are not random); from the fit T = %3 ± %4 %2</numerusform>
+            <numerusform>Current run of the main window (%n steps): from decays T = %1 %2 (no error: the default model&apos;s decays are not random); from the fit T = %3 ± %4 %2</numerusform>
         </translation>
     </message>
     <message>
@@ -748,6 +748,34 @@ Save the file in UTF-8?</translation>
     <message>
         <source>pusty wiersz katalogu</source>
         <translation>empty catalogue line</translation>
+    </message>
+    <message>
+        <source>%1; %2 z %3</source>
+        <translation>%1; %2 of %3</translation>
+    </message>
+    <message>
+        <source>Wybrano szereg: %1.</source>
+        <translation>Chain chosen: %1.</translation>
+    </message>
+    <message>
+        <source>Start. %1: %2.</source>
+        <translation>Start. %1: %2.</translation>
+    </message>
+    <message>
+        <source>Dalej od %1: %2.</source>
+        <translation>Continued from %1: %2.</translation>
+    </message>
+    <message>
+        <source>Zatrzymano w %1: %2.</source>
+        <translation>Stopped at %1: %2.</translation>
+    </message>
+    <message>
+        <source>Pauza w %1 (koniec osi czasu): %2.</source>
+        <translation>Paused at %1 (end of the time axis): %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>

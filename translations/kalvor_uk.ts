@@ -755,6 +755,34 @@ Zapisać plik w kodowaniu UTF-8?</source>
         <source>pusty wiersz katalogu</source>
         <translation>порожній рядок каталогу</translation>
     </message>
+    <message>
+        <source>%1; %2 z %3</source>
+        <translation>%1; %2 з %3</translation>
+    </message>
+    <message>
+        <source>Wybrano szereg: %1.</source>
+        <translation>Вибрано ряд: %1.</translation>
+    </message>
+    <message>
+        <source>Start. %1: %2.</source>
+        <translation>Старт. %1: %2.</translation>
+    </message>
+    <message>
+        <source>Dalej od %1: %2.</source>
+        <translation>Далі від %1: %2.</translation>
+    </message>
+    <message>
+        <source>Zatrzymano w %1: %2.</source>
+        <translation>Зупинено на %1: %2.</translation>
+    </message>
+    <message>
+        <source>Pauza w %1 (koniec osi czasu): %2.</source>
+        <translation>Пауза на %1 (кінець осі часу): %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>kalvor::runcontrol</name>

@@ -422,7 +422,10 @@ void TForm1::showSpeciesNames() {
 }
 
 void TForm1::stepHint() {
-  TrackBar1->setToolTip(QString::fromStdString(StepHintText(sim())));
+  const QString hint = QString::fromStdString(StepHintText(sim()));
+  TrackBar1->setToolTip(hint);
+  // Read out without the padding that lines the hint's number up.
+  TrackBar1->setAccessibleDescription(hint.simplified());
 }
 
 void TForm1::readDecimalSeparator() {

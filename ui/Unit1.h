@@ -12,6 +12,7 @@
 #include "widgets.h"
 
 class QKeyEvent;
+class QMenuBar;
 
 namespace kalvor {
 
@@ -137,6 +138,9 @@ class TForm1 : public QMainWindow, private Form1Widgets {
   std::unique_ptr<WindowGrowth> growth_;
   SeriesWindow* series_ = nullptr;  // made at its first opening, a child of this window
 };
+
+// Alt alone leaves the menu bar alone while a screen reader listens (keyboard.cpp).
+void KeepAltForLetters(QMenuBar* bar);
 
 // The narrow way in for tests and benchmarks.
 struct Form1Access {

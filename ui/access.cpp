@@ -2,8 +2,13 @@
 
 #include <QAccessibleWidget>
 #include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QSlider>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
+#include <vector>
 
 #include "platform/codepage.h"
 
@@ -13,9 +18,97 @@ namespace {
 
 constexpr char RoleProperty[] = "kalvorAccessibleRole";
 
+// The texts of a slider's positions, held by the slider as a child.
+class PositionTexts : public QObject {
+ public:
+  PositionTexts(QSlider* slider, std::function<QString(int)> text)
+      : QObject(slider), Text(std::move(text)) {}
+  std::function<QString(int)> Text;
+};
+
+class SliderAccessible;
+
+// One position of a slider, as a reader sees it.
+class PositionItem : public QAccessibleInterface {
+ public:
+  PositionItem(QSlider* slider, int index) : slider_(slider), index_(index) {}
+  bool isValid() const override { return slider_ != nullptr; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return slider_ ? slider_->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(slider_);
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name || !slider_)
+      return {};
+    auto* texts = slider_->findChild<PositionTexts*>(QString(), Qt::FindDirectChildrenOnly);
+    return texts ? texts->Text(slider_->minimum() + index_) : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    return slider_ ? QRect(slider_->mapToGlobal(QPoint(0, 0)), slider_->size()) : QRect();
+  }
+  QAccessible::Role role() const override { return QAccessible::ListItem; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.focusable = true;
+    state.focused =
+        slider_ && slider_->hasFocus() && slider_->value() - slider_->minimum() == index_;
+    state.invisible = !slider_ || !slider_->isVisible();
+    return state;
+  }
+
+ private:
+  QPointer<QSlider> slider_;
+  int index_;
+};
+
+// The slider without a value, its positions its children.
+class SliderAccessible : public QAccessibleWidget {
+ public:
+  explicit SliderAccessible(QSlider* slider) : QAccessibleWidget(slider, QAccessible::Slider) {}
+  ~SliderAccessible() override {
+    for (const QAccessible::Id id : items_)
+      QAccessible::deleteAccessibleInterface(id);
+  }
+  int childCount() const override { return positions(); }
+  QAccessibleInterface* child(int index) const override {
+    if (index < 0 || index >= positions())
+      return nullptr;
+    if (static_cast<std::size_t>(index) >= items_.size())
+      items_.resize(static_cast<std::size_t>(index) + 1, 0);
+    QAccessible::Id& id = items_[static_cast<std::size_t>(index)];
+    if (id == 0)
+      id = QAccessible::registerAccessibleInterface(new PositionItem(slider(), index));
+    return QAccessible::accessibleInterface(id);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (std::size_t i = 0; i < items_.size(); ++i)
+      if (items_[i] != 0 && QAccessible::accessibleInterface(items_[i]) == child)
+        return static_cast<int>(i);
+    return -1;
+  }
+  QAccessibleInterface* focusChild() const override {
+    return slider()->hasFocus() ? child(slider()->value() - slider()->minimum()) : nullptr;
+  }
+
+ private:
+  QSlider* slider() const { return static_cast<QSlider*>(widget()); }
+  int positions() const { return std::max(0, slider()->maximum() - slider()->minimum() + 1); }
+  mutable std::vector<QAccessible::Id> items_;
+};
+
 QAccessibleInterface* RoleFactory(const QString&, QObject* object) {
   if (object == nullptr || !object->isWidgetType())
     return nullptr;
+  if (auto* slider = qobject_cast<QSlider*>(object);
+      slider && slider->findChild<PositionTexts*>(QString(), Qt::FindDirectChildrenOnly))
+    return new SliderAccessible(slider);
   const QVariant role = object->property(RoleProperty);
   if (!role.isValid())
     return nullptr;
@@ -34,18 +127,46 @@ std::int64_t SteadyMs() {
   return clock.elapsed();
 }
 
-void SetAccessibleRole(QWidget* widget, QAccessible::Role role) {
+namespace {
+
+void InstallFactory() {
   static const bool installed = [] {
     QAccessible::installFactory(RoleFactory);
     return true;
   }();
   (void)installed;
+}
+
+// An interface Qt made before (any change of a name asks for one) would keep
+// the old kind: it goes, and the next question gets the new one.
+void ForgetInterface(QWidget* widget) {
+  if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+}  // namespace
+
+void SetAccessibleRole(QWidget* widget, QAccessible::Role role) {
+  InstallFactory();
   widget->setProperty(RoleProperty, static_cast<int>(role));
-  // An interface Qt made before (any change of a name asks for one) would keep
-  // the old role: it goes, and the next question gets the new one.
   if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
       made != nullptr && made->role() != role)
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    ForgetInterface(widget);
+}
+
+void ReadSliderPositionsAs(QSlider* slider, std::function<QString(int position)> text) {
+  InstallFactory();
+  new PositionTexts(slider, std::move(text));
+  ForgetInterface(slider);
+  // Qt's bridge warns at each move of a slider without a value; that is the point here.
+  QLoggingCategory::setFilterRules(QStringLiteral("qt.accessibility.atspi.warning=false"));
+  QObject::connect(slider, &QAbstractSlider::valueChanged, slider, [slider](int value) {
+    if (!QAccessible::isActive() || !slider->hasFocus())
+      return;
+    QAccessibleEvent event(slider, QAccessible::Focus);
+    event.setChild(value - slider->minimum());
+    QAccessible::updateAccessibility(&event);
+  });
 }
 
 ThrottledDescription::ThrottledDescription(QWidget* target, std::function<std::string()> text,

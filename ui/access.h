@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+class QSlider;
 class QWidget;
 
 namespace kalvor {
@@ -21,6 +22,13 @@ std::int64_t SteadyMs();
 // A plain widget that stands for a drawing reports `role` (a picture, a chart)
 // instead of the empty container Qt would announce.
 void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
+
+// A slider whose positions stand for something else, read out as that text
+// and not as the position's number. Orca 43 speaks a focused slider's value as
+// a bare number, and Qt 6.4 has no way to give it a text instead; so the slider
+// offers a reader no value, and each position is a child item of its own,
+// focused as the slider moves, named `text(position)`.
+void ReadSliderPositionsAs(QSlider* slider, std::function<QString(int position)> text);
 
 // Sets a widget's accessible description from `text` (Windows-1250), and so
 // has it announced, at most once per interval: the first change at once, later

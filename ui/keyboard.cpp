@@ -2,13 +2,42 @@
 // Enter chooses as a double click does and Escape hides it as "Zestawy" does;
 // a control that is hidden lets go of the focus.
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMenuBar>
+#include <QProxyStyle>
 
 #include "Unit1.h"
 #include "platform/errorbox.h"
 
 namespace kalvor {
+
+namespace {
+
+// With a screen reader listening, Qt 6.4 holds back every key until the reader
+// has seen it, and hands Alt's press and release over only after Alt+letter
+// has already fired. The menu bar then takes them for Alt tapped alone: the
+// focus goes to its first title and the arrows and Enter meant for the chain
+// list go to the menus. So while a reader listens Alt alone does not reach the
+// menu bar; Alt+letter works as ever, and without a reader nothing changes.
+class ReaderMenuBarStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_MenuBar_AltKeyNavigation && QAccessible::isActive())
+      return 0;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
+
+}  // namespace
+
+void KeepAltForLetters(QMenuBar* bar) {
+  auto* style = new ReaderMenuBarStyle;
+  style->setParent(bar);  // a widget does not own its style
+  bar->setStyle(style);
+}
 
 // Qt makes the first row current when a list without one gets the focus; the
 // list keeps showing no current row until the user moves, so the first arrow
@@ -21,7 +50,7 @@ void TForm1::focusChainList() {
 }
 
 bool TForm1::keyboardFilter(QObject* watched, QEvent* event) {
-  if (watched != ListBox1 && watched != TrackBar1)
+  if (watched != ListBox1 && watched != TrackBar1 && watched != GridArea && watched != PaintBox1)
     return false;
   // Qt leaves the focus on a hidden control when no other can take it, and the
   // hidden control would go on taking the keys: the slider after "Koniec"

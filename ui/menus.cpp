@@ -70,6 +70,7 @@ QAction* MakeTwin(QAction* main, QWidget* menu, const char* name, const char* ca
 void TForm1::BuildMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MainMenu1"));
+  KeepAltForLetters(bar);
   Opis1 = MakeItem(bar, "Opis1", KALVOR_NOOP("kalvor::TForm1", "&Opis"));
   Zadania1 = MakeItem(bar, "Zadania1", KALVOR_NOOP("kalvor::TForm1", "&Zadania"));
   Zestawy2 = MakeItem(bar, "Zestawy2", KALVOR_NOOP("kalvor::TForm1", "Z&estawy"));

@@ -8,6 +8,8 @@
 #include <QSlider>
 
 #include "Unit1.h"
+#include "access.h"
+#include "announcements.h"
 #include "catalogue/catalogue.h"
 #include "core/runcontrol.h"
 #include "growth.h"
@@ -109,6 +111,9 @@ void TForm1::showState(bool restart) {
   else if (!Timer1->isActive() || restart)
     Timer1->start();  // a new start begins a whole interval
 
+  // The rows' spoken names carry half-lives in the separator of the moment.
+  if (shown.ChainList && ListBox1->isHidden())
+    nameChainEntries();
   ListBox1->setVisible(shown.ChainList);
   Image1->setVisible(shown.TitleScreen);
   Image2->setVisible(shown.TitleScreen);
@@ -138,7 +143,11 @@ void TForm1::ListBox1DblClick() {
   // Parsed aside: an entry that fails leaves the chain as it was.
   SpeciesTableType table = sim().SpeciesTable;
   ParseChain(index, table);
-  session_.ChooseChain(table);
+  if (session_.ChooseChain(table).Chain) {
+    // The pupil lands on the grid, which tells the chain and the sample.
+    Announce->Grid().Flush();
+    GridArea->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 void TForm1::Start1Click() {

@@ -3,6 +3,7 @@
 // the description.
 
 #include <QAccessible>
+#include <QAction>
 #include <QLabel>
 #include <QListWidget>
 #include <QSlider>
@@ -10,7 +11,11 @@
 #include "Unit1.h"
 #include "access.h"
 #include "announcements.h"
+#include "catalogue/catalogue.h"
 #include "core/describe.h"
+#include "core/runcontrol.h"
+#include "narration.h"
+#include "notice.h"
 #include "texts.h"
 
 namespace kalvor {
@@ -28,9 +33,35 @@ void TForm1::BuildAccessibility() {
   GridArea->hide();  // shown with the chart area
 
   SetAccessibleRole(PaintBox1, QAccessible::Chart);
+  // A chosen chain not yet started is met on the grid: the chain, then the sample.
   Announce = new Announcements(
-      GridArea, [this] { return GridDescriptionText(sim()); }, PaintBox1,
-      [this] { return ChartDescriptionText(sim(), run().Chart); }, this);
+      GridArea,
+      [this] {
+        return run().phase == Phase::Ready ? ChosenChainText(sim()) : GridDescriptionText(sim());
+      },
+      PaintBox1, [this] { return ChartDescriptionText(sim(), run().Chart); }, this);
+  // The drawings take the focus from the keyboard alone, so that a reader can
+  // be sent to them and the pupil can Tab back: grid, slider, chart. Neither
+  // draws a focus mark.
+  for (QWidget* view : {GridArea, static_cast<QWidget*>(PaintBox1)}) {
+    view->setFocusPolicy(Qt::TabFocus);
+    view->installEventFilter(this);  // gives up the focus when hidden
+  }
+  setTabOrder(GridArea, TrackBar1);
+  setTabOrder(TrackBar1, PaintBox1);
+  ReadSliderPositionsAs(TrackBar1, [this](int position) {
+    return QString::fromStdString(
+        StepLengthText(TimeStepFor(sim().EndTime, position, session_.Settings().PlotColumns),
+                       sim().SpeciesTable[0].Unit));
+  });
+  Notice = new SpokenNotice(WindowCanvas);
+  Narrator = new RunNarrator(session_, Notice, this);
+  // The pupil's key for the counts now; in no menu, so the menus stay as they are.
+  auto* counts = new QAction(this);
+  counts->setObjectName(QStringLiteral("SayCounts"));
+  counts->setShortcut(Qt::Key_F2);
+  connect(counts, &QAction::triggered, Narrator, [this] { Narrator->SayCounts(); });
+  addAction(counts);
   // After the window has shown a change, so a hidden view stays unread.
   session_.Subscribe([this](const Changes& changes) {
     if (changes.Counts || changes.Chain || changes.Items || changes.Phase)
@@ -38,11 +69,24 @@ void TForm1::BuildAccessibility() {
   });
 }
 
+// Rows of the same species differ in their half-lives and place; a line that
+// does not parse is read as its entry shows it.
 void TForm1::nameChainEntries() {
-  for (int row = 0; row < ListBox1->count(); ++row) {
+  const int rows = ListBox1->count();
+  for (int row = 0; row < rows; ++row) {
     QListWidgetItem* item = ListBox1->item(row);
+    SpeciesTableType chain{};
+    bool parsed = false;
+    if (static_cast<std::size_t>(row) < catalogueLines_.size()) {
+      try {
+        ChainOfLine(catalogueLines_[static_cast<std::size_t>(row)], chain);
+        parsed = true;
+      } catch (const Error&) {
+      }
+    }
     item->setData(Qt::AccessibleTextRole,
-                  QString::fromStdString(EntrySpeechText(item->text().toStdString())));
+                  QString::fromStdString(RowSpeechText(item->text().toStdString(),
+                                                       parsed ? &chain : nullptr, row, rows)));
   }
 }
 

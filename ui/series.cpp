@@ -22,6 +22,7 @@
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -33,6 +34,7 @@
 #include "core/resultstable.h"
 #include "core/session.h"
 #include "core/shown.h"
+#include "notice.h"
 #include "numtext/numtext.h"
 #include "platform/canvaswidget.h"
 #include "platform/codepage.h"
@@ -200,6 +202,7 @@ SeriesWindow::SeriesWindow(Session& session, QWidget* parent)
   };
   subscription_ = session.Subscribe([this](const Changes& changes) { sessionChanged(changes); });
 
+  notice_ = new SpokenNotice(this);
   applyColours();
   setRunning(false);
   saveSeries->setEnabled(false);
@@ -265,13 +268,46 @@ void SeriesWindow::showCurrentRun() {
     parts_.CurrentRun->setText(current);
 }
 
+// A control that turns off would pass its focus on to whatever Qt finds next;
+// the pupil's focus goes to "Przerwij" instead and comes back after the series.
 void SeriesWindow::setRunning(bool running) {
-  parts_.Start->setEnabled(!running);
+  QWidget* const fields[] = {parts_.Start, parts_.Runs, parts_.ReadingTime, parts_.Seed};
+  QWidget* const focused = focusWidget();
+  if (running) {
+    parts_.Cancel->setEnabled(true);
+    if (std::find(std::begin(fields), std::end(fields), focused) != std::end(fields)) {
+      returnFocus_ = focused;
+      parts_.Cancel->setFocus(Qt::OtherFocusReason);
+    }
+  } else {
+    for (QWidget* field : fields)
+      field->setEnabled(true);
+    if (focused == parts_.Cancel)
+      (returnFocus_ ? returnFocus_.data() : parts_.Start)->setFocus(Qt::OtherFocusReason);
+    returnFocus_ = nullptr;
+  }
+  for (QWidget* field : fields)
+    field->setEnabled(!running);
   parts_.Cancel->setEnabled(running);
-  parts_.Runs->setEnabled(!running);
-  parts_.ReadingTime->setEnabled(!running);
-  parts_.Seed->setEnabled(!running);
   parts_.Progress->setVisible(running);
+}
+
+// The status, the chosen species' mean and spread, and the half-life from the
+// decays: what a pupil looks at first, as one sentence after another.
+QString SeriesWindow::spokenSummary() const {
+  QString text = parts_.Status->text();
+  if (result_) {
+    const QStringList counts = parts_.CountText->text().split(QLatin1Char('\n'));
+    text += QLatin1Char(' ') + counts.mid(0, 2).join(QLatin1Char(' '));
+    const Measured decays = DecayHalfLivesOf(*result_);
+    const long double truth = resultSetup_.SpeciesTable[0].HalfLife;
+    text += QLatin1Char(' ') +
+            Num(HalfLifeFiguresText(FiguresOfValues(decays.HalfLives, decays.Errors, truth),
+                                    ValueFigures{}, truth,
+                                    ShownUnit(resultSetup_.SpeciesTable[0].Unit)))
+                .replace(QLatin1Char('\n'), QLatin1Char(' '));
+  }
+  return text;
 }
 
 void SeriesWindow::StartSeries() {
@@ -364,6 +400,7 @@ void SeriesWindow::CancelSeries() {
   running_ = false;
   setRunning(false);
   showStatus(Status::CancelledKeptPrevious);
+  notice_->Say(parts_.Status->text());
 }
 
 void SeriesWindow::progressed() {
@@ -378,6 +415,7 @@ void SeriesWindow::finish(std::unique_ptr<SeriesResult> result) {
   setRunning(false);
   if (!result || !result->Complete) {
     showStatus(Status::Cancelled);
+    notice_->Say(parts_.Status->text());
     return;
   }
   result_ = std::move(result);
@@ -385,8 +423,7 @@ void SeriesWindow::finish(std::unique_ptr<SeriesResult> result) {
   parts_.SaveSeries->setEnabled(true);
   showStatus(Status::Ready);
   showResult();
-  QAccessibleEvent announce(parts_.Status, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&announce);
+  notice_->Say(spokenSummary());
 }
 
 void SeriesWindow::showResult() {
@@ -551,6 +588,8 @@ void SeriesWindow::changeEvent(QEvent* event) {
 
 // Every text of the window in the language of the texts, again at each change.
 void SeriesWindow::showTexts() {
+  if (notice_)
+    notice_->Clear();
   setWindowTitle(tr("Seria pomiarów"));
   setAccessibleName(tr("Seria pomiarów"));
   parts_.Runs->setAccessibleName(tr("Liczba przebiegów"));

@@ -5,6 +5,7 @@
 // threads); the spread of the counts and of the measured half-life, drawn
 // with the program's canvas. One window at a time, not modal.
 
+#include <QPointer>
 #include <QWidget>
 #include <atomic>
 #include <cstdint>
@@ -26,6 +27,7 @@ class QSpinBox;
 namespace kalvor {
 
 class CanvasWidget;
+class SpokenNotice;
 struct Changes;
 class Session;
 
@@ -96,6 +98,7 @@ class SeriesWindow : public QWidget {
   void drawPictures();
   void describePictures();
   void setRunning(bool running);
+  QString spokenSummary() const;
   void applyColours();
   enum class Status { NotRun, Counting, CancelledKeptPrevious, Cancelled, Ready };
   void showTexts();
@@ -119,6 +122,8 @@ class SeriesWindow : public QWidget {
   bool shownLinear_ = true;
   std::int64_t currentShownAt_ = 0;
   bool currentShown_ = false;
+  SpokenNotice* notice_ = nullptr;  // the series' end, told wherever the focus is
+  QPointer<QWidget> returnFocus_;   // where the focus was before the series took it
 };
 
 }  // namespace kalvor

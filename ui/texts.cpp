@@ -15,6 +15,7 @@
 #include "core/runcontrol.h"
 #include "core/runstate.h"
 #include "growth.h"
+#include "notice.h"
 #include "texts.h"
 
 namespace kalvor {
@@ -39,6 +40,8 @@ QString ShownSourceText(const QObject* object) {
 }
 
 void TForm1::showTexts() {
+  if (Notice)  // null while the window is still being built
+    Notice->Clear();
   for (QAction* item : findChildren<QAction*>()) {
     if (item->property(SourceProperty).isValid())
       item->setText(ShownSourceText(item));

@@ -18,6 +18,8 @@ class QWidget;
 namespace kalvor {
 
 class Announcements;
+class RunNarrator;
+class SpokenNotice;
 class CanvasWidget;
 class ClientArea;
 class Ticker;
@@ -49,6 +51,8 @@ struct Form1Widgets {
   // empty widget over it, shown with the grid, carries its name and description.
   QWidget* GridArea = nullptr;
   Announcements* Announce = nullptr;
+  SpokenNotice* Notice = nullptr;   // what a reader is told without a move of the focus
+  RunNarrator* Narrator = nullptr;  // the run's start, stop, pause and counts, told
 
   // Main menu items, each with its context twin where it has one.
   QAction* Opis1 = nullptr;

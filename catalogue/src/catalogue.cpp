@@ -259,7 +259,10 @@ void ParseChain(int index, SpeciesTableType& table, const std::string& path) {
     }
     chain = reader.ReadLine();
   }
+  ChainOfLine(chain, table);
+}
 
+void ChainOfLine(std::string chain, SpeciesTableType& table) {
   for (p& species : table) {
     species.Name = NextWord(chain);
     species.Symbol = species.Name != Further ? NextWord(chain) : std::string();

@@ -1,6 +1,7 @@
 #include "core/describe.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -36,6 +37,13 @@ std::string CountsText(const Simulation& sim, const std::array<std::int32_t, Max
     if (share)
       text += " (" + Percent(counts[i]) + ")";
   }
+  return text;
+}
+
+// A species with its half-life, as its label shows it, without the label's padding.
+std::string MemberText(const p& species) {
+  std::string text = ShownLabelText(species);
+  text.erase(text.find_last_not_of(' ') + 1);
   return text;
 }
 
@@ -100,6 +108,55 @@ std::string ChartDescriptionText(const Simulation& sim, const ChartSettings& set
     }
   }
   return text + ".";
+}
+
+std::string RowSpeechText(const std::string& entry, const SpeciesTableType* chain, int row,
+                          int rows) {
+  std::string species;
+  if (chain == nullptr) {
+    species = EntrySpeechText(entry);
+  } else {
+    for (const p& member : *chain) {
+      if (member.Name.empty())
+        continue;
+      species += (species.empty() ? "" : ", ") + MemberText(member);
+    }
+  }
+  return Fill(Tr("kalvor::describe", "%1; %2 z %3"),
+              {species, IntToText(row + 1), IntToText(rows)});
+}
+
+std::string ChosenChainText(const Simulation& sim) {
+  std::string chain;
+  for (int k = 0; k < sim.SpeciesCount && k < MaxSpecies; ++k)
+    chain += (k > 0 ? ", " : "") + MemberText(sim.SpeciesTable[static_cast<std::size_t>(k)]);
+  return Fill(Tr("kalvor::describe", "Wybrano szereg: %1."), {chain}) + " " +
+         GridDescriptionText(sim);
+}
+
+std::string RunNoticeText(RunNotice notice, const Simulation& sim) {
+  const auto last = static_cast<std::size_t>(std::max(sim.StepIndex, 0));
+  const std::array<std::int32_t, MaxSpecies> counts =
+      last < sim.History.size() ? sim.History[last].Counts : std::array<std::int32_t, MaxSpecies>{};
+  const std::string time = Number(sim.SimTime, 2) + " " + ShownUnit(sim.SpeciesTable[0].Unit);
+  const std::string shares = CountsText(sim, counts, true);
+  switch (notice) {
+    case RunNotice::Started:
+      return Fill(Tr("kalvor::describe", "Start. %1: %2."), {time, shares});
+    case RunNotice::Continued:
+      return Fill(Tr("kalvor::describe", "Dalej od %1: %2."), {time, shares});
+    case RunNotice::Stopped:
+      return Fill(Tr("kalvor::describe", "Zatrzymano w %1: %2."), {time, shares});
+    case RunNotice::Paused:
+      return Fill(Tr("kalvor::describe", "Pauza w %1 (koniec osi czasu): %2."), {time, shares});
+    case RunNotice::Counts:
+      break;
+  }
+  return Fill(Tr("kalvor::describe", "%1: %2."), {time, shares});
+}
+
+std::string StepLengthText(long double step, const std::string& cp1250Unit) {
+  return Number(step, 2) + " " + ShownUnit(cp1250Unit);
 }
 
 std::string EntrySpeechText(const std::string& entry) {

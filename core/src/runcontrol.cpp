@@ -12,14 +12,18 @@
 
 namespace kalvor {
 
-void ComputeTimeStep(Simulation& sim, int slider, int plotColumns) {
+long double TimeStepFor(long double endTime, int slider, int plotColumns) {
   const auto steps = static_cast<long double>(plotColumns);
-  sim.TimeStep = (static_cast<long double>(slider) * sim.EndTime) / steps;
+  const long double step = (static_cast<long double>(slider) * endTime) / steps;
   // Near the top of the range the product overflows though the step itself fits;
   // every other end time keeps the product's rounding.
-  if (std::isinf(sim.TimeStep) && std::isfinite(sim.EndTime)) {
-    sim.TimeStep = static_cast<long double>(slider) * (sim.EndTime / steps);
-  }
+  if (std::isinf(step) && std::isfinite(endTime))
+    return static_cast<long double>(slider) * (endTime / steps);
+  return step;
+}
+
+void ComputeTimeStep(Simulation& sim, int slider, int plotColumns) {
+  sim.TimeStep = TimeStepFor(sim.EndTime, slider, plotColumns);
 }
 
 void SelectChainTimes(Simulation& sim, int slider, int plotColumns) {

@@ -94,7 +94,8 @@ check("Alt+E shows the chain list", wait_for("the list", lambda: showing(chains)
 check("the list has the focus", wait_for("the focus", lambda: chains is not None and
                                           chains.getState().contains(pyatspi.STATE_FOCUSED), 30))
 row = find(chains, pyatspi.ROLE_LIST_ITEM) if chains else None
-check("a row reads as its chain", row is not None and row.name == "Polon Po218, Ołów Pb214, Bizmut Bi214, Dalsze",
+check("a row reads as its chain, half-lives and place",
+      row is not None and row.name.startswith("Polon Po218 3") and row.name.endswith("Dalsze; 1 z 1"),
       row.name if row else None)
 
 keys("Down", "Return")
@@ -102,8 +103,9 @@ grid = find(frame, pyatspi.ROLE_IMAGE, "Siatka atomów")
 chart = find(frame, pyatspi.ROLE_CHART, "Wykres liczby atomów w czasie")
 check("Enter shows the grid", wait_for("the grid", lambda: showing(grid)))
 check("Enter shows the chart", wait_for("the chart", lambda: showing(chart), 30))
-check("the grid says all atoms are the parent",
-      grid is not None and grid.description.startswith("Próbka 3400 atomów: Polon Po218: 3400 atomów (100"),
+check("the grid says the chain chosen and that all atoms are the parent",
+      grid is not None and grid.description.startswith("Wybrano szereg: Polon Po218 3")
+      and "Próbka 3400 atomów: Polon Po218: 3400 atomów (100" in grid.description,
       grid.description if grid else None)
 slider = find(frame, pyatspi.ROLE_SLIDER, "Krok symulacji")
 check("the slider gives the step in its description",

@@ -95,8 +95,11 @@ TEST_F(ScreenReader, EveryControlHasItsPolishNameRoleAndDescription) {
   W(f).Zestawy2->trigger();
   QAccessibleInterface* list = Access(W(f).ListBox1);
   ASSERT_GE(list->childCount(), 1);
+  // Rows of the same species differ by their half-lives and their place.
   EXPECT_EQ(list->child(0)->text(QAccessible::Name),
-            U("Polon Po218, Ołów Pb214, Bizmut Bi214, Dalsze"));
+            U("Polon Po218 3,05 min., Ołów Pb214 26,8 min., Bizmut Bi214 19,7 min., Dalsze; "
+              "1 z %1")
+                .arg(W(f).ListBox1->count()));
 
   DoubleClickRow(W(f).ListBox1, 0);
   ASSERT_TRUE(W(f).PaintBox1->isVisible());
@@ -108,7 +111,7 @@ TEST_F(ScreenReader, EveryControlHasItsPolishNameRoleAndDescription) {
     QString description;
   } simulation[] = {
       {"slider", W(f).TrackBar1, QAccessible::Slider, U("Krok symulacji"),
-       W(f).TrackBar1->toolTip()},
+       U("Krok symulacji - 0,02 min.")},
       {"slider caption", W(f).TrackBarLabel1, QAccessible::StaticText, U("Krok symulacji"), {}},
       {"time caption", W(f).p9Label1, QAccessible::StaticText, U("Czas symulacji"), {}},
       {"parent", W(f).p1, QAccessible::StaticText, U("Polon Po218 3,05 min."),
@@ -130,9 +133,9 @@ TEST_F(ScreenReader, EveryControlHasItsPolishNameRoleAndDescription) {
     EXPECT_FALSE(iface->state().invisible);
   }
   EXPECT_TRUE(W(f).TrackBar1->toolTip().startsWith(U("Krok symulacji - ")));
-  // Only the slider and the list take the focus; the drawings stay out of the way.
-  EXPECT_TRUE(Access(W(f).TrackBar1)->state().focusable);
-  EXPECT_FALSE(Access(W(f).GridArea)->state().focusable);
+  // The slider, the grid and the chart take the focus, so a reader can be sent there.
+  for (QWidget* w : std::initializer_list<QWidget*>{W(f).TrackBar1, W(f).GridArea, W(f).PaintBox1})
+    EXPECT_TRUE(Access(w)->state().focusable) << w->objectName().toStdString();
 }
 
 TEST_F(ScreenReader, TheGridIsThereOnlyWhileItIsDrawn) {
@@ -152,8 +155,11 @@ TEST_F(ScreenReader, DescriptionsFollowTheRun) {
   Settle();
   (&W(f).Announce->Grid())->Flush();
   (&W(f).Announce->Chart())->Flush();
+  // Chosen, not started: the chain with its half-lives, then the sample.
   EXPECT_EQ(Description(W(f).GridArea),
-            QString::fromStdString(GridDescriptionText(f.simulation())));
+            U("Wybrano szereg: Polon Po218 3,05 min., Ołów Pb214 26,8 min., Bizmut Bi214 19,7 "
+              "min., Dalsze. ") +
+                QString::fromStdString(GridDescriptionText(f.simulation())));
   EXPECT_TRUE(Description(W(f).GridArea).contains(U("Polon Po218: 3400 atomów (100,0%)")));
   EXPECT_TRUE(Description(W(f).PaintBox1).contains(U("wykres jeszcze pusty")));
 

@@ -153,7 +153,7 @@ TEST_F(Keyboard, EscapeHidesTheListAsASecondZestawyDoes) {
   EXPECT_EQ(W(f).ListBox1->currentRow(), 0);
 }
 
-TEST_F(Keyboard, TabReachesTheSliderAndItsKeysMoveItAsDesigned) {
+TEST_F(Keyboard, TabGoesGridSliderChartAndTheSliderKeysMoveItAsDesigned) {
   const struct {
     const char* name;
     std::initializer_list<Qt::Key> keys;
@@ -173,6 +173,8 @@ TEST_F(Keyboard, TabReachesTheSliderAndItsKeysMoveItAsDesigned) {
     TForm1& f = OpenWithChains();
     ChooseByKeys({Qt::Key_Down});
     ASSERT_TRUE(OnSimulationScreen());
+    // The chosen chain is met on the grid; the slider is one Tab away.
+    ASSERT_EQ(QApplication::focusWidget(), W(f).GridArea);
     Press(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), W(f).TrackBar1);
     const QString hint = W(f).TrackBar1->toolTip();
@@ -181,8 +183,10 @@ TEST_F(Keyboard, TabReachesTheSliderAndItsKeysMoveItAsDesigned) {
     if (c.value != 1) {
       EXPECT_NE(W(f).TrackBar1->toolTip(), hint);  // the step hint follows
     }
-    Press(Qt::Key_Tab);  // the only stop: the focus stays on it
-    EXPECT_EQ(QApplication::focusWidget(), W(f).TrackBar1);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), W(f).PaintBox1);
+    Press(Qt::Key_Tab);  // and round again
+    EXPECT_EQ(QApplication::focusWidget(), W(f).GridArea);
   }
 }
 

@@ -50,7 +50,8 @@ Texts TextsOf(QWidget* window) {
   Add(texts, QStringLiteral("title"), window->windowTitle());
   int unnamed = 0;
   for (QWidget* w : window->findChildren<QWidget*>()) {
-    if (!w->isVisibleTo(window))
+    // What a reader was last told is speech gone by, not a text of the screen.
+    if (!w->isVisibleTo(window) || w->objectName() == QLatin1String("SpokenNotice"))
       continue;
     const QString key =
         w->objectName().isEmpty()

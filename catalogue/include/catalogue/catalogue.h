@@ -47,6 +47,8 @@ void LoadCatalogue(std::vector<std::string>& list, const std::string& path = Cat
 // and a half-life that fails or is refused is not stored. A parent half-life whose
 // end time (three of it) is not finite fails with ConvertError.
 void ParseChain(int index, SpeciesTableType& table, const std::string& path = CatalogueFile);
+// The same for one line's Windows-1250 bytes, as LoadCatalogue gives them.
+void ChainOfLine(std::string line, SpeciesTableType& table);
 
 // Half-life grammar: spaces, sign, digits, "." or "," and digits, exponent, spaces.
 // Throws ConvertError with the text as given.

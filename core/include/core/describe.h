@@ -27,6 +27,23 @@ std::string ChartDescriptionText(const Simulation& sim, const ChartSettings& set
 // A list entry as it is read out: its columns without padding, the species
 // separated by commas instead of arrows.
 std::string EntrySpeechText(const std::string& entry);
+// A row of the chain list as it is read out: the species with their half-lives
+// where the row's line gives them (`chain`, else the entry's words alone), then
+// its place, "2 z 17", so that rows of the same species differ.
+std::string RowSpeechText(const std::string& entry, const SpeciesTableType* chain, int row,
+                          int rows);
+
+// The grid as a pupil first meets it, the chain chosen and not yet started:
+// the chain with its half-lives, then the sample.
+std::string ChosenChainText(const Simulation& sim);
+
+// What a screen reader is told as a run goes: what just happened, the time and
+// every species' count and share.
+enum class RunNotice { Started, Continued, Stopped, Paused, Counts };
+std::string RunNoticeText(RunNotice notice, const Simulation& sim);
+
+// One step's length in the chain's unit, as the slider's hint gives it: "0.05 min.".
+std::string StepLengthText(long double step, const std::string& cp1250Unit);
 
 // The series window's texts beside its pictures.
 

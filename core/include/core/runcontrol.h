@@ -14,6 +14,8 @@ inline constexpr char ResultsFile[] = "Wynik.dat";
 
 // TimeStep = slider * EndTime / plotColumns: at slider 1 a step is one pixel column of
 // the chart's plot (the chart's width less its margins).
+// The step a slider position gives for an end time: that many plot columns of it.
+long double TimeStepFor(long double endTime, int slider, int plotColumns);
 void ComputeTimeStep(Simulation& sim, int slider, int plotColumns);
 
 // After a chain was parsed: EndTime = 3 x parent half-life, the time step, SimTime = 0.

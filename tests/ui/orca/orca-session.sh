@@ -89,7 +89,7 @@ program=$(readlink -f "$1"); shift
 rm -f "$out"/{orca.log,markers,speech.txt,timing,program.log,watch.log}
 work=$(mktemp -d); config=$(mktemp -d)
 trap 'rm -rf "$work" "$config"' EXIT
-cp "$here/data/Zestaw" "$work/"
+cp "$here/../../../data/Zestaw" "$here"/../../../data/*.txt "$work/"
 mkdir -p "$config/Kalvor"
 printf '[General]\nlanguage=%s\n' "${KALVOR_LANG:-pl}" >"$config/Kalvor/Kalvor.conf"
 cd "$work" || exit 1

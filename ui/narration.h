@@ -1,0 +1,39 @@
+#pragma once
+
+// What a screen reader hears of a run while the pupil's focus stays where it
+// is: the start, "Stop", the automatic pause and "Dalej", each with the time
+// and the counts; the counts alone every CountsEverySteps steps of a running
+// run, and whenever the pupil asks (SayCounts).
+
+#include <QObject>
+
+#include "core/runstate.h"
+
+namespace kalvor {
+
+class Session;
+class SpokenNotice;
+struct Changes;
+
+class RunNarrator : public QObject {
+ public:
+  // 12 s at the tick's 300 ms: time to hear four species' counts and shares.
+  static constexpr int CountsEverySteps = 40;
+
+  RunNarrator(Session& session, SpokenNotice* notice, QObject* parent);
+  ~RunNarrator() override;
+
+  // The time and the counts now, on the simulation screen; nothing elsewhere.
+  void SayCounts();
+
+ private:
+  void changed(const Changes& changes);
+
+  Session& session_;
+  SpokenNotice* notice_;
+  int subscription_ = 0;
+  Phase last_;
+  int steps_ = 0;  // since the last notice
+};
+
+}  // namespace kalvor
