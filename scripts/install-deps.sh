@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-lobster
   xvfb xauth x11-utils xdotool imagemagick
-  dbus at-spi2-core python3-pyatspi
+  dbus at-spi2-core python3-pyatspi orca
   clang-format clang libclang-rt-14-dev
   locales
   dpkg-dev file lintian desktop-file-utils appstream man-db

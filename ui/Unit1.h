@@ -12,7 +12,6 @@
 #include "widgets.h"
 
 class QKeyEvent;
-class QMenuBar;
 
 namespace kalvor {
 
@@ -139,8 +138,9 @@ class TForm1 : public QMainWindow, private Form1Widgets {
   SeriesWindow* series_ = nullptr;  // made at its first opening, a child of this window
 };
 
-// Alt alone leaves the menu bar alone while a screen reader listens (keyboard.cpp).
-void KeepAltForLetters(QMenuBar* bar);
+// Alt alone neither opens nor closes the menus while a screen reader listens
+// (keyboard.cpp); given every menu the window has.
+void KeepAltForLetters(QMainWindow* window);
 
 // The narrow way in for tests and benchmarks.
 struct Form1Access {

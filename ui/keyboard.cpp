@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
 
@@ -17,11 +19,13 @@ namespace {
 
 // With a screen reader listening, Qt 6.4 holds back every key until the reader
 // has seen it, and hands Alt's press and release over only after Alt+letter
-// has already fired. The menu bar then takes them for Alt tapped alone: the
-// focus goes to its first title and the arrows and Enter meant for the chain
-// list go to the menus. So while a reader listens Alt alone does not reach the
-// menu bar; Alt+letter works as ever, and without a reader nothing changes.
-class ReaderMenuBarStyle : public QProxyStyle {
+// has already fired. The menu bar then takes them for Alt tapped alone (the
+// focus goes to its first title, and the arrows and Enter meant for the chain
+// list go to the menus), and an open menu takes them for Alt that closes it
+// (the letter pressed next is lost). So while a reader listens, Alt alone
+// neither opens nor closes the menus; Alt+letter works as ever, and without a
+// reader nothing changes.
+class ReaderMenuStyle : public QProxyStyle {
  public:
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* data) const override {
@@ -33,10 +37,12 @@ class ReaderMenuBarStyle : public QProxyStyle {
 
 }  // namespace
 
-void KeepAltForLetters(QMenuBar* bar) {
-  auto* style = new ReaderMenuBarStyle;
-  style->setParent(bar);  // a widget does not own its style
-  bar->setStyle(style);
+void KeepAltForLetters(QMainWindow* window) {
+  auto* style = new ReaderMenuStyle;
+  style->setParent(window);  // a widget does not own its style
+  window->menuBar()->setStyle(style);
+  for (QMenu* menu : window->findChildren<QMenu*>())
+    menu->setStyle(style);
 }
 
 // Qt makes the first row current when a list without one gets the focus; the

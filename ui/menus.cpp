@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <functional>
 
 #include "Unit1.h"
@@ -70,7 +71,6 @@ QAction* MakeTwin(QAction* main, QWidget* menu, const char* name, const char* ca
 void TForm1::BuildMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MainMenu1"));
-  KeepAltForLetters(bar);
   Opis1 = MakeItem(bar, "Opis1", KALVOR_NOOP("kalvor::TForm1", "&Opis"));
   Zadania1 = MakeItem(bar, "Zadania1", KALVOR_NOOP("kalvor::TForm1", "&Zadania"));
   Zestawy2 = MakeItem(bar, "Zestawy2", KALVOR_NOOP("kalvor::TForm1", "Z&estawy"));
@@ -109,6 +109,15 @@ void TForm1::BuildMenus() {
       MakeItem(Symulacja1, "Zapiszwyniki1", KALVOR_NOOP("kalvor::TForm1", "Zapisz wyniki..."));
   Zapiszobraz1 =
       MakeItem(Symulacja1, "Zapiszobraz1", KALVOR_NOOP("kalvor::TForm1", "Zapisz obraz..."));
+  // Opened from the keyboard during a run, the menu starts on "Stop", what the
+  // pupil wants then. Qt makes the first item current only after the menu has
+  // shown, so this comes after it; a mouse's menu has no current item.
+  connect(Symulacja1, &QMenu::aboutToShow, this, [this] {
+    QTimer::singleShot(0, Symulacja1, [this] {
+      if (run().phase == Phase::Running && Symulacja1->activeAction() == Start1)
+        Symulacja1->setActiveAction(Koniec1);
+    });
+  });
   Jezyk1 = MakeSubmenu(bar, "Jezyk1", KALVOR_NOOP("kalvor::TForm1", "&Język"));
   auto* languages = new QActionGroup(Jezyk1);
   for (std::size_t i = 0; i < LanguageItems.size(); ++i) {
@@ -194,6 +203,7 @@ void TForm1::BuildMenus() {
   };
   connect(WindowCanvas, &QWidget::customContextMenuRequested, this, popupAt(WindowCanvas));
   connect(Image1, &QWidget::customContextMenuRequested, this, popupAt(Image1));
+  KeepAltForLetters(this);
 }
 
 void TForm1::Liniowy1Click() {

@@ -292,22 +292,38 @@ void SeriesWindow::setRunning(bool running) {
   parts_.Progress->setVisible(running);
 }
 
+namespace {
+
+// Lines read out as sentences: each closed, a heading by its colon, the rest by a full stop.
+QString Sentences(const QStringList& lines) {
+  QString text;
+  for (QString line : lines) {
+    line = line.trimmed();
+    if (line.isEmpty())
+      continue;
+    if (!line.endsWith(QLatin1Char(':')) && !line.endsWith(QLatin1Char('.')))
+      line += QLatin1Char('.');
+    text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + line;
+  }
+  return text;
+}
+
+}  // namespace
+
 // The status, the chosen species' mean and spread, and the half-life from the
 // decays: what a pupil looks at first, as one sentence after another.
 QString SeriesWindow::spokenSummary() const {
-  QString text = parts_.Status->text();
+  QStringList lines{parts_.Status->text()};
   if (result_) {
-    const QStringList counts = parts_.CountText->text().split(QLatin1Char('\n'));
-    text += QLatin1Char(' ') + counts.mid(0, 2).join(QLatin1Char(' '));
+    lines += parts_.CountText->text().split(QLatin1Char('\n')).mid(0, 2);
     const Measured decays = DecayHalfLivesOf(*result_);
     const long double truth = resultSetup_.SpeciesTable[0].HalfLife;
-    text += QLatin1Char(' ') +
-            Num(HalfLifeFiguresText(FiguresOfValues(decays.HalfLives, decays.Errors, truth),
-                                    ValueFigures{}, truth,
-                                    ShownUnit(resultSetup_.SpeciesTable[0].Unit)))
-                .replace(QLatin1Char('\n'), QLatin1Char(' '));
+    lines += Num(HalfLifeFiguresText(FiguresOfValues(decays.HalfLives, decays.Errors, truth),
+                                     ValueFigures{}, truth,
+                                     ShownUnit(resultSetup_.SpeciesTable[0].Unit)))
+                 .split(QLatin1Char('\n'));
   }
-  return text;
+  return Sentences(lines);
 }
 
 void SeriesWindow::StartSeries() {

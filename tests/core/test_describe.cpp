@@ -9,6 +9,7 @@
 #include "catalogue/catalogue.h"
 #include "core/describe.h"
 #include "numtext/numtext.h"
+#include "platform/errors.h"
 #include "platform/encoding.h"
 
 using namespace kalvor;
@@ -143,6 +144,68 @@ TEST(EntrySpeech, ReadsTheSpeciesWithoutPaddingOrArrows) {
     // The list shows the entries in UTF-8, as ShownEntryText makes them.
     EXPECT_EQ(EntrySpeechText(ShownEntryText(c.line)), c.speech);
   }
+}
+
+TEST_F(Described, ARowReadsItsHalfLivesAndItsPlace) {
+  const struct {
+    const char* line;  // a catalogue line, Windows-1250
+    int row, rows;
+    const char* speech;
+  } cases[] = {
+      {"Polon Po218 O\xB3\xF3w Pb214 Bizmut Bi214 Dalsze min. 3.05 26.8 19.7", 0, 17,
+       "Polon Po218 3,05 min., Ołów Pb214 26,8 min., Bizmut Bi214 19,7 min., Dalsze; 1 z 17"},
+      {"Polon Po218 O\xB3\xF3w Pb214 Bizmut Bi214 Dalsze min. 3.097 27.06 19.9", 1, 17,
+       "Polon Po218 3,097 min., Ołów Pb214 27,06 min., Bizmut Bi214 19,9 min., Dalsze; 2 z 17"},
+      {"Uran U238 Tor Th234 Protaktyn Pa234m Dalsze lat 4.463E9 0.066003 2.204E-6", 16, 17,
+       "Uran U238 4,463E9 lat, Tor Th234 0,066003 lat, Protaktyn Pa234m 2,204E-6 lat, Dalsze; "
+       "17 z 17"},
+      // A line whose half-life does not read: its species alone, and its place.
+      {"Polon Po218 O\xB3\xF3w Pb214 Bizmut Bi214 Dalsze min. 3.05 x 19.7", 2, 3,
+       "Polon Po218, Ołów Pb214, Bizmut Bi214, Dalsze; 3 z 3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.speech);
+    SpeciesTableType chain{};
+    bool parsed = true;
+    try {
+      ChainOfLine(c.line, chain);
+    } catch (const Error&) {
+      parsed = false;
+    }
+    EXPECT_EQ(RowSpeechText(ShownEntryText(c.line), parsed ? &chain : nullptr, c.row, c.rows),
+              c.speech);
+  }
+}
+
+TEST_F(Described, TheRunIsToldWithTheTimeAndEveryCount) {
+  Simulation sim = Filled({1272, 1993, 122, 13});
+  sim.SpeciesCount = 4;
+  sim.StepIndex = 1;
+  sim.SimTime = 4.4L;
+  sim.History[1] = {4.4L, {1272, 1993, 122, 13}};
+  const std::string counts =
+      "Polon Po218: 1272 atomy (37,4%), Ołów Pb214: 1993 atomy (58,6%), Bizmut Bi214: 122 atomy "
+      "(3,5%), Dalsze: 13 atomów (0,3%).";
+  const struct {
+    RunNotice notice;
+    std::string text;
+  } cases[] = {
+      {RunNotice::Started, "Start. 4,40 min.: " + counts},
+      {RunNotice::Continued, "Dalej od 4,40 min.: " + counts},
+      {RunNotice::Stopped, "Zatrzymano w 4,40 min.: " + counts},
+      {RunNotice::Paused, "Pauza w 4,40 min. (koniec osi czasu): " + counts},
+      {RunNotice::Counts, "4,40 min.: " + counts},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(RunNoticeText(c.notice, sim), c.text);
+  }
+  // Chosen, the grid tells the chain with its half-lives before the sample.
+  EXPECT_EQ(ChosenChainText(Filled({3400, 0, 0, 0})),
+            "Wybrano szereg: Polon Po218 3,05 min., Ołów Pb214 26,8 min., Bizmut Bi214 19,7 "
+            "min., Dalsze. " +
+                GridDescriptionText(Filled({3400, 0, 0, 0})));
+  EXPECT_EQ(StepLengthText(0.05L, "min."), "0,05 min.");
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -215,6 +218,41 @@ TEST_F(Keyboard, AfterKoniecNoHiddenControlKeepsTheKeys) {
   ChooseByKeys({Qt::Key_Down, Qt::Key_Down});
   EXPECT_TRUE(OnSimulationScreen());
   EXPECT_EQ(Parent(), U("Bizmut Bi212"));
+}
+
+TEST_F(Keyboard, WithoutAReaderAltAloneReachesTheMenuBarAsEver) {
+  TForm1& f = OpenWithChains();
+  ASSERT_FALSE(QAccessible::isActive());
+  W(f).Zestawy2->trigger();
+  ASSERT_TRUE(W(f).ListBox1->hasFocus());
+  QTest::keyPress(W(f).ListBox1, Qt::Key_Alt, Qt::AltModifier);
+  QTest::keyRelease(W(f).ListBox1, Qt::Key_Alt);
+  EXPECT_EQ(QApplication::focusWidget(), f.menuBar());
+}
+
+TEST_F(Keyboard, SymulacjaOpensOnStopDuringARun) {
+  TForm1& f = OpenWithChains();
+  ChooseByKeys({Qt::Key_Down});
+  const struct {
+    const char* what;
+    QAction* command;  // null: as chosen
+    QAction* current;
+  } cases[] = {
+      {"chosen", nullptr, W(f).Start1},
+      {"running", W(f).Start1, W(f).Koniec1},
+      {"stopped", W(f).Koniec1, W(f).Start1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.command)
+      c.command->trigger();
+    QTest::keyClick(&f, Qt::Key_S, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return W(f).Symulacja1->isVisible(); }, 5000));
+    QApplication::processEvents();
+    EXPECT_EQ(W(f).Symulacja1->activeAction(), c.current);
+    W(f).Symulacja1->close();
+    QApplication::processEvents();
+  }
 }
 
 }  // namespace

@@ -7,8 +7,11 @@
 #
 # usage: orca-session.sh SCENARIO OUTDIR PROGRAM [ARGS...]
 #   SCENARIO: bash file sourced after the program's window is up; may call
-#     key KEYS..., mark TEXT, wait_speech REGEX [SECONDS], focus_window
-#   OUTDIR: gets orca.log (full debug), program.log, markers, speech.txt, timing
+#     key KEYS..., mark TEXT, wait_speech REGEX [SECONDS], focus_window,
+#     expect WHAT REGEX [SECONDS] (wait_speech, its outcome kept as ok/FAIL)
+#   OUTDIR: gets orca.log (full debug), program.log, markers, speech.txt,
+#     timing, results (the expect lines)
+# Exits 1 when an expectation failed, 77 (skipped) without Orca or its tools.
 set -u
 here=$(dirname "$(readlink -f "$0")")
 launcher=/usr/libexec/at-spi-bus-launcher
@@ -25,7 +28,8 @@ if [ "${1:-}" = --inside ]; then
   prefs=$out/prefs
   mkdir -p "$prefs"
   cp "$here/prefs/user-settings.conf" "$prefs/"
-  t0=$(date +%s.%N)
+  ms() { echo $(($(date +%s%N) / 1000000)); }
+  t0=$(ms)
   ts() { date +%H:%M:%S.%6N; }
   mark() { echo "$(ts) - MARK: $*" >>"$out/markers"; }
   key() { mark "key $*"; xdotool key --clearmodifiers "$@"; }
@@ -45,6 +49,13 @@ if [ "${1:-}" = --inside ]; then
     done
     mark "TIMEOUT waiting for /$re/"; return 1
   }
+  expect() {
+    if wait_speech "$2" "${3:-10}"; then
+      echo "ok: $1" >>"$out/results"
+    else
+      echo "FAIL: $1 (no speech matched /$2/)" >>"$out/results"
+    fi
+  }
   "$launcher" --launch-immediately &
   bus=$!
   sleep 0.5
@@ -56,24 +67,24 @@ if [ "${1:-}" = --inside ]; then
   ORCA_ALLOW_OTHERS=1 timeout 600 /usr/bin/python3 "$out/orca-lb" -u "$prefs" --debug-file="$out/orca.log" >"$out/orca.stdout" 2>&1 &
   orca=$!
   fi
-  for _ in $(seq 300); do
+  for _ in $(seq 1200); do
     grep -q 'ORCA: Starting ATSPI registry' "$out/orca.log" 2>/dev/null && break
     kill -0 "$orca" 2>/dev/null || { echo "Orca ended:"; cat "$out/orca.stdout"; [ -n "${watcher:-}" ] && kill "$watcher"; kill "$bus"; exit 1; }
     sleep 0.1
   done
-  t_orca=$(date +%s.%N)
-  echo "orca_ready $(echo "$t_orca - $t0" | bc)" >>"$out/timing"
+  echo "orca_ready $(($(ms) - t0)) ms" >>"$out/timing"
   mark "program start"
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@" >"$out/program.log" 2>&1 &
   pid=$!
-  win=$(timeout 30 xdotool search --sync --name "${WINDOW_NAME:-^Kalvor$}" | head -n 1)
-  echo "window $(echo "$(date +%s.%N) - $t0" | bc)" >>"$out/timing"
+  win=$(timeout 120 xdotool search --sync --name "${WINDOW_NAME:-^Kalvor$}" | head -n 1)
+  [ -n "$win" ] || echo "FAIL: the program's window did not appear" >>"$out/results"
+  echo "window $(($(ms) - t0)) ms" >>"$out/timing"
   xdotool mousemove --sync 0 0
   focus_window
   mark "window focused"
   # shellcheck disable=SC1090
   source "$scenario"
-  echo "scenario_end $(echo "$(date +%s.%N) - $t0" | bc)" >>"$out/timing"
+  echo "scenario_end $(($(ms) - t0)) ms" >>"$out/timing"
   sleep 0.5
   kill "$pid" 2>/dev/null; sleep 0.3; kill -9 "$pid" 2>/dev/null
   kill "$orca" 2>/dev/null; sleep 0.3; kill -9 "$orca" 2>/dev/null
@@ -82,24 +93,31 @@ if [ "${1:-}" = --inside ]; then
   exit 0
 fi
 
+for tool in xvfb-run xdotool dbus-run-session "$launcher" /usr/bin/orca; do
+  command -v "$tool" >/dev/null || { echo "$tool is not installed: Orca session skipped"; exit 77; }
+done
 scenario=$(readlink -f "${1:?usage: orca-session.sh SCENARIO OUTDIR PROGRAM [ARGS...]}")
 out=$(mkdir -p "$2" && readlink -f "$2")
 shift 2
 program=$(readlink -f "$1"); shift
-rm -f "$out"/{orca.log,markers,speech.txt,timing,program.log,watch.log}
+rm -f "$out"/{orca.log,markers,speech.txt,timing,program.log,watch.log,results}
 work=$(mktemp -d); config=$(mktemp -d)
 trap 'rm -rf "$work" "$config"' EXIT
 cp "$here/../../../data/Zestaw" "$here"/../../../data/*.txt "$work/"
 mkdir -p "$config/Kalvor"
 printf '[General]\nlanguage=%s\n' "${KALVOR_LANG:-pl}" >"$config/Kalvor/Kalvor.conf"
 cd "$work" || exit 1
-start=$(date +%s.%N)
+start=$(($(date +%s%N) / 1000000))
 XDG_CONFIG_HOME=$config GSETTINGS_BACKEND=memory NO_AT_BRIDGE=0 \
   timeout "${SESSION_TIMEOUT:-180}" xvfb-run -a -n $((200 + RANDOM % 500)) -s "-screen 0 1280x1024x24" \
   dbus-run-session -- bash "$here/orca-session.sh" --inside "$scenario" "$out" "$program" "$@" \
   2> >(grep -v 'fd limit' >&2)
-echo "total $(echo "$(date +%s.%N) - $start" | bc)" >>"$out/timing"
+echo "total $(($(date +%s%N) / 1000000 - start)) ms" >>"$out/timing"
 # speech and markers in time order
 { grep -h 'SPEECH OUTPUT' "$out/orca.log"; cat "$out/markers"; grep -h WATCH "$out/watch.log"; } 2>/dev/null | sort -s -k1,1 >"$out/speech.txt"
 cat "$out/speech.txt"
 cat "$out/timing"
+if [ -f "$out/results" ]; then
+  cat "$out/results"
+  ! grep -q '^FAIL' "$out/results"
+fi

@@ -1,0 +1,251 @@
+// What a screen reader is told without the pupil moving, and where the focus
+// goes for it: the chosen chain, the run, the slider, Alt+E's keys; on the
+// accessibility bus of a virtual X server (reader_bus.sh).
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include "Unit1.h"
+#include "access.h"
+#include "announcements.h"
+#include "narration.h"
+#include "series.h"
+#include "reader.h"
+#include "support.h"
+
+using namespace kalvor;
+
+namespace {
+
+class Spoken : public MainWindowTest {
+ protected:
+  TForm1& OpenActive() {
+    TForm1& f = Open();
+    // Without a reader's bus Qt sends nothing to hear; the bus answers soon after the start.
+    EXPECT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 60000));
+    f.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+    return f;
+  }
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* to = QApplication::focusWidget();
+    QTest::keyClick(to != nullptr ? to : form_.get(), key, modifiers);
+  }
+  void Choose() {
+    W(*form_).Zestawy2->trigger();
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(W(*form_).PaintBox1->isVisible());
+  }
+  // The time and every species' count as the screen shows them now.
+  std::vector<QString> Shown() const {
+    std::vector<QString> shown{W(*form_).p9->text().remove('_').section(' ', 0, 0)};
+    for (int k = 0; k < form_->simulation().SpeciesCount; ++k) {
+      const auto i = static_cast<std::size_t>(k);
+      const QString name = W(*form_).HalfLifeLabels[i]->text().simplified().section(' ', 0, 1);
+      const QString count =
+          W(*form_).CountLabels[i]->text().replace('_', ' ').simplified().section(' ', 0, 0);
+      if (!count.isEmpty())  // none before the first step
+        shown.push_back(name + ": " + count + " ");
+    }
+    return shown;
+  }
+  void ExpectToldAsShown(const QString& said, const char* opening) {
+    EXPECT_TRUE(said.startsWith(U(opening))) << said.toStdString();
+    for (const QString& part : Shown())
+      EXPECT_TRUE(said.contains(part)) << said.toStdString() << " lacks " << part.toStdString();
+  }
+};
+
+TEST_F(Spoken, AChosenChainIsMetOnTheGridWithItsHalfLivesAndTheSample) {
+  ReaderListening reader;
+  TForm1& f = OpenActive();
+  Choose();
+  EXPECT_EQ(QApplication::focusWidget(), W(f).GridArea);
+  const QString description = W(f).GridArea->accessibleDescription();
+  EXPECT_TRUE(description.startsWith(U(
+      "Wybrano szereg: Polon Po218 3,05 min., Ołów Pb214 26,8 min., Bizmut Bi214 19,7 min., "
+      "Dalsze. Próbka 3400 atomów: Polon Po218: 3400 atomów (100,0%)")))
+      << description.toStdString();
+  // The focus arrives after the description is set: the reader reads the new one.
+  const auto& events = ReaderListening::Events();
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back().kind, ReaderEvent::Focus);
+  EXPECT_EQ(events.back().object, W(f).GridArea);
+  // Started, the grid says the counts alone.
+  W(f).Start1->trigger();
+  f.Timer1Timer();
+  W(f).Announce->Grid().Flush();
+  EXPECT_TRUE(W(f).GridArea->accessibleDescription().startsWith(U("Próbka 3400 atomów")));
+}
+
+TEST_F(Spoken, ARunIsToldAsItGoesWithTheCountsTheScreenShows) {
+  ReaderListening reader;
+  TForm1& f = OpenActive();
+  Choose();
+  ReaderListening::Notices();
+  W(f).Start1->trigger();
+  std::vector<QString> said = ReaderListening::Notices();
+  ASSERT_EQ(said.size(), 1u);
+  ExpectToldAsShown(said[0], "Start. 0,00 min.: Polon Po218: 3400 atomów (100,0%)");
+
+  // The counts come alone every CountsEverySteps steps, and not between.
+  for (int tick = 1; tick < RunNarrator::CountsEverySteps; ++tick)
+    f.Timer1Timer();
+  EXPECT_TRUE(ReaderListening::Notices().empty());
+  f.Timer1Timer();
+  said = ReaderListening::Notices();
+  ASSERT_EQ(said.size(), 1u);
+  ExpectToldAsShown(said[0], "");
+  // F2 at any moment; the pace starts again from it.
+  QTest::keyClick(&f, Qt::Key_F2);
+  said = ReaderListening::Notices();
+  ASSERT_EQ(said.size(), 1u);
+  ExpectToldAsShown(said[0], "");
+
+  const struct {
+    const char* what;
+    QAction* item;
+    const char* opening;
+  } commands[] = {
+      {"stop", W(f).Koniec1, "Zatrzymano w "},
+      {"continue", W(f).Dalej1, "Dalej od "},
+  };
+  for (const auto& c : commands) {
+    SCOPED_TRACE(c.what);
+    f.Timer1Timer();
+    ReaderListening::Notices();
+    c.item->trigger();
+    said = ReaderListening::Notices();
+    ASSERT_EQ(said.size(), 1u);
+    ExpectToldAsShown(said[0], c.opening);
+  }
+  TicksUntilPause();
+  said = ReaderListening::Notices();
+  ASSERT_FALSE(said.empty());
+  ExpectToldAsShown(said.back(), "Pauza w ");
+  // Back on the title the counts are not there to tell.
+  W(f).Koniec2->trigger();
+  QTest::keyClick(&f, Qt::Key_F2);
+  EXPECT_TRUE(ReaderListening::Notices().empty());
+}
+
+TEST_F(Spoken, TheSliderIsReadAsTheStepItGives) {
+  ReaderListening reader;
+  TForm1& f = OpenActive();
+  Choose();
+  Press(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), W(f).TrackBar1);
+  QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(W(f).TrackBar1);
+  // No number for a reader to say, a position per step.
+  EXPECT_EQ(slider->valueInterface(), nullptr);
+  EXPECT_EQ(slider->childCount(), W(f).TrackBar1->maximum() - W(f).TrackBar1->minimum() + 1);
+  for (const Qt::Key key : {Qt::Key_Right, Qt::Key_End, Qt::Key_Home}) {
+    SCOPED_TRACE(key);
+    ReaderListening::Events().clear();
+    Press(key);
+    // The hint, as the screen shows it, ends with what the reader is told.
+    const QString hint = W(f).TrackBar1->toolTip().simplified();
+    const auto& events = ReaderListening::Events();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().kind, ReaderEvent::Focus);
+    EXPECT_EQ(events.back().object, W(f).TrackBar1);
+    EXPECT_TRUE(hint.endsWith(QStringLiteral(" - ") + events.back().name))
+        << hint.toStdString() << " / " << events.back().name.toStdString();
+    EXPECT_TRUE(events.back().name.endsWith(QStringLiteral(" min.")));
+  }
+}
+
+TEST_F(Spoken, AnAltLateAfterAltEDoesNotTakeTheListsKeys) {
+  ReaderListening reader;
+  TForm1& f = OpenActive();
+  // What a reader's key listener makes of Alt+E: the shortcut at once, the
+  // Alt's own press and release only after it.
+  QTest::keyClick(&f, Qt::Key_E, Qt::AltModifier);
+  ASSERT_TRUE(W(f).ListBox1->hasFocus());
+  QTest::keyPress(W(f).ListBox1, Qt::Key_Alt, Qt::AltModifier);
+  QTest::keyRelease(W(f).ListBox1, Qt::Key_Alt);
+  EXPECT_TRUE(W(f).ListBox1->hasFocus());
+  Press(Qt::Key_Down);
+  EXPECT_EQ(W(f).ListBox1->currentRow(), 0);
+  Press(Qt::Key_Return);
+  EXPECT_TRUE(W(f).PaintBox1->isVisible());
+}
+
+TEST_F(Spoken, AnAltLateAfterAltSLeavesTheMenuOpenForItsLetter) {
+  ReaderListening reader;
+  TForm1& f = OpenActive();
+  Choose();
+  W(f).Start1->trigger();
+  QTest::keyClick(&f, Qt::Key_S, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return W(f).Symulacja1->isVisible(); }, 5000));
+  // The held-back Alt reaches the open menu after it has opened.
+  QTest::keyPress(W(f).Symulacja1, Qt::Key_Alt, Qt::AltModifier);
+  QTest::keyRelease(W(f).Symulacja1, Qt::Key_Alt);
+  EXPECT_TRUE(W(f).Symulacja1->isVisible());
+  QTest::keyClick(W(f).Symulacja1, Qt::Key_S);
+  EXPECT_EQ(f.runState().phase, Phase::Stopped);
+}
+
+TEST_F(Spoken, TheSeriesEndIsToldAndTheFocusComesBackWhereItWas) {
+  ReaderListening reader;
+  TForm1& f = OpenActive();
+  Choose();
+  W(f).TrackBar1->setValue(10);  // 35 steps a run
+  W(f).Seriapomiarow1->trigger();
+  SeriesWindow* s = Form1Access::Series(f);
+  ASSERT_NE(s, nullptr);
+  s->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+  s->parts().Runs->setValue(20);
+  s->parts().Seed->setText(QStringLiteral("2026"));
+  const struct {
+    const char* what;
+    QWidget* focus;
+    bool cancel;
+    const char* opening;
+  } cases[] = {
+      {"ready, from the button", s->parts().Start, false, "Seria gotowa: 20 przebiegów."},
+      {"ready, from the field", s->parts().Runs, false, "Seria gotowa: 20 przebiegów."},
+      {"cancelled", s->parts().Start, true, "Seria przerwana; wyniki poprzedniej serii bez zmian."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.focus->setFocus();
+    ReaderListening::Notices();
+    s->StartSeries();
+    // The field turned off gives its focus to "Przerwij", not to the next field.
+    EXPECT_EQ(s->focusWidget(), s->parts().Cancel);
+    if (c.cancel)
+      s->CancelSeries();
+    else
+      s->WaitForSeries();
+    EXPECT_EQ(s->focusWidget(), c.focus);
+    const std::vector<QString> said = ReaderListening::Notices();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_TRUE(said[0].startsWith(U(c.opening))) << said[0].toStdString();
+    if (!c.cancel) {
+      // The main figures: the species' mean and the half-life from the decays.
+      EXPECT_TRUE(said[0].contains(U("średnia serii "))) << said[0].toStdString();
+      EXPECT_TRUE(said[0].contains(U("Okres połowicznego rozpadu z liczby rozpadów")))
+          << said[0].toStdString();
+      EXPECT_TRUE(said[0].contains(U("odchylenie standardowe "))) << said[0].toStdString();
+      EXPECT_TRUE(said[0].endsWith(U("okres łańcucha: 3,050 min."))) << said[0].toStdString();
+      EXPECT_FALSE(said[0].contains('\n'));
+    }
+  }
+}
+
+}  // namespace
