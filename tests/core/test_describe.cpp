@@ -156,8 +156,9 @@ TEST_F(Described, ARowReadsItsHalfLivesAndItsPlace) {
        "Polon Po218 3,05 min., Ołów Pb214 26,8 min., Bizmut Bi214 19,7 min., Dalsze; 1 z 17"},
       {"Polon Po218 O\xB3\xF3w Pb214 Bizmut Bi214 Dalsze min. 3.097 27.06 19.9", 1, 17,
        "Polon Po218 3,097 min., Ołów Pb214 27,06 min., Bizmut Bi214 19,9 min., Dalsze; 2 z 17"},
+      // As the species labels show them.
       {"Uran U238 Tor Th234 Protaktyn Pa234m Dalsze lat 4.463E9 0.066003 2.204E-6", 16, 17,
-       "Uran U238 4,463E9 lat, Tor Th234 0,066003 lat, Protaktyn Pa234m 2,204E-6 lat, Dalsze; "
+       "Uran U238 4463000000 lat, Tor Th234 0,066003 lat, Protaktyn Pa234m 2,204E-6 lat, Dalsze; "
        "17 z 17"},
       // A line whose half-life does not read: its species alone, and its place.
       {"Polon Po218 O\xB3\xF3w Pb214 Bizmut Bi214 Dalsze min. 3.05 x 19.7", 2, 3,
