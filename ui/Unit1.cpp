@@ -26,6 +26,7 @@
 #include "core/shown.h"
 #include "growth.h"
 #include "latinkeys.h"
+#include "narration.h"
 #include "numtext/numtext.h"
 #include "platform/codepage.h"
 #include "platform/desktopcolours.h"
@@ -115,9 +116,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
-// The series window reads this window's run: it goes first, its series stopped.
+// The series window and the narrator follow this window's session: they go
+// first (the series stopped), before the session they are subscribed to.
 TForm1::~TForm1() {
   delete series_;
+  delete Narrator;
 }
 
 int TForm1::ClientWidth() const {
