@@ -1,5 +1,5 @@
 #include <charconv>
-#ifdef __MINGW32__
+#if defined(__MINGW32__) || defined(__EMSCRIPTEN__)
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
@@ -73,10 +73,11 @@ long double ParseHalfLife(const std::string& text) {
   }
 
   long double value = 0;
-#ifdef __MINGW32__
+#if defined(__MINGW32__) || defined(__EMSCRIPTEN__)
   // MinGW's from_chars reads a long double through a double and loses its
-  // last bits. Its strtold is exact, but takes the C locale's decimal point:
-  // the number is given that one, so it reads the same whatever the locale.
+  // last bits; the browser's library has none for floating types. Their
+  // strtold is exact, but takes the C locale's decimal point: the number is
+  // given that one, so it reads the same whatever the locale.
   if (const std::size_t dot = number.find('.'); dot != std::string::npos) {
     number.replace(dot, 1, std::localeconv()->decimal_point);
   }

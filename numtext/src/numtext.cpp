@@ -1,8 +1,10 @@
 #include "numtext/numtext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <system_error>
@@ -23,6 +25,31 @@ std::string IntDigits(long long n) {
   return std::string(buf, result.ptr);
 }
 
+// Where the text of a long double ends: the library's to_chars where it has
+// one for floating types; the browser's has none, and its snprintf, exact for
+// its long double, stands in (the digits are read from it, not its separator).
+struct ToChars {
+  const char* ptr;
+};
+
+ToChars Scientific17(char* buf, std::size_t size, long double x) {
+#ifdef __EMSCRIPTEN__
+  const int n = std::snprintf(buf, size, "%.17Le", x);
+  return {buf + (n < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(n), size - 1))};
+#else
+  return {std::to_chars(buf, buf + size, x, std::chars_format::scientific, 17).ptr};
+#endif
+}
+
+ToChars Fixed(char* buf, std::size_t size, long double x, int decimals) {
+#ifdef __EMSCRIPTEN__
+  const int n = std::snprintf(buf, size, "%.*Lf", decimals, x);
+  return {buf + (n < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(n), size - 1))};
+#else
+  return {std::to_chars(buf, buf + size, x, std::chars_format::fixed, decimals).ptr};
+#endif
+}
+
 // The value 0.d1d2...dn x 10^exponent, d1 not 0, no trailing zero digit.
 struct DecimalDigits {
   std::string digits;
@@ -38,8 +65,7 @@ DecimalDigits FifteenDigits(long double magnitude) {
   if (magnitude < 1)
     magnitude = magnitude * 2 / 2;
   char buf[64];
-  const auto result =
-      std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 17);
+  const ToChars result = Scientific17(buf, sizeof buf, magnitude);
 
   // The library may print through the C library, whose decimal point follows the C locale, so
   // take the digits and the exponent and ignore whatever stands between them.
@@ -165,7 +191,7 @@ std::string FixedText(long double x, int decimals) {
   if (!std::isfinite(x))
     return {};
   char buf[6000];  // the largest long double has 4933 digits before the point
-  const auto result = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, decimals);
+  const ToChars result = Fixed(buf, sizeof buf, x, decimals);
   // Digits only: what stands between them may follow the C library's locale.
   std::string digits;
   for (const char* c = buf; c != result.ptr; ++c) {
