@@ -18,8 +18,8 @@
 namespace {
 
 bool HasDisplay() {
-#ifdef _WIN32
-  return true;  // a desktop is always there
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
+  return true;  // a desktop, or the browser's page, is always there
 #endif
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
     const char* value = std::getenv(name);

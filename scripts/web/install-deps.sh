@@ -10,7 +10,7 @@ export DEBIAN_FRONTEND=noninteractive
 packages=(
   emscripten node-acorn cmake ninja-build dpkg-dev python3
   qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n
-  chromium fonts-liberation2 fonts-lobster
+  chromium python3-websocket fonts-liberation2 fonts-lobster
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,96 @@
+"""Headless Chromium driven through its debugging protocol: Debian's chromium and
+python3-websocket, nothing else. A Browser opens one page; its methods send the
+protocol's commands and wait for their answers."""
+
+import base64
+import json
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+import urllib.request
+
+import websocket
+
+
+class Browser:
+    def __init__(self, width=1280, height=800):
+        self.profile = tempfile.mkdtemp(prefix="kalvor-chromium-")
+        self.port = 9300 + os.getpid() % 500
+        self.process = subprocess.Popen(
+            ["chromium", "--headless=new", "--no-sandbox", "--disable-gpu-sandbox",
+             "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
+             "--no-first-run", "--no-default-browser-check",
+             f"--remote-debugging-port={self.port}", f"--user-data-dir={self.profile}",
+             f"--window-size={width},{height}", "about:blank"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.events = []
+        self.next_id = 0
+        target = self._page_target(deadline=120)
+        self.ws = websocket.create_connection(target["webSocketDebuggerUrl"], timeout=120)
+        self.send("Page.enable")
+        self.send("Runtime.enable")
+        self.send("Emulation.setDeviceMetricsOverride",
+                  width=width, height=height, deviceScaleFactor=1, mobile=False)
+
+    def _page_target(self, deadline):
+        end = time.time() + deadline
+        while time.time() < end:
+            try:
+                with urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json") as r:
+                    for target in json.load(r):
+                        if target.get("type") == "page":
+                            return target
+            except OSError:
+                pass
+            time.sleep(0.2)
+        raise RuntimeError("Chromium's debugging port did not answer")
+
+    def send(self, method, **params):
+        self.next_id += 1
+        self.ws.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+        while True:
+            message = json.loads(self.ws.recv())
+            if message.get("id") == self.next_id:
+                if "error" in message:
+                    raise RuntimeError(f"{method}: {message['error']}")
+                return message.get("result", {})
+            self.events.append(message)
+
+    def evaluate(self, expression):
+        result = self.send("Runtime.evaluate", expression=expression, returnByValue=True,
+                           awaitPromise=True)
+        return result.get("result", {}).get("value")
+
+    def wait_for(self, expression, deadline=120, what=None):
+        """Until the expression is true in the page; False after the deadline."""
+        end = time.time() + deadline
+        while time.time() < end:
+            if self.evaluate(expression):
+                return True
+            time.sleep(0.1)
+        return False
+
+    def key(self, key, code=None, text=None, modifiers=0, key_code=0):
+        """One key pressed and released, as a keyboard sends it."""
+        base = {"key": key, "code": code or key, "modifiers": modifiers,
+                "windowsVirtualKeyCode": key_code, "nativeVirtualKeyCode": key_code}
+        self.send("Input.dispatchKeyEvent", type="keyDown", text=text or "", **base)
+        self.send("Input.dispatchKeyEvent", type="keyUp", **base)
+
+    def screenshot(self, path):
+        data = self.send("Page.captureScreenshot", format="png")["data"]
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(data))
+
+    def close(self):
+        try:
+            self.ws.close()
+        finally:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+            shutil.rmtree(self.profile, ignore_errors=True)
