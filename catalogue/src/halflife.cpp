@@ -7,6 +7,7 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
+#include "core/extended.h"
 
 namespace kalvor {
 
@@ -98,7 +99,8 @@ long double ParseHalfLife(const std::string& text) {
     throw ConvertError(text);
   }
 #endif
-  return value;
+  // A wider long double reads more digits than the desktop's.
+  return Extended(value);
 }
 
 }  // namespace kalvor

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "core/decayconstant.h"
+#include "core/extended.h"
 #include "core/simulation.h"
 
 namespace kalvor {
@@ -29,7 +30,7 @@ int SpeciesIndex(const Simulation& sim, ColourWord cell) {
 long double Lifetime(std::mt19937_64& engine, long double halfLife) {
   const long double u = (static_cast<long double>(engine() >> 1) + 0.5L) * 0x1p-63L;
   const long double lambda = DecayConstant(halfLife);
-  return -std::log(u) / lambda;
+  return -Extended(Extended(std::log(u)) / lambda);
 }
 
 // Decay time of an atom that became species k at time born.
@@ -37,7 +38,7 @@ long double NextDecay(Simulation& sim, int k, long double born) {
   if (k < 0 || k + 1 >= sim.SpeciesCount) {
     return Stable;
   }
-  return born + Lifetime(sim.Exact.Engine, sim.SpeciesTable[k].HalfLife);
+  return Extended(born + Lifetime(sim.Exact.Engine, sim.SpeciesTable[k].HalfLife));
 }
 
 void SeedFromEntropy(std::mt19937_64& engine) {
@@ -78,7 +79,7 @@ void RandomDecayStep(Simulation& sim) {
   }
 
   sim.StepIndex += 1;
-  sim.SimTime += sim.TimeStep;
+  sim.SimTime = Extended(sim.SimTime + sim.TimeStep);
   const long double now = sim.SimTime;
   for (std::size_t row = 0; row < GridRows; ++row) {
     if (!(model.RowDue[row] <= now)) {

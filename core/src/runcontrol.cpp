@@ -1,5 +1,6 @@
 #include "core/runcontrol.h"
 
+#include "core/extended.h"
 #include "core/shown.h"
 #include "platform/language.h"
 
@@ -14,11 +15,11 @@ namespace kalvor {
 
 long double TimeStepFor(long double endTime, int slider, int plotColumns) {
   const auto steps = static_cast<long double>(plotColumns);
-  const long double step = (static_cast<long double>(slider) * endTime) / steps;
+  const long double step = Extended(Extended(static_cast<long double>(slider) * endTime) / steps);
   // Near the top of the range the product overflows though the step itself fits;
   // every other end time keeps the product's rounding.
   if (std::isinf(step) && std::isfinite(endTime))
-    return static_cast<long double>(slider) * (endTime / steps);
+    return Extended(static_cast<long double>(slider) * Extended(endTime / steps));
   return step;
 }
 
@@ -27,7 +28,7 @@ void ComputeTimeStep(Simulation& sim, int slider, int plotColumns) {
 }
 
 void SelectChainTimes(Simulation& sim, int slider, int plotColumns) {
-  sim.EndTime = 3 * sim.SpeciesTable[0].HalfLife;
+  sim.EndTime = Extended(3 * sim.SpeciesTable[0].HalfLife);
   ComputeTimeStep(sim, slider, plotColumns);
   sim.SimTime = 0;
 }
@@ -40,7 +41,7 @@ void StartRun(Simulation& sim, int slider, int plotColumns) {
   }
   sim.History[0] = Sample{0, {SampleSize, 0, 0, 0}};
   sim.SimTime = 0;
-  sim.EndTime = 3 * sim.SpeciesTable[0].HalfLife;
+  sim.EndTime = Extended(3 * sim.SpeciesTable[0].HalfLife);
   ComputeTimeStep(sim, slider, plotColumns);
   for (int k = 0; k < sim.SpeciesCount; ++k) {
     sim.DecayInterval[k] = sim.TimeStep;

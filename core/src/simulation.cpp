@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "core/decayconstant.h"
+#include "core/extended.h"
 
 namespace kalvor {
 
@@ -88,17 +89,18 @@ void DecayStep(Simulation& sim) {
   sim.StepIndex += 1;
   std::array<std::int32_t, MaxSpecies> start{};
   CountSpecies(sim, start);
-  sim.SimTime += sim.TimeStep;
+  sim.SimTime = Extended(sim.SimTime + sim.TimeStep);
 
   for (int k = 0; k + 1 < sim.SpeciesCount; ++k) {
     const long double lambda = DecayConstant(sim.SpeciesTable[k].HalfLife);
-    const long double expected = start[k] * (1.0L - std::exp(-lambda * sim.DecayInterval[k]));
+    const long double survive = Extended(std::exp(-Extended(lambda * sim.DecayInterval[k])));
+    const long double expected = Extended(start[k] * Extended(1.0L - survive));
     const auto decays = static_cast<std::int64_t>(std::nearbyint(expected));
     if (decays != 0 || start[k] == 0) {
       sim.DecayInterval[k] = sim.TimeStep;
     } else {
       // Too few atoms for a whole decay yet: let the time add up.
-      sim.DecayInterval[k] += sim.TimeStep;
+      sim.DecayInterval[k] = Extended(sim.DecayInterval[k] + sim.TimeStep);
     }
     sim.Random.Reseed();
     const auto n = static_cast<std::uint32_t>(start[k]);
