@@ -32,6 +32,18 @@ bool HasDisplay() {
 // Makes the folder the command line names the current one; "" or the reason it cannot be.
 std::string EnterFolder(const kalvor::CommandLine& line) {
   namespace fs = std::filesystem;
+#ifdef __EMSCRIPTEN__
+  // In the browser the working folder is the page's storage, kept across visits
+  // (package/web/files.js), and the shipped files are built into the program.
+  const fs::path browserFolder = "/home/web_user/Kalvor";
+  if (std::string problem = kalvor::PrepareLessonFolder(browserFolder, "/kalvor-shipped");
+      !problem.empty())
+    return problem;
+  std::error_code entered;
+  fs::current_path(browserFolder, entered);
+  (void)line;
+  return entered ? kalvor::SystemReason(entered.value()) : "";
+#endif
   if (line.folder == kalvor::CommandLine::Folder::Current)
     return "";
   const fs::path folder = line.folder == kalvor::CommandLine::Folder::Lesson

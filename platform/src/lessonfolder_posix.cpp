@@ -185,7 +185,7 @@ bool Close(File file) {
 }
 
 bool PlaceWithoutReplacing(const fs::path& temporary, const fs::path& target) {
-#ifndef __EMSCRIPTEN__  // the browser's file system has no such rename; the link below does
+#ifndef __EMSCRIPTEN__  // the browser's file system has neither, and no other program shares it
   if (renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
     return true;
   if (errno == EEXIST) {
@@ -195,7 +195,6 @@ bool PlaceWithoutReplacing(const fs::path& temporary, const fs::path& target) {
   }
   if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
     return false;
-#endif
   // File systems without the no-replace rename: a hard link fails on an existing name too.
   if (link(temporary.c_str(), target.c_str()) == 0 || errno == EEXIST) {
     unlink(temporary.c_str());
@@ -203,6 +202,7 @@ bool PlaceWithoutReplacing(const fs::path& temporary, const fs::path& target) {
   }
   if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP)
     return false;
+#endif
   // FAT and the like have neither; only the user's own program could race us here.
   std::error_code ec;
   if (fs::exists(fs::symlink_status(target, ec))) {

@@ -15,15 +15,18 @@ import websocket
 
 
 class Browser:
-    def __init__(self, width=1280, height=800):
-        self.profile = tempfile.mkdtemp(prefix="kalvor-chromium-")
+    def __init__(self, width=1280, height=800, lang="pl", profile=None):
+        # A profile of its own, kept by the caller across a reload when it gives one.
+        self.own_profile = profile is None
+        self.profile = profile or tempfile.mkdtemp(prefix="kalvor-chromium-")
         self.port = 9300 + os.getpid() % 500
         self.process = subprocess.Popen(
             ["chromium", "--headless=new", "--no-sandbox", "--disable-gpu-sandbox",
              "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
              "--no-first-run", "--no-default-browser-check",
              f"--remote-debugging-port={self.port}", f"--user-data-dir={self.profile}",
-             f"--window-size={width},{height}", "about:blank"],
+             f"--window-size={width},{height}", f"--lang={lang}", f"--accept-lang={lang}",
+             "about:blank"],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.events = []
         self.next_id = 0
@@ -93,4 +96,5 @@ class Browser:
                 self.process.wait(10)
             except subprocess.TimeoutExpired:
                 self.process.kill()
-            shutil.rmtree(self.profile, ignore_errors=True)
+            if self.own_profile:
+                shutil.rmtree(self.profile, ignore_errors=True)

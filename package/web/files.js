@@ -1,0 +1,27 @@
+// Run inside the program's module before it starts: the working folder
+// (/home/web_user/Kalvor: Zestaw, the lesson texts, Wynik.dat) lives in the
+// browser's own storage (IndexedDB), read in before main() and written back
+// a moment after the program changes it, and whenever the page is hidden.
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  const folder = "/home/web_user/Kalvor";
+  FS.mkdirTree(folder);
+  FS.mount(IDBFS, {}, folder);
+  addRunDependency("kalvor-folder");
+  FS.syncfs(true, function () {
+    removeRunDependency("kalvor-folder");
+  });
+  let saving = false;
+  function save() {
+    if (saving)
+      return;
+    saving = true;
+    FS.syncfs(false, function () {
+      saving = false;
+    });
+  }
+  // IndexedDB compares the files' times: an unchanged folder costs little.
+  setInterval(save, 1000);
+  document.addEventListener("visibilitychange", save);
+  window.addEventListener("pagehide", save);
+});
