@@ -113,8 +113,11 @@ int main(int argc, char* argv[]) {
   kalvor::ApplyLanguage(language);  // now into the application, for tr() and Qt's own texts
   kalvor::RegisterBundledFonts();
   if (!problem.empty()) {
-    kalvor::ShowErrorBox(nullptr, QString::fromStdString(problem));
-    return 1;
+    // The box does not wait for its OK (the browser edition cannot), so the
+    // application's loop runs until it is closed and then ends with the failure.
+    QApplication::setQuitOnLastWindowClosed(false);
+    kalvor::ShowErrorBox(nullptr, QString::fromStdString(problem), [] { QApplication::exit(1); });
+    return app.exec();
   }
   kalvor::TForm1 form;
   form.show();

@@ -7,10 +7,12 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QStringList>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "catalogue/catalogue.h"
 #include "platform/codepage.h"
@@ -24,16 +26,30 @@ namespace kalvor {
 
 namespace {
 
-bool AskSave(QWidget* parent) {
-  QMessageBox box(QMessageBox::Question, TextWindow::tr("Confirm"),
-                  TextWindow::tr("Zaszły zmiany, zapisać?"), QMessageBox::Yes | QMessageBox::No,
-                  parent);
-  box.button(QMessageBox::Yes)->setText(TextWindow::tr("&Yes"));
-  box.button(QMessageBox::No)->setText(TextWindow::tr("&No"));
-  box.setDefaultButton(QMessageBox::Yes);
+// Opens the box and returns at once. The browser edition cannot wait for an
+// answer in a nested event loop, so no caller here does: each goes on in
+// `answered`, which gets the button clicked (null when the box was closed
+// another way). The box goes once answered.
+void Ask(QMessageBox* box, std::function<void(QAbstractButton*)> answered) {
+  QObject::connect(box, &QDialog::finished, box, [box, answered = std::move(answered)] {
+    box->deleteLater();
+    if (answered)
+      answered(box->clickedButton());
+  });
+  box->open();
+}
+
+void AskSave(QWidget* parent, std::function<void(bool yes)> answered) {
+  auto* box = new QMessageBox(QMessageBox::Question, TextWindow::tr("Confirm"),
+                              TextWindow::tr("Zaszły zmiany, zapisać?"),
+                              QMessageBox::Yes | QMessageBox::No, parent);
+  QAbstractButton* yes = box->button(QMessageBox::Yes);
+  yes->setText(TextWindow::tr("&Yes"));
+  box->button(QMessageBox::No)->setText(TextWindow::tr("&No"));
+  box->setDefaultButton(QMessageBox::Yes);
   // Esc and the box's close button both answer No, so only Yes saves.
-  box.setEscapeButton(QMessageBox::No);
-  return box.exec() == QMessageBox::Yes;
+  box->setEscapeButton(QMessageBox::No);
+  Ask(box, [yes, answered = std::move(answered)](QAbstractButton* b) { answered(b == yes); });
 }
 
 // Characters the code page lacks, each once, for the question below.
@@ -57,25 +73,27 @@ QString MissingCharacters(const QString& text) {
 }
 
 // True to save in UTF-8, false to go back to editing (also Esc and the close button).
-bool AskSaveAsUtf8(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::Question, TextWindow::tr("Confirm"),
-                  TextWindow::tr("Tekst zawiera znaki, których nie można zapisać w "
-                                 "kodowaniu Windows-1250: %1\nZapisać plik w "
-                                 "kodowaniu UTF-8?")
-                      .arg(MissingCharacters(text)),
-                  QMessageBox::Save | QMessageBox::Cancel, parent);
-  box.button(QMessageBox::Save)->setText(TextWindow::tr("Zapisz w &UTF-8"));
-  box.button(QMessageBox::Cancel)->setText(TextWindow::tr("&Wróć do edycji"));
+void AskSaveAsUtf8(QWidget* parent, const QString& text, std::function<void(bool utf8)> answered) {
+  auto* box = new QMessageBox(QMessageBox::Question, TextWindow::tr("Confirm"),
+                              TextWindow::tr("Tekst zawiera znaki, których nie można zapisać w "
+                                             "kodowaniu Windows-1250: %1\nZapisać plik w "
+                                             "kodowaniu UTF-8?")
+                                  .arg(MissingCharacters(text)),
+                              QMessageBox::Save | QMessageBox::Cancel, parent);
+  QAbstractButton* save = box->button(QMessageBox::Save);
+  save->setText(TextWindow::tr("Zapisz w &UTF-8"));
+  box->button(QMessageBox::Cancel)->setText(TextWindow::tr("&Wróć do edycji"));
   // Going back loses nothing, so it is what Enter and Esc do.
-  box.setDefaultButton(QMessageBox::Cancel);
-  box.setEscapeButton(QMessageBox::Cancel);
-  return box.exec() == QMessageBox::Save;
+  box->setDefaultButton(QMessageBox::Cancel);
+  box->setEscapeButton(QMessageBox::Cancel);
+  Ask(box, [save, answered = std::move(answered)](QAbstractButton* b) { answered(b == save); });
 }
 
 void ShowWarning(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::Warning, TextWindow::tr("Warning"), text, QMessageBox::Ok, parent);
-  box.button(QMessageBox::Ok)->setText(TextWindow::tr("OK"));
-  box.exec();
+  auto* box = new QMessageBox(QMessageBox::Warning, TextWindow::tr("Warning"), text,
+                              QMessageBox::Ok, parent);
+  box->button(QMessageBox::Ok)->setText(TextWindow::tr("OK"));
+  Ask(box, {});
 }
 
 // The editor's text with block and line separators as LF. Unlike toPlainText
@@ -175,22 +193,32 @@ void TForm2::LayoutMemo() {
   Memo1->setGeometry(15, 15, std::max(0, width() - 30), std::max(0, height() - 30));
 }
 
-bool TForm2::SaveText() {
+void TForm2::SaveText(std::function<void(bool saved)> done) {
   const std::string name = TargetFile();
   const QString text = EditorText(*Memo1);
-  TextEncoding encoding = Encoding;
-  if (encoding == TextEncoding::Cp1250 && !Cp1250CanHold(text)) {
-    if (!AskSaveAsUtf8(this, text))
-      return false;
-    encoding = TextEncoding::Utf8;
+  auto write = [this, name, text, done](TextEncoding encoding) {
+    const bool written = Guard(this, [&] {
+      try {
+        ReplaceFile(name, FileFromText(text, encoding));
+      } catch (const Error&) {
+        throw CreateError(name);
+      }
+    });
+    if (written)
+      Encoding = encoding;
+    done(written);
+  };
+  if (Encoding == TextEncoding::Cp1250 && !Cp1250CanHold(text)) {
+    // The box is this window's own, so its answer finds the window still there.
+    AskSaveAsUtf8(this, text, [write, done](bool utf8) {
+      if (utf8)
+        write(TextEncoding::Utf8);
+      else
+        done(false);
+    });
+    return;
   }
-  try {
-    ReplaceFile(name, FileFromText(text, encoding));
-  } catch (const Error&) {
-    throw CreateError(name);
-  }
-  Encoding = encoding;
-  return true;
+  write(Encoding);
 }
 
 void TForm2::FormShow() {
@@ -221,8 +249,14 @@ void TForm2::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm2::closeEvent(QCloseEvent* event) {
-  if (!TextWindow::Instance().closing(this)) {
-    // The save failed: stay open with the edits, so the next close asks again.
+  // While the question about the edits is open the window stays, and an answer
+  // that lets it go closes it again; a failed save keeps it open with the
+  // edits, so the next close asks again.
+  QPointer<TForm2> self(this);
+  if (!TextWindow::Instance().closing(this, [self] {
+        if (self)
+          self->close();
+      })) {
     event->ignore();
     return;
   }
@@ -238,20 +272,39 @@ TextWindow& TextWindow::Instance() {
   return window;
 }
 
-bool TextWindow::saveIfWanted() {
-  if (!form_ || !modified_ || !AskSave(form_)) {
-    return true;
+void TextWindow::saveIfWanted(std::function<void(bool)> then) {
+  if (!asking_ && (!form_ || !modified_)) {
+    then(true);
+    return;
   }
-  bool saved = false;
-  if (!Guard(form_, [&] { saved = form_->SaveText(); })) {
-    return false;
+  waiting_.push_back(std::move(then));
+  if (asking_) {
+    form_->raise();  // the question is open over it already
+    return;
   }
-  if (!saved) {
-    // Back to editing: the edits, the window and the question all stay.
-    return false;
-  }
-  modified_ = false;
-  return true;
+  asking_ = true;
+  // The boxes are the window's own: an answer always finds it.
+  AskSave(form_, [this](bool yes) {
+    if (!yes) {
+      decided(true);
+      return;
+    }
+    form_->SaveText([this](bool saved) {
+      // A failed save, or going back to editing: the edits, the window and
+      // the question all stay.
+      if (saved)
+        modified_ = false;
+      decided(saved);
+    });
+  });
+}
+
+void TextWindow::decided(bool go) {
+  asking_ = false;
+  std::vector<std::function<void(bool)>> waiting;
+  waiting.swap(waiting_);
+  for (const auto& then : waiting)
+    then(go);
 }
 
 void TextWindow::edited(const TForm2* form) {
@@ -259,19 +312,29 @@ void TextWindow::edited(const TForm2* form) {
     modified_ = true;
 }
 
-bool TextWindow::closing(const TForm2* form) {
+bool TextWindow::closing(const TForm2* form, std::function<void()> again) {
   if (form != form_)
     return true;
-  if (!saveIfWanted())
+  if (asking_ || modified_) {
+    saveIfWanted([this, again = std::move(again)](bool go) {
+      if (!go)
+        return;
+      modified_ = false;  // saved, or dropped on No
+      again();
+    });
     return false;
+  }
   form_ = nullptr;
-  modified_ = false;
   return true;
 }
 
 void TextWindow::gone(const TForm2* form) {
-  if (form == form_)
-    form_ = nullptr;
+  if (form != form_)
+    return;
+  form_ = nullptr;
+  // Its question went with it, unanswered: nothing waits for it any more.
+  asking_ = false;
+  waiting_.clear();
 }
 
 void TextWindow::releaseAtQuit() {
@@ -296,24 +359,25 @@ bool TextWindow::load(TextFile which, const std::string& name, QWidget* parent) 
   return true;
 }
 
-void TextWindow::languageChanged(const TForm2* form) {
-  // The question below runs an event loop, which may bring this window the same
-  // change again; the first call finishes it.
-  if (form != form_ || switchingLanguage_) {
-    return;
-  }
+std::string TextWindow::switchTo() const {
   const std::string name =
       LessonFileInLanguage(form_->Which() == TextFile::Opis ? OpisFile : ZadaniaFile);
-  if (name == form_->TargetFile() || !FileReadable(name)) {
+  return name != form_->TargetFile() && FileReadable(name) ? name : std::string();
+}
+
+void TextWindow::languageChanged(const TForm2* form) {
+  if (form != form_ || switchTo().empty())
     return;
-  }
-  switchingLanguage_ = true;
-  const bool asked = saveIfWanted();
-  switchingLanguage_ = false;
-  // A failed save, or going back to editing, keeps the edits and their file.
-  if (asked && form_) {
-    load(form_->Which(), name, form_);
-  }
+  saveIfWanted([this](bool go) {
+    // A failed save, or going back to editing, keeps the edits and their file.
+    // The file is the one of the language at the answer, which may have
+    // changed again meanwhile.
+    if (!go || !form_)
+      return;
+    const std::string name = switchTo();
+    if (!name.empty())
+      load(form_->Which(), name, form_);
+  });
 }
 
 void TextWindow::Show(TextFile which) {
@@ -327,26 +391,31 @@ void TextWindow::Show(TextFile which) {
     return;
   }
   // Edits are saved to the file they came from before another text replaces them.
-  if (!saveIfWanted()) {
-    return;
-  }
-  if (!load(which, name, parent)) {
-    return;
-  }
-  form_->setWindowState(form_->windowState() & ~Qt::WindowMinimized);
-  form_->show();
-  form_->raise();
-  form_->activateWindow();
+  saveIfWanted([this, which, name, parent = QPointer<QWidget>(parent)](bool go) {
+    if (!go || !load(which, name, parent))
+      return;
+    form_->setWindowState(form_->windowState() & ~Qt::WindowMinimized);
+    form_->show();
+    form_->raise();
+    form_->activateWindow();
+  });
 }
 
-bool TextWindow::AllowsQuit() {
-  if (!form_) {
+bool TextWindow::AllowsQuit(std::function<void()> again) {
+  if (!form_)
     return true;
-  }
-  if (!saveIfWanted()) {
+  if (asking_ || modified_) {
+    saveIfWanted([this, again = std::move(again)](bool go) {
+      if (!go)
+        return;
+      modified_ = false;  // saved, or dropped on No
+      if (form_)
+        form_->close();
+      if (again)
+        again();
+    });
     return false;
   }
-  modified_ = false;
   form_->close();
   return true;
 }
@@ -367,8 +436,8 @@ TForm2* Form2() {
   return TextWindow::Instance().Form();
 }
 
-bool TextWindowAllowsQuit() {
-  return TextWindow::Instance().AllowsQuit();
+bool TextWindowAllowsQuit(std::function<void()> again) {
+  return TextWindow::Instance().AllowsQuit(std::move(again));
 }
 
 }  // namespace kalvor

@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QWidget>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/encoding.h"
 
@@ -41,10 +43,11 @@ class TForm2 : public QWidget {
   TextFile Which() const { return which_; }
   // Which text it shows, the file it came from, and the caption that names it.
   void ShowFile(TextFile which, const std::string& file);
-  // Writes the editor's text to TargetFile(); throws CreateError. A text the
-  // file's code page cannot hold is first offered a save in UTF-8; false when
-  // the user goes back to editing instead (nothing is written).
-  bool SaveText();
+  // Writes the editor's text to TargetFile() and then gives `done` true. A text
+  // the file's code page cannot hold is first offered a save in UTF-8; `done`
+  // gets false when the user goes back to editing instead (nothing is written)
+  // or when the write fails (its error is shown, as CreateError).
+  void SaveText(std::function<void(bool saved)> done);
 
  protected:
   void showEvent(QShowEvent* event) override;      // FormShow
@@ -73,39 +76,55 @@ class TextWindow {
   static TextWindow& Instance();
 
   void Show(TextFile which);
-  bool AllowsQuit();
+  // True when the program may end now; see TextWindowAllowsQuit.
+  bool AllowsQuit(std::function<void()> again);
   TForm2* Form() const { return form_; }
   bool Modified() const { return form_ != nullptr && modified_; }
 
  private:
   friend class TForm2;
   TextWindow() = default;
-  // Asks about unsaved edits and saves them on Yes. False when that save failed
-  // (its error has been shown and the edits are kept); on No the caller drops them.
-  bool saveIfWanted();
+  // Asks about unsaved edits, saves them on Yes, then gives `then` true; false
+  // when that save failed (its error has been shown and the edits are kept) or
+  // the user went back to editing. On No the caller drops the edits. Without
+  // edits `then` runs at once. No question waits in an event loop of its own
+  // (the browser edition cannot), so `then` may come later: while the question
+  // is open, every further caller waits for the same answer.
+  void saveIfWanted(std::function<void(bool)> then);
+  void decided(bool go);  // the answer, to every caller waiting for it
   void edited(const TForm2* form);
   // After a change of language: the text in the new language, asked about
   // first when it was edited.
   void languageChanged(const TForm2* form);
+  // The file the window's text has in the language now, where that is another
+  // readable file than the one shown; "" otherwise.
+  std::string switchTo() const;
   // Reads `name` into the window, made where there is none; false where the
   // read failed (its error shown, the window as it was).
   bool load(TextFile which, const std::string& name, QWidget* parent);
-  bool closing(const TForm2* form);  // false keeps it open
+  // False keeps it open: a question about the edits is open, and `again`
+  // closes once the answer lets it.
+  bool closing(const TForm2* form, std::function<void()> again);
   void gone(const TForm2* form);
   void releaseAtQuit();
 
   TForm2* form_ = nullptr;  // "an instance exists": TextWindowOpen
   bool modified_ = false;
-  bool switchingLanguage_ = false;
+  bool asking_ = false;  // from the question until its save is done
+  std::vector<std::function<void(bool)>> waiting_;
 };
 
 // "Opis" / "Zadania" on the main window: load the file into the text window
-// (created on first use) and show it.
+// (created on first use) and show it; with unsaved edits, once the question
+// about them is answered (the call returns with it open).
 void ShowTextFile(TextFile which);
 bool TextWindowOpen();
-// When the program is about to end: true when it may (no edits, saved or discarded).
-// On true the text window has been closed without a further question.
-bool TextWindowAllowsQuit();
+// When the program is about to end: true when it may now (no edits); the text
+// window has then been closed without a question. With edits the question
+// opens and this gives false at once; an answer that lets the program end
+// (No, or Yes and saved) closes the window and calls `again`, which ends the
+// program by closing the main window anew.
+bool TextWindowAllowsQuit(std::function<void()> again);
 
 // The open window, or null.
 TForm2* Form2();

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 
@@ -265,10 +266,17 @@ void TForm1::Koniec4Click() {
 }
 
 // Closing ends the program at once, nothing saved; only unsaved edits in the
-// text window may ask first and keep the program open.
+// text window may ask first and keep the program open. That question does not
+// wait (the browser edition cannot): this close is refused while it is open,
+// and an answer that lets the program end closes the window again.
 void TForm1::closeEvent(QCloseEvent* event) {
   bool mayQuit = false;
-  Guard(this, [&] { mayQuit = TextWindowAllowsQuit(); });
+  Guard(this, [&] {
+    mayQuit = TextWindowAllowsQuit([self = QPointer<TForm1>(this)] {
+      if (self)
+        self->close();
+    });
+  });
   if (!mayQuit) {
     event->ignore();
     return;

@@ -1,29 +1,78 @@
 #include "savefile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
+#include <QMessageBox>
+#include <utility>
 
 #include "platform/codepage.h"
+#include "platform/errorbox.h"
 #include "platform/errors.h"
 #include "platform/language.h"
 #include "platform/textfile.h"
 
 namespace kalvor {
 
-QString AskSaveName(QWidget* parent, const QString& caption, const QString& name,
-                    const QString& filter, const QString& suffix) {
-  QFileDialog dialog(parent, caption, QDir::current().filePath(name), filter);
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setDefaultSuffix(suffix);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-    return {};
-  return dialog.selectedFiles().front();
+namespace {
+
+// Qt's file dialog asks before replacing a file through a box of its own that
+// waits in a nested event loop; this one asks the same question, in Qt's own
+// words and translation, through open(), and accepts once the answer is Yes.
+// (The dialog's context menu, with its delete question, stays Qt's own.)
+class SaveDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+ protected:
+  void accept() override {
+    const QFileInfo file(selectedFiles().value(0));
+    if (file.fileName().isEmpty() || !file.exists() || file.isDir()) {
+      QFileDialog::accept();
+      return;
+    }
+    // Read from Qt's catalogue, not the program's: lupdate skips a non-literal text.
+    static constexpr char Replace[] = "%1 already exists.\nDo you want to replace it?";
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, windowTitle(),
+                        QCoreApplication::translate("QFileDialog", Replace).arg(file.fileName()),
+                        QMessageBox::Yes | QMessageBox::No, this);
+    box->setDefaultButton(QMessageBox::No);
+    connect(box, &QDialog::finished, this, [this, box] {
+      box->deleteLater();
+      if (box->clickedButton() != box->button(QMessageBox::Yes))
+        return;  // the dialog stays open for another name
+      setOption(DontConfirmOverwrite);
+      QFileDialog::accept();
+      setOption(DontConfirmOverwrite, false);
+    });
+    box->open();
+  }
+};
+
+}  // namespace
+
+void AskSaveName(QWidget* parent, const QString& caption, const QString& name,
+                 const QString& filter, const QString& suffix,
+                 std::function<void(const QString&)> chosen) {
+  auto* dialog = new SaveDialog(parent, caption, QDir::current().filePath(name), filter);
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setFileMode(QFileDialog::AnyFile);
+  dialog->setDefaultSuffix(suffix);
+  QObject::connect(dialog, &QDialog::finished, dialog,
+                   [dialog, chosen = std::move(chosen)](int result) {
+                     dialog->deleteLater();
+                     const QStringList files = dialog->selectedFiles();
+                     if (result == QDialog::Accepted && !files.isEmpty())
+                       chosen(files.front());
+                   });
+  dialog->open();
 }
 
 std::string LocalPath(const QString& name) {
@@ -46,19 +95,20 @@ std::string PngBytes(const QImage& picture) {
 }
 
 void SaveCsvAs(QWidget* parent, const QString& caption, const char* name, const std::string& text) {
-  const QString chosen = AskSaveName(
-      parent, caption, QString::fromLatin1(name),
-      QString::fromStdString(Tr("kalvor::SaveFile", "Pliki CSV (*.csv)")), QStringLiteral("csv"));
-  if (!chosen.isEmpty())
-    ReplaceFile(LocalPath(chosen), text);
+  // The dialog is the parent's own, so its answer finds the parent still there.
+  AskSaveName(parent, caption, QString::fromLatin1(name),
+              QString::fromStdString(Tr("kalvor::SaveFile", "Pliki CSV (*.csv)")),
+              QStringLiteral("csv"), [parent, text](const QString& chosen) {
+                Guard(parent, [&] { ReplaceFile(LocalPath(chosen), text); });
+              });
 }
 
 void SavePngAs(QWidget* parent, const QString& caption, const char* name, const QImage& picture) {
-  const QString chosen = AskSaveName(
-      parent, caption, QString::fromLatin1(name),
-      QString::fromStdString(Tr("kalvor::SaveFile", "Obrazy PNG (*.png)")), QStringLiteral("png"));
-  if (!chosen.isEmpty())
-    ReplaceFile(LocalPath(chosen), PngBytes(picture));
+  AskSaveName(parent, caption, QString::fromLatin1(name),
+              QString::fromStdString(Tr("kalvor::SaveFile", "Obrazy PNG (*.png)")),
+              QStringLiteral("png"), [parent, picture](const QString& chosen) {
+                Guard(parent, [&] { ReplaceFile(LocalPath(chosen), PngBytes(picture)); });
+              });
 }
 
 }  // namespace kalvor

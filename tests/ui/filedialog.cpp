@@ -1,28 +1,26 @@
 #include "filedialog.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+
+#include "answerers.h"
 
 namespace kalvor {
 
 FileDialogAnswerer::FileDialogAnswerer(QString name) : name_(std::move(name)) {
-  QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
-  timer_.start(5);
-  clock_.start();
+  Answerers().files.push_back(this);
 }
 
-void FileDialogAnswerer::Poll() {
-  auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-  if (dialog == nullptr || !dialog->isVisible())
-    return;
+FileDialogAnswerer::~FileDialogAnswerer() {
+  std::erase(Answerers().files, this);
+}
+
+void FileDialogAnswerer::Answer(QFileDialog* dialog) {
   if (dialog == answered_) {
     ++stuck;
     dialog->reject();
     return;
   }
-  if (WaitFor && !WaitFor() && clock_.elapsed() < 30000)
-    return;
   ++seen;
   title = dialog->windowTitle();
   proposed = dialog->selectedFiles().value(0);
@@ -34,7 +32,7 @@ void FileDialogAnswerer::Poll() {
     return;
   }
   dialog->selectFile(QDir::current().absoluteFilePath(name_));
-  static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as the Save button
+  static_cast<QDialog*>(dialog)->accept();  // the dialog's own accept, as the Save button
 }
 
 }  // namespace kalvor

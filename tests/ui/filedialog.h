@@ -1,14 +1,12 @@
 #pragma once
 
-// Qt's own file dialog filled in as it opens, from a timer that runs inside
-// its event loop, as a user would fill it.
+// Qt's own file dialog filled in, as a user would fill it, when the test
+// calls AnswerDialogs() (support.h): the save commands return with the dialog
+// open.
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
-#include <functional>
 
 class QFileDialog;
 
@@ -19,11 +17,11 @@ class FileDialogAnswerer {
   // Accepts the first dialog with `name` (relative to the current folder);
   // an empty name cancels it.
   explicit FileDialogAnswerer(QString name);
+  ~FileDialogAnswerer();
+  FileDialogAnswerer(const FileDialogAnswerer&) = delete;
+  FileDialogAnswerer& operator=(const FileDialogAnswerer&) = delete;
 
-  // The answer waits until this holds, at most half a minute.
-  std::function<bool()> WaitFor;
-
-  // What the dialog showed when it opened.
+  // What the dialog showed when it was answered.
   int seen = 0;
   QString title;
   QString proposed;  // the full path it offered
@@ -32,12 +30,10 @@ class FileDialogAnswerer {
   // Still open after the answer (a question declined): closed, and counted here.
   int stuck = 0;
 
- private:
-  void Poll();
+  void Answer(QFileDialog* dialog);
 
+ private:
   QString name_;
-  QTimer timer_;
-  QElapsedTimer clock_;
   QPointer<QFileDialog> answered_;
 };
 

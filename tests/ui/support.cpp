@@ -3,12 +3,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <fstream>
 #include <iterator>
 
+#include "answerers.h"
+#include "filedialog.h"
 #include "numtext/numtext.h"
 #include "platform/errorbox.h"
 
@@ -48,26 +51,62 @@ void DoubleClickRow(QListWidget* list, int row) {
   DoubleClickAt(list, list->visualItemRect(list->item(row)).center());
 }
 
-BoxAnswerer::BoxAnswerer(std::initializer_list<QMessageBox::StandardButton> answers)
-    : answers_(answers) {
-  QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
-  timer_.start(5);
+LiveAnswerers& Answerers() {
+  static LiveAnswerers live;
+  return live;
 }
 
-void BoxAnswerer::Poll() {
-  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-  if (box == nullptr || !box->isVisible() || box->buttons().isEmpty())
-    return;
+BoxAnswerer::BoxAnswerer(std::initializer_list<QMessageBox::StandardButton> answers)
+    : answers_(answers) {
+  Answerers().boxes.push_back(this);
+}
+
+BoxAnswerer::~BoxAnswerer() {
+  std::erase(Answerers().boxes, this);
+}
+
+namespace {
+
+SeenBox Seen(const QMessageBox& box) {
   SeenBox s;
-  s.icon = box->icon();
-  s.title = box->windowTitle();
-  s.text = box->text();
-  for (QAbstractButton* b : box->buttons())
+  s.icon = box.icon();
+  s.title = box.windowTitle();
+  s.text = box.text();
+  for (QAbstractButton* b : box.buttons())
     s.buttons << b->text();
-  if (box->defaultButton())
-    s.defaultButton = box->defaultButton()->text();
-  if (box->escapeButton())
-    s.escapeButton = box->escapeButton()->text();
+  if (box.defaultButton())
+    s.defaultButton = box.defaultButton()->text();
+  if (box.escapeButton())
+    s.escapeButton = box.escapeButton()->text();
+  return s;
+}
+
+// Sends a dialog away as Esc would.
+void Dismiss(QWidget* dialog) {
+  auto* box = qobject_cast<QMessageBox*>(dialog);
+  if (box != nullptr && !box->buttons().isEmpty()) {
+    (box->escapeButton() ? box->escapeButton() : box->buttons().front())->click();
+    return;
+  }
+  if (auto* other = qobject_cast<QDialog*>(dialog)) {
+    other->reject();
+    return;
+  }
+  dialog->close();
+}
+
+std::string Describe(QWidget* dialog) {
+  std::string what = dialog->metaObject()->className();
+  what += " \"" + dialog->windowTitle().toStdString() + "\"";
+  if (auto* box = qobject_cast<QMessageBox*>(dialog))
+    what += ": " + box->text().toStdString();
+  return what;
+}
+
+}  // namespace
+
+void BoxAnswerer::Answer(QMessageBox* box) {
+  const SeenBox s = Seen(*box);
   seen.push_back(s);
   titles.push_back(s.title);
   texts.push_back(s.text);
@@ -78,9 +117,61 @@ void BoxAnswerer::Poll() {
   }
   if (press == nullptr) {
     ++unexpected;
-    press = box->escapeButton() ? box->escapeButton() : box->buttons().front();
+    Dismiss(box);
+    return;
   }
   press->click();
+}
+
+QWidget* OpenDialog() {
+  QWidget* top = QApplication::activeModalWidget();
+  return top != nullptr && top->isVisible() ? top : nullptr;
+}
+
+SeenBox OpenBox() {
+  auto* box = qobject_cast<QMessageBox*>(OpenDialog());
+  return box != nullptr ? Seen(*box) : SeenBox{};
+}
+
+bool AnswerOneDialog() {
+  QWidget* top = OpenDialog();
+  if (top == nullptr)
+    return false;
+  LiveAnswerers& live = Answerers();
+  if (auto* box = qobject_cast<QMessageBox*>(top); box != nullptr && !live.boxes.empty()) {
+    live.boxes.back()->Answer(box);
+  } else if (auto* files = qobject_cast<QFileDialog*>(top);
+             files != nullptr && !live.files.empty()) {
+    live.files.back()->Answer(files);
+  } else {
+    ADD_FAILURE() << "nobody answers " << Describe(top);
+    Dismiss(top);
+  }
+  return true;
+}
+
+int AnswerDialogs() {
+  // A bound, so that a dialog that keeps coming back fails the test instead of hanging it.
+  constexpr int Most = 100;
+  int answered = 0;
+  while (AnswerOneDialog()) {
+    if (++answered == Most) {
+      ADD_FAILURE() << "dialogs kept opening";
+      ExpectNoDialogOpen();
+      break;
+    }
+  }
+  return answered;
+}
+
+void ExpectNoDialogOpen() {
+  for (int i = 0; i < 100; ++i) {
+    QWidget* top = OpenDialog();
+    if (top == nullptr)
+      return;
+    ADD_FAILURE() << "left open: " << Describe(top);
+    Dismiss(top);
+  }
 }
 
 void InFreshFolder::SetUp() {
@@ -90,10 +181,12 @@ void InFreshFolder::SetUp() {
 }
 
 void InFreshFolder::TearDown() {
+  ExpectNoDialogOpen();
   QDir::setCurrent(previous_);
 }
 
 void MainWindowTest::TearDown() {
+  ExpectNoDialogOpen();
   form_.reset();
   InFreshFolder::TearDown();
 }

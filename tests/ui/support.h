@@ -50,13 +50,18 @@ struct SeenBox {
   QString escapeButton;
 };
 
-// Answers the modal boxes as they come, from a timer that runs inside their
-// own event loops, with the answers given (in order); a box nobody expected is
-// recorded and sent away with its Esc answer (its first button if it has
-// none), so a wrong question fails the test instead of hanging it.
+// Answers the program's message boxes with the answers given (in order) when
+// the test calls AnswerDialogs(). No box waits in an event loop of its own, so
+// a command returns with its box open and the test answers it afterwards; a
+// box nobody expected is recorded and sent away with its Esc answer (its first
+// button if it has none), so a wrong question fails the test. The answerer
+// made last is the one that answers.
 class BoxAnswerer {
  public:
   explicit BoxAnswerer(std::initializer_list<QMessageBox::StandardButton> answers = {});
+  ~BoxAnswerer();
+  BoxAnswerer(const BoxAnswerer&) = delete;
+  BoxAnswerer& operator=(const BoxAnswerer&) = delete;
   void Expect(QMessageBox::StandardButton answer) { answers_.push_back(answer); }
   std::size_t Pending() const { return answers_.size(); }
 
@@ -66,12 +71,26 @@ class BoxAnswerer {
   std::vector<QString> texts;
   int unexpected = 0;
 
- private:
-  void Poll();
+  void Answer(QMessageBox* box);
 
-  QTimer timer_;
+ private:
   std::deque<QMessageBox::StandardButton> answers_;
 };
+
+// The dialog or box the program has open on top (the last opened), or null.
+QWidget* OpenDialog();
+// What the box on top shows, as an answerer records it; an empty title when
+// no box is open.
+SeenBox OpenBox();
+// Answers the open dialogs, the one on top first, and those their answers
+// open, through the answerers alive (BoxAnswerer, FileDialogAnswerer); how
+// many it answered. A dialog no answerer takes fails the test and is closed.
+int AnswerDialogs();
+// The dialog on top alone; false when none is open.
+bool AnswerOneDialog();
+// Fails the test for every dialog still open, and closes it: one left open
+// would hold the next test's error boxes back.
+void ExpectNoDialogOpen();
 
 // Window tests tick by hand; a test of the timer itself has a real one for
 // the windows it makes meanwhile.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -271,19 +272,17 @@ TEST_F(ScreenReader, MessageBoxesAndTheTextWindowStayReadable) {
   // The warning box of a missing file: its text is read out.
   QString boxText;
   QAccessible::Role boxRole = QAccessible::NoRole;
-  QTimer::singleShot(0, [&] {
-    QWidget* box = QApplication::activeModalWidget();
-    if (box == nullptr)
-      return;
-    QAccessibleInterface* iface = Access(box);
-    boxRole = iface->role();
-    for (int i = 0; i < iface->childCount(); ++i) {
-      if (iface->child(i)->role() == QAccessible::StaticText)
-        boxText += iface->child(i)->text(QAccessible::Name);
-    }
-    static_cast<QMessageBox*>(box)->accept();
-  });
   W(f).Opis1->trigger();
+  auto* box = qobject_cast<QMessageBox*>(OpenDialog());
+  ASSERT_NE(box, nullptr);
+  QAccessibleInterface* iface = Access(box);
+  boxRole = iface->role();
+  for (int i = 0; i < iface->childCount(); ++i) {
+    if (iface->child(i)->role() == QAccessible::StaticText)
+      boxText += iface->child(i)->text(QAccessible::Name);
+  }
+  box->button(QMessageBox::Ok)->click();
+  EXPECT_EQ(OpenDialog(), nullptr);
   EXPECT_TRUE(boxRole == QAccessible::AlertMessage || boxRole == QAccessible::Dialog) << boxRole;
   EXPECT_TRUE(boxText.contains(U("Brak pliku opis.txt"))) << boxText.toStdString();
 

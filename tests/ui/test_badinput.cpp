@@ -103,6 +103,7 @@ class BadInputWindow : public MainWindowTest {
       BoxAnswerer boxes;
       boxes.Expect(QMessageBox::No);
       Form2()->close();
+      AnswerDialogs();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     MainWindowTest::TearDown();
@@ -113,6 +114,7 @@ TEST_F(BadInputWindow, ZestawThatIsAFolderAtStartUp) {
   ASSERT_TRUE(QDir().mkdir("Zestaw"));
   BoxAnswerer boxes;
   TForm1& f = Open();
+  AnswerDialogs();
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_EQ(boxes.titles[0], "Kalvor");
   EXPECT_EQ(boxes.texts[0], "File access denied.");
@@ -134,6 +136,7 @@ TEST_F(BadInputWindow, ZestawRemovedAfterStartUp) {
 
   BoxAnswerer boxes;
   DoubleClickRow(W(f).ListBox1, 0);
+  AnswerDialogs();
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_EQ(boxes.titles[0], "Kalvor");
   EXPECT_EQ(boxes.texts[0], "File not found.");
@@ -183,6 +186,7 @@ TEST_F(BadInputWindow, BadLinesShowTheirErrorAndChangeNothing) {
     const std::string before = Look(f);
     BoxAnswerer boxes;
     DoubleClickRow(W(f).ListBox1, row);
+    AnswerDialogs();
     ASSERT_EQ(boxes.texts.size(), 1u);
     EXPECT_EQ(boxes.titles[0], "Kalvor");
     EXPECT_TRUE(boxes.texts[0] == c.message) << boxes.texts[0].left(100).toStdString();
@@ -226,12 +230,14 @@ TEST_F(BadInputWindow, HugeHalfLifeRunsToItsPause) {
   W(f).Zestawy2->trigger();
   BoxAnswerer boxes;
   DoubleClickRow(W(f).ListBox1, 0);
+  AnswerDialogs();
   ASSERT_TRUE(boxes.texts.empty()) << boxes.texts[0].toStdString();
   EXPECT_EQ(W(f).p1->text(), "A a 3,9E4931 lat");
   W(f).TrackBar1->setValue(10);
   EXPECT_EQ(W(f).TrackBar1->toolTip(), "Krok symulacji - 3,34E4930  lat");
   f.Start1Click();
   TicksUntilPause();
+  AnswerDialogs();
   EXPECT_TRUE(W(f).Dalej1->isVisible()) << "paused";
   EXPECT_TRUE(f.simulation().StepIndex == 35 || f.simulation().StepIndex == 36)
       << f.simulation().StepIndex;
@@ -281,6 +287,7 @@ TEST_F(BadInputWindow, ExercisesThatCannotBeSavedKeepTheEdits) {
   boxes.Expect(QMessageBox::Yes);
   boxes.Expect(QMessageBox::Ok);
   Form2()->close();
+  AnswerDialogs();
   ASSERT_EQ(boxes.texts.size(), 2u);
   EXPECT_EQ(boxes.texts[0], U("Zaszły zmiany, zapisać?"));
   EXPECT_EQ(boxes.titles[1], "Kalvor");
@@ -344,6 +351,7 @@ TEST_F(FullDisk, DefaultCatalogueIsNotWritten) {
   Fill();
   BoxAnswerer boxes;
   TForm1& f = Open();
+  AnswerDialogs();
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_EQ(boxes.titles[0], "Kalvor");
   EXPECT_EQ(boxes.texts[0], "Disk full.");
@@ -365,6 +373,7 @@ TEST_F(FullDisk, ResultsKeepTheOldFileWhole) {
   f.Start1Click();
   BoxAnswerer boxes;
   TicksUntilPause();
+  AnswerDialogs();
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_EQ(boxes.titles[0], "Kalvor");
   EXPECT_EQ(boxes.texts[0], "Disk full.");
@@ -397,12 +406,14 @@ TEST_F(FullDisk, TextSavesKeepTheOldFilesWhole) {
     boxes.Expect(QMessageBox::Yes);
     boxes.Expect(QMessageBox::Ok);
     Form2()->close();
+    AnswerDialogs();
     ASSERT_EQ(boxes.texts.size(), 2u);
     EXPECT_EQ(boxes.texts[1], c.message);
     ASSERT_NE(Form2(), nullptr) << "the window stays open with the edits";
     EXPECT_EQ(Form2()->Memo1->toPlainText(), "zmiana");
     boxes.Expect(QMessageBox::No);
     Form2()->close();
+    AnswerDialogs();
     EXPECT_EQ(Form2(), nullptr);
   }
   EXPECT_EQ(ReadBytes(OpisFile), opis);
@@ -434,6 +445,7 @@ TEST_F(FullDisk, SavedResultsAndPictureKeepTheOldFilesWhole) {
     BoxAnswerer boxes{QMessageBox::Yes, QMessageBox::Ok};
     FileDialogAnswerer dialog(c.name);
     c.item->trigger();
+    AnswerDialogs();
     EXPECT_EQ(dialog.seen, 1);
     ASSERT_EQ(boxes.texts.size(), 2u);
     EXPECT_TRUE(boxes.texts[0].contains(c.name)) << "the dialog's own replace question";

@@ -46,7 +46,7 @@ TEST_F(MainWindowTest, ChainListHasNoCurrentRowUntilOneIsClicked) {
   // A double click below the entries still chooses nothing, without a word.
   BoxAnswerer boxes;
   DoubleClickAt(W(f).ListBox1, QPoint(100, 90));
-  QTest::qWait(20);
+  AnswerDialogs();
   EXPECT_TRUE(boxes.texts.empty());
   EXPECT_TRUE(W(f).ListBox1->isVisible());
   EXPECT_FALSE(W(f).PaintBox1->isVisible());

@@ -4,12 +4,12 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QMenu>
-#include <QMenuBar>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSlider>
 #include <QSvgWidget>
 #include <QTest>
@@ -90,6 +90,7 @@ TEST_F(Keyboard, ArrowsHomeEndAndPagesMoveTheRowEnterChoosesIt) {
     OpenWithChains();
     BoxAnswerer boxes;
     ChooseByKeys(c.keys);
+    AnswerDialogs();
     EXPECT_TRUE(OnSimulationScreen());
     EXPECT_FALSE(W(*form_).ListBox1->isVisible());
     EXPECT_EQ(Parent(), U(c.parent));
@@ -130,6 +131,7 @@ TEST_F(Keyboard, EnterWithNoRowCurrentChoosesNothing) {
   BoxAnswerer boxes;
   W(f).Zestawy2->trigger();
   Press(Qt::Key_Return);
+  AnswerDialogs();
   EXPECT_FALSE(OnSimulationScreen());
   EXPECT_TRUE(W(f).ListBox1->isVisible());
   EXPECT_TRUE(W(f).ListBox1->hasFocus());

@@ -378,6 +378,7 @@ TEST_F(Languages, LessonTextsOpenInTheChosenLanguageAndFallBackToPolish) {
   Form2()->Memo1->appendPlainText(U("Ядро"));
   BoxAnswerer answers{QMessageBox::Yes};
   Choose(Language::English);
+  AnswerDialogs();
   EXPECT_EQ(Form2()->windowTitle(), U("Kalvor - Description"));
   EXPECT_EQ(answers.texts, std::vector<QString>{U("The text has changed. Save it?")});
   EXPECT_EQ(ReadBytes("opis.uk.txt").rfind("\xEF\xBB\xBF", 0), 0u);
@@ -387,6 +388,7 @@ TEST_F(Languages, LessonTextsOpenInTheChosenLanguageAndFallBackToPolish) {
   EXPECT_EQ(Form2()->Memo1->toPlainText(), U("Opis\n"));
   // No English exercises either: the Polish ones open.
   f.Zadania1Click();
+  AnswerDialogs();
   EXPECT_EQ(answers.texts.size(), 1u);
   EXPECT_EQ(Form2()->TargetFile(), "zadania.txt");
   EXPECT_EQ(Form2()->Memo1->toPlainText(), U("Zadania\n"));
@@ -404,9 +406,11 @@ TEST_F(Languages, AnOpenTextFollowsTheSwitchInTheMenu) {
   ASSERT_NE(Form2(), nullptr);
   BoxAnswerer answers;
   Choose(Language::English);
+  AnswerDialogs();
   EXPECT_EQ(Form2()->windowTitle(), U("Kalvor - Exercises"));
   EXPECT_EQ(Form2()->Memo1->toPlainText(), U("Exercises\n"));
   Choose(Language::Polish);
+  AnswerDialogs();
   EXPECT_EQ(Form2()->windowTitle(), U("Kalvor - Zadania"));
   EXPECT_EQ(Form2()->Memo1->toPlainText(), U("Zadania\n"));
   EXPECT_TRUE(answers.texts.empty());

@@ -3,14 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSlider>
+#include <QTest>
 #include <QTimer>
 #include <cmath>
 #include <cstdlib>
@@ -118,6 +123,7 @@ TEST_F(SaveItems, ResultsHoldTheWholeRunRowByRow) {
   BoxAnswerer boxes;
   FileDialogAnswerer dialog("Wyniki.csv");
   W(f).Zapiszwyniki2->trigger();  // the context twin does what the main item does
+  AnswerDialogs();
   ASSERT_EQ(dialog.seen, 1);
   EXPECT_EQ(dialog.title, "Zapisz wyniki");
   EXPECT_EQ(dialog.proposed.toStdString(), proposed);
@@ -158,7 +164,7 @@ TEST_F(SaveItems, ResultsHoldTheWholeRunRowByRow) {
 }
 
 TEST_F(SaveItems, CancelledDialogWritesNothingAndTheRunGoesOnBehindIt) {
-  const RealTicks real;  // the run's own timer, behind the dialog's event loop
+  const RealTicks real;  // the run's own timer, behind the open dialog
   TForm1& f = OpenOnDefaultChain();
   f.Start1Click();
   f.Timer1Timer();
@@ -168,13 +174,104 @@ TEST_F(SaveItems, CancelledDialogWritesNothingAndTheRunGoesOnBehindIt) {
     const int step = f.simulation().StepIndex;
     BoxAnswerer boxes;
     FileDialogAnswerer dialog("");
-    dialog.WaitFor = [&] { return f.simulation().StepIndex >= step + 2; };
     item->trigger();
+    ASSERT_NE(qobject_cast<QFileDialog*>(OpenDialog()), nullptr);
+    // Half a minute, for a busy machine.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.simulation().StepIndex >= step + 2; }, 30000))
+        << "the timer ticked while the dialog was open";
+    ASSERT_NE(qobject_cast<QFileDialog*>(OpenDialog()), nullptr);
+    AnswerDialogs();
     EXPECT_EQ(dialog.seen, 1);
-    EXPECT_GE(f.simulation().StepIndex, step + 2) << "the timer ticked while the dialog was open";
     EXPECT_TRUE(W(f).Timer1->isActive());
     EXPECT_TRUE(boxes.texts.empty());
     EXPECT_EQ(FolderEntries(), before);
+  }
+}
+
+// The dialog does not wait in an event loop of its own: the command returns
+// with it open and nothing written, the run ticks on, and the answer writes what
+// the command took at the click.
+TEST_F(SaveItems, EachSaveReturnsWithItsDialogOpenAndWritesOnTheAnswer) {
+  TForm1& f = OpenOnDefaultChain();
+  f.Start1Click();
+  for (int i = 0; i < 3; ++i)
+    f.Timer1Timer();
+  const struct {
+    QAction* item;
+    const char* title;
+    const char* file;
+  } cases[] = {{W(f).Zapiszwyniki1, "Zapisz wyniki", "Wyniki.csv"},
+               {W(f).Zapiszobraz1, "Zapisz obraz", "Kalvor.png"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const int step = f.simulation().StepIndex;
+    const QStringList before = FolderEntries();
+    BoxAnswerer boxes;
+    FileDialogAnswerer dialog(c.file);
+    c.item->trigger();
+    auto* open = qobject_cast<QFileDialog*>(OpenDialog());
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->windowTitle(), c.title);
+    EXPECT_EQ(FolderEntries(), before) << "nothing written before the answer";
+    f.Timer1Timer();
+    f.Timer1Timer();
+    EXPECT_EQ(f.simulation().StepIndex, step + 2) << "the run goes on behind the dialog";
+
+    EXPECT_EQ(AnswerDialogs(), 1);
+    EXPECT_EQ(dialog.seen, 1);
+    EXPECT_TRUE(boxes.texts.empty());
+    EXPECT_EQ(OpenDialog(), nullptr);
+    EXPECT_TRUE(QFileInfo(c.file).size() > 0);
+    if (c.item == W(f).Zapiszwyniki1) {
+      const std::vector<std::string> lines = Split(ReadBytes(c.file), "\r\n");
+      EXPECT_EQ(lines.size(), 1u + static_cast<std::size_t>(step) + 1u + 1u)
+          << "the header and the samples up to the click, then the last line's end";
+    }
+  }
+}
+
+// Qt's dialog would ask before replacing a file in an event loop of its own;
+// the program's asks the same question without one, and only Yes replaces.
+TEST_F(SaveItems, AnExistingFileIsReplacedOnlyAfterYes) {
+  TForm1& f = PausedRun();
+  const std::string old = "stare wyniki";
+  const struct {
+    const char* name;
+    QMessageBox::StandardButton answer;
+    bool replaced;
+  } cases[] = {{"No", QMessageBox::No, false}, {"Yes", QMessageBox::Yes, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes("Wyniki.csv", old);
+    BoxAnswerer boxes{c.answer};
+    FileDialogAnswerer dialog("Wyniki.csv");
+    W(f).Zapiszwyniki1->trigger();
+    ASSERT_TRUE(AnswerOneDialog());  // the name, and Save
+
+    auto* question = qobject_cast<QMessageBox*>(OpenDialog());
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->icon(), QMessageBox::Warning);
+    EXPECT_EQ(question->windowTitle(), "Zapisz wyniki");
+    EXPECT_EQ(question->text(), QCoreApplication::translate(
+                                    "QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                                    .arg("Wyniki.csv"));
+    EXPECT_EQ(question->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(static_cast<QAbstractButton*>(question->defaultButton()),
+              question->button(QMessageBox::No));
+    EXPECT_EQ(ReadBytes("Wyniki.csv"), old) << "nothing written before the answer";
+
+    ASSERT_TRUE(AnswerOneDialog());
+    if (c.replaced) {
+      EXPECT_EQ(OpenDialog(), nullptr);
+      EXPECT_EQ(ReadBytes("Wyniki.csv").substr(0, 3), "\xEF\xBB\xBF");
+    } else {
+      EXPECT_NE(qobject_cast<QFileDialog*>(OpenDialog()), nullptr) << "back to the dialog";
+      EXPECT_EQ(ReadBytes("Wyniki.csv"), old);
+      AnswerDialogs();
+      EXPECT_EQ(dialog.stuck, 1);
+      EXPECT_EQ(ReadBytes("Wyniki.csv"), old);
+    }
+    EXPECT_EQ(boxes.unexpected, 0);
   }
 }
 
@@ -186,6 +283,7 @@ TEST_F(SaveItems, FailedWriteShowsTheErrorBox) {
     BoxAnswerer boxes{QMessageBox::Ok};
     FileDialogAnswerer dialog("brak/plik");  // a folder that does not exist
     item->trigger();
+    AnswerDialogs();
     EXPECT_EQ(dialog.seen, 1);
     ASSERT_EQ(boxes.texts.size(), 1u);
     EXPECT_EQ(boxes.titles[0], "Kalvor");
@@ -204,6 +302,7 @@ TEST_F(SaveItems, PictureIsTheSimulationScreenAtItsPixelRatio) {
   BoxAnswerer boxes;
   FileDialogAnswerer dialog("wykres");  // the suffix is added
   W(f).Zapiszobraz1->trigger();
+  AnswerDialogs();
   ASSERT_EQ(dialog.seen, 1);
   EXPECT_EQ(dialog.title, "Zapisz obraz");
   EXPECT_EQ(dialog.proposed, QDir::current().absoluteFilePath("Kalvor.png"));

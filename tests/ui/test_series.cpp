@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -304,6 +305,8 @@ TEST_F(SeriesWindowTest, SavesTheSeriesRowByRowAndThePicture) {
   {
     FileDialogAnswerer answer(QStringLiteral("seria.csv"));
     s.SaveSeries();
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("seria.csv"))) << "not before the answer";
+    AnswerDialogs();
     EXPECT_EQ(answer.seen, 1);
     EXPECT_TRUE(answer.proposed.endsWith(QStringLiteral("Seria.csv")));
   }
@@ -332,6 +335,8 @@ TEST_F(SeriesWindowTest, SavesTheSeriesRowByRowAndThePicture) {
   {
     FileDialogAnswerer answer(QStringLiteral("seria.png"));
     s.SavePicture();
+    AnswerDialogs();
+    EXPECT_EQ(answer.seen, 1);
   }
   QImage picture(QStringLiteral("seria.png"));
   ASSERT_FALSE(picture.isNull());

@@ -307,7 +307,7 @@ TEST_F(MainWindow, DoubleClickWithNothingSelectedIsIgnored) {
   BoxAnswerer boxes;
   DoubleClickAt(W(f).ListBox1, QPoint(100, 90));  // below the only entry
   f.ListBox1DblClick();
-  QTest::qWait(60);
+  AnswerDialogs();
   EXPECT_TRUE(boxes.texts.empty());
   EXPECT_TRUE(W(f).ListBox1->isVisible());
   EXPECT_FALSE(W(f).PaintBox1->isVisible());
@@ -478,8 +478,9 @@ TEST_F(MainWindow, UnwritableResultsShowTheErrorAndTheRunStaysPaused) {
   SelectDefaultChain();
   W(f).TrackBar1->setValue(10);
   f.Start1Click();
-  BoxAnswerer boxes;
+  BoxAnswerer boxes{QMessageBox::Ok};
   EXPECT_EQ(TicksUntilPause(), 36);
+  AnswerDialogs();
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_EQ(boxes.titles[0], "Kalvor");
   EXPECT_EQ(boxes.texts[0], "File access denied.");
@@ -492,8 +493,9 @@ TEST_F(MainWindow, UnwritableResultsShowTheErrorAndTheRunStaysPaused) {
 
 TEST_F(MainWindow, CatalogueErrorAtStartIsShownAndTheWindowStillComesUp) {
   ASSERT_TRUE(QDir().mkdir("Zestaw"));
-  BoxAnswerer boxes;
+  BoxAnswerer boxes{QMessageBox::Ok};
   TForm1& f = Open();
+  AnswerDialogs();
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_EQ(boxes.titles[0], "Kalvor");
   EXPECT_TRUE(f.isVisible());
@@ -625,6 +627,10 @@ TEST_F(MainWindow, UnsavedTextIsAskedAboutBeforeTheProgramEnds) {
   {
     BoxAnswerer boxes({QMessageBox::Yes, QMessageBox::Ok});
     f.Koniec4Click();
+    // The question is open when the command returns; the window waits for it.
+    EXPECT_EQ(OpenBox().text, U("Zaszły zmiany, zapisać?"));
+    EXPECT_TRUE(f.isVisible());
+    AnswerDialogs();
     ASSERT_EQ(boxes.texts.size(), 2u);
     EXPECT_EQ(boxes.texts[0], U("Zaszły zmiany, zapisać?"));
     EXPECT_TRUE(f.isVisible());
@@ -633,8 +639,52 @@ TEST_F(MainWindow, UnsavedTextIsAskedAboutBeforeTheProgramEnds) {
   {
     BoxAnswerer boxes({QMessageBox::No});
     f.Koniec4Click();
+    EXPECT_TRUE(f.isVisible());
+    AnswerDialogs();
     EXPECT_EQ(boxes.texts.size(), 1u);
-    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(f.isVisible()) << "the answer closes the window again";
+    EXPECT_EQ(Form2(), nullptr);
+  }
+}
+
+// The pupil closes the main window while the text window asks about its
+// edits: the program stays with the edits and writes nothing, and the one
+// answer decides both windows.
+TEST_F(MainWindow, ClosingWhileTheTextWindowAsksKeepsTheEditsUntilTheAnswer) {
+  const struct {
+    const char* name;
+    QMessageBox::StandardButton answer;
+    std::string opisAfter;
+  } cases[] = {{"No", QMessageBox::No, "Opis\r\n"}, {"Yes", QMessageBox::Yes, "Opis zmieniony"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      QFile file("opis.txt");
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write("Opis\r\n");
+    }
+    TForm1& f = Open();
+    f.Opisrozpadu1Click();
+    ASSERT_NE(Form2(), nullptr);
+    Form2()->Memo1->setPlainText("Opis zmieniony");
+    BoxAnswerer boxes{c.answer};
+    Form2()->close();
+    ASSERT_EQ(OpenBox().text, U("Zaszły zmiany, zapisać?"));
+
+    f.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_NE(Form2(), nullptr);
+    EXPECT_TRUE(Form2()->isVisible());
+    EXPECT_TRUE(TextModified());
+    EXPECT_EQ(Form2()->Memo1->toPlainText(), "Opis zmieniony");
+    EXPECT_EQ(ReadBytes("opis.txt"), "Opis\r\n") << "nothing saved unasked";
+    EXPECT_TRUE(boxes.texts.empty());
+
+    EXPECT_EQ(AnswerDialogs(), 1) << "one question for both windows";
+    EXPECT_EQ(ReadBytes("opis.txt"), c.opisAfter);
+    EXPECT_EQ(Form2(), nullptr);
+    EXPECT_FALSE(f.isVisible()) << "the answer let the program end";
   }
 }
 

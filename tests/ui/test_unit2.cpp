@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTextCursor>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ class TextWindowTest : public InFreshFolder {
     if (Form2()) {
       boxes_.Expect(QMessageBox::No);
       Form2()->close();
+      AnswerDialogs();
     }
     ReleaseClosedWindows();
     InFreshFolder::TearDown();
@@ -87,6 +89,7 @@ TEST_F(TextWindowTest, CloseWithNoLeavesTheFileAndReleasesTheWindow) {
 
   boxes_.Expect(QMessageBox::No);
   window->close();
+  AnswerDialogs();
 
   ASSERT_EQ(boxes_.seen.size(), 1u);
   const SeenBox& box = boxes_.seen[0];
@@ -134,6 +137,7 @@ TEST_F(TextWindowTest, CloseWithYesSavesTheTextAsTheEditorHoldsIt) {
 
     boxes_.Expect(QMessageBox::Yes);
     Form2()->close();
+    AnswerDialogs();
 
     EXPECT_EQ(boxes_.Pending(), 0u);
     EXPECT_FALSE(TextWindowOpen());
@@ -161,6 +165,7 @@ TEST_F(TextWindowTest, TheMissingFileWarningChangesNothing) {
     boxes_.seen.clear();
     boxes_.Expect(QMessageBox::Ok);
     ShowTextFile(c.which);
+    AnswerDialogs();
     ASSERT_EQ(boxes_.seen.size(), 1u);
     const SeenBox& box = boxes_.seen[0];
     EXPECT_EQ(box.icon, QMessageBox::Warning);
@@ -181,6 +186,7 @@ TEST_F(TextWindowTest, TheWarningLeavesAnOpenWindowAndItsEdits) {
   Type("zmiana ");
   boxes_.Expect(QMessageBox::Ok);
   ShowTextFile(TextFile::Zadania);
+  AnswerDialogs();
   ASSERT_EQ(boxes_.seen.size(), 1u) << "only the warning, no save question";
   EXPECT_EQ(boxes_.seen[0].text, "Brak pliku zadania.txt");
   EXPECT_EQ(Form2()->windowTitle(), "Kalvor - Opis");
@@ -218,6 +224,7 @@ TEST_F(TextWindowTest, SwitchingTextsAsksAndSavesToTheFileTheEditsCameFrom) {
 
     boxes_.Expect(c.answer);
     ShowTextFile(c.next);
+    AnswerDialogs();
 
     ASSERT_EQ(boxes_.seen.size(), 1u);
     EXPECT_EQ(boxes_.seen[0].text, Question);
@@ -228,6 +235,7 @@ TEST_F(TextWindowTest, SwitchingTextsAsksAndSavesToTheFileTheEditsCameFrom) {
     EXPECT_EQ(Form2()->Memo1->toPlainText(), c.shown);
     EXPECT_FALSE(TextModified());
     Form2()->close();
+    AnswerDialogs();
     EXPECT_EQ(boxes_.seen.size(), 1u) << "the reloaded text closes without a question";
   }
 }
@@ -237,6 +245,7 @@ TEST_F(TextWindowTest, SwitchingWithoutEditsAsksNothing) {
   WriteBytes(ZadaniaFile, Zadania);
   Open(TextFile::Opis);
   ShowTextFile(TextFile::Zadania);
+  AnswerDialogs();
   EXPECT_TRUE(boxes_.seen.empty());
   EXPECT_EQ(Form2()->Memo1->toPlainText(), "Zadanie 1\n");
 }
@@ -252,6 +261,7 @@ TEST_F(TextWindowTest, AFailedSaveOnCloseKeepsTheEditsAndAsksAgain) {
   boxes_.Expect(QMessageBox::Yes);
   boxes_.Expect(QMessageBox::Ok);
   Form2()->close();
+  AnswerDialogs();
 
   ASSERT_EQ(boxes_.seen.size(), 2u);
   EXPECT_EQ(boxes_.seen[1].icon, QMessageBox::Critical);
@@ -268,6 +278,7 @@ TEST_F(TextWindowTest, AFailedSaveOnCloseKeepsTheEditsAndAsksAgain) {
 
   boxes_.Expect(QMessageBox::No);
   Form2()->close();
+  AnswerDialogs();
   EXPECT_EQ(boxes_.seen.size(), 3u);
   EXPECT_EQ(boxes_.seen[2].text, Question);
   EXPECT_FALSE(TextWindowOpen());
@@ -284,6 +295,7 @@ TEST_F(TextWindowTest, AFailedSaveStopsTheSwitch) {
   boxes_.Expect(QMessageBox::Yes);
   boxes_.Expect(QMessageBox::Ok);
   ShowTextFile(TextFile::Zadania);
+  AnswerDialogs();
 
   ASSERT_EQ(boxes_.seen.size(), 2u);
   EXPECT_EQ(boxes_.seen[1].text, "Cannot create file opis.txt.");
@@ -294,12 +306,14 @@ TEST_F(TextWindowTest, AFailedSaveStopsTheSwitch) {
 
 // Mend: ending the program asks about the edits.
 TEST_F(TextWindowTest, QuitWithoutWindowOrEditsAsksNothing) {
-  EXPECT_TRUE(TextWindowAllowsQuit());
+  int again = 0;
+  EXPECT_TRUE(TextWindowAllowsQuit([&] { ++again; }));
   WriteBytes(OpisFile, Opis);
   Open(TextFile::Opis);
-  EXPECT_TRUE(TextWindowAllowsQuit());
+  EXPECT_TRUE(TextWindowAllowsQuit([&] { ++again; }));
   EXPECT_FALSE(TextWindowOpen()) << "the window goes with the program";
-  EXPECT_TRUE(boxes_.seen.empty());
+  EXPECT_EQ(OpenDialog(), nullptr);
+  EXPECT_EQ(again, 0) << "nothing to close again: the program ends at once";
 }
 
 TEST_F(TextWindowTest, QuitWithEditsAsks) {
@@ -316,11 +330,21 @@ TEST_F(TextWindowTest, QuitWithEditsAsks) {
     Open(TextFile::Opis);
     Type("zmiana ");
     boxes_.Expect(c.answer);
-    EXPECT_TRUE(TextWindowAllowsQuit());
+    int again = 0;
+    // The question is open when the call returns: nothing is decided yet.
+    EXPECT_FALSE(TextWindowAllowsQuit([&] { ++again; }));
+    EXPECT_EQ(OpenBox().text, Question);
+    EXPECT_EQ(ReadBytes(OpisFile), Opis);
+    EXPECT_TRUE(TextWindowOpen());
+    EXPECT_TRUE(TextModified());
+    EXPECT_EQ(again, 0);
+
+    AnswerDialogs();
     ASSERT_EQ(boxes_.seen.size(), 1u) << "one question, none from the closing window";
     EXPECT_EQ(boxes_.seen[0].text, Question);
     EXPECT_EQ(ReadBytes(OpisFile), c.opisAfter);
     EXPECT_FALSE(TextWindowOpen());
+    EXPECT_EQ(again, 1) << "the answer lets the program end";
   }
 }
 
@@ -332,12 +356,128 @@ TEST_F(TextWindowTest, QuitWithAFailingSaveKeepsTheProgramAndTheEdits) {
   std::filesystem::create_directory(OpisFile);
   boxes_.Expect(QMessageBox::Yes);
   boxes_.Expect(QMessageBox::Ok);
-  EXPECT_FALSE(TextWindowAllowsQuit());
+  int again = 0;
+  EXPECT_FALSE(TextWindowAllowsQuit([&] { ++again; }));
+  AnswerDialogs();
+  EXPECT_EQ(again, 0) << "the program stays";
   ASSERT_EQ(boxes_.seen.size(), 2u);
   EXPECT_EQ(boxes_.seen[1].text, "Cannot create file opis.txt.");
   ASSERT_TRUE(TextWindowOpen());
   EXPECT_TRUE(TextModified());
   EXPECT_EQ(Form2()->Memo1->toPlainText(), "zmiana Opis: prawo rozpadu\n");
+}
+
+// No question waits in an event loop of its own: each command returns with the
+// question open and nothing done, and only the answer saves, switches or closes.
+TEST_F(TextWindowTest, EachCommandReturnsWithTheQuestionOpenAndTheAnswerDoesTheRest) {
+  int again = 0;
+  const struct {
+    const char* name;
+    std::function<void()> command;
+    bool openAfter;
+    QString captionAfter;
+    int againAfter;
+  } cases[] = {
+      {"closing the window", [] { Form2()->close(); }, false, "", 0},
+      {"switching texts", [] { ShowTextFile(TextFile::Zadania); }, true, "Kalvor - Zadania", 0},
+      {"ending the program", [&] { EXPECT_FALSE(TextWindowAllowsQuit([&] { ++again; })); }, false,
+       "", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(OpisFile, Opis);
+    WriteBytes(ZadaniaFile, Zadania);
+    boxes_.seen.clear();
+    again = 0;
+    Open(TextFile::Opis);
+    QPointer<TForm2> window = Form2();
+    Type("zmiana ");
+
+    c.command();
+    ReleaseClosedWindows();
+    const SeenBox open = OpenBox();
+    EXPECT_EQ(open.text, Question);
+    EXPECT_EQ(open.defaultButton, "&Yes");
+    EXPECT_TRUE(boxes_.seen.empty()) << "nobody has answered yet";
+    EXPECT_EQ(ReadBytes(OpisFile), Opis) << "nothing saved before the answer";
+    ASSERT_FALSE(window.isNull());
+    EXPECT_EQ(Form2(), window.data());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Kalvor - Opis");
+    EXPECT_EQ(window->Memo1->toPlainText(), "zmiana Opis: prawo rozpadu\n");
+    EXPECT_TRUE(TextModified());
+    EXPECT_EQ(again, 0);
+
+    boxes_.Expect(QMessageBox::Yes);
+    EXPECT_EQ(AnswerDialogs(), 1);
+    EXPECT_EQ(ReadBytes(OpisFile), "zmiana " + Opis);
+    EXPECT_EQ(TextWindowOpen(), c.openAfter);
+    if (c.openAfter) {
+      EXPECT_EQ(Form2()->windowTitle(), c.captionAfter);
+    }
+    EXPECT_FALSE(TextModified());
+    EXPECT_EQ(again, c.againAfter);
+    if (Form2())
+      Form2()->close();
+    ReleaseClosedWindows();
+  }
+}
+
+// A close, a switch and the program's end asked for while the question is
+// open wait for its one answer: no second question, and a failed save keeps
+// them all from happening.
+TEST_F(TextWindowTest, WhatComesWhileTheQuestionIsOpenWaitsForTheSameAnswer) {
+  const struct {
+    const char* name;
+    bool saveFails;
+    QMessageBox::StandardButton answer;
+    bool openAfter;
+    int againAfter;
+  } cases[] = {
+      {"No lets them all go on", false, QMessageBox::No, false, 1},
+      {"a failed save stops them all", true, QMessageBox::Yes, true, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(OpisFile, Opis);
+    WriteBytes(ZadaniaFile, Zadania);
+    boxes_.seen.clear();
+    Open(TextFile::Opis);
+    Type("zmiana ");
+    if (c.saveFails) {
+      std::filesystem::remove(OpisFile);
+      std::filesystem::create_directory(OpisFile);
+    }
+    int again = 0;
+    Form2()->close();
+    ShowTextFile(TextFile::Zadania);
+    EXPECT_FALSE(TextWindowAllowsQuit([&] { ++again; }));
+    Form2()->close();
+    int questions = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      questions += qobject_cast<QMessageBox*>(w) != nullptr && w->isVisible();
+    EXPECT_EQ(questions, 1);
+
+    boxes_.Expect(c.answer);
+    if (c.saveFails)
+      boxes_.Expect(QMessageBox::Ok);
+    AnswerDialogs();
+    EXPECT_EQ(boxes_.seen.size(), c.saveFails ? 2u : 1u);
+    EXPECT_EQ(boxes_.Pending(), 0u);
+    EXPECT_EQ(TextWindowOpen(), c.openAfter);
+    EXPECT_EQ(again, c.againAfter);
+    if (c.saveFails) {
+      EXPECT_TRUE(TextModified());
+      EXPECT_EQ(Form2()->Memo1->toPlainText(), "zmiana Opis: prawo rozpadu\n");
+      boxes_.Expect(QMessageBox::No);
+      Form2()->close();
+      AnswerDialogs();
+      std::filesystem::remove_all(OpisFile);
+    } else {
+      EXPECT_EQ(ReadBytes(OpisFile), Opis) << "No saves nothing";
+    }
+    ReleaseClosedWindows();
+  }
 }
 
 TEST_F(TextWindowTest, WindowShapeAndLayoutAfterAResize) {
@@ -444,6 +584,7 @@ TEST_F(TextWindowLanguageTest, AnUneditedTextIsReloadedInTheNewLanguage) {
     const QRect place = window->geometry();
 
     Speak(c.to);
+    AnswerDialogs();
 
     EXPECT_TRUE(boxes_.seen.empty());
     ASSERT_EQ(Form2(), window);
@@ -453,6 +594,7 @@ TEST_F(TextWindowLanguageTest, AnUneditedTextIsReloadedInTheNewLanguage) {
     EXPECT_EQ(window->geometry(), place) << "the window stays where the user left it";
     EXPECT_FALSE(TextModified());
     window->close();
+    AnswerDialogs();
     EXPECT_TRUE(boxes_.seen.empty()) << "the reloaded text closes without a question";
   }
 }
@@ -522,6 +664,7 @@ TEST_F(TextWindowLanguageTest, AnEditedTextIsAskedAboutFirst) {
       boxes_.Expect(answer);
 
     Speak(Language::Ukrainian);
+    AnswerDialogs();
 
     ASSERT_EQ(boxes_.seen.size(), c.boxes);
     if (c.boxes > 0) {
@@ -541,6 +684,7 @@ TEST_F(TextWindowLanguageTest, AnEditedTextIsAskedAboutFirst) {
     if (TextModified())
       boxes_.Expect(QMessageBox::No);
     Form2()->close();
+    AnswerDialogs();
     ReleaseClosedWindows();
     std::filesystem::remove_all(OpisFile);
     Speak(Language::Polish);
@@ -561,6 +705,7 @@ TEST_F(TextWindowLanguageTest, TheMissingFileWarningNamesTheFileLookedForFirst) 
     boxes_.seen.clear();
     boxes_.Expect(QMessageBox::Ok);
     ShowTextFile(c.which);
+    AnswerDialogs();
     ASSERT_EQ(boxes_.seen.size(), 1u);
     EXPECT_EQ(boxes_.seen[0].text, c.text);
     EXPECT_FALSE(TextWindowOpen());

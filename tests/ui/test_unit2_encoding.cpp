@@ -21,6 +21,7 @@ class TextEncodingTest : public InFreshFolder {
     if (Form2()) {
       boxes_.Expect(QMessageBox::No);
       Form2()->close();
+      AnswerDialogs();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     InFreshFolder::TearDown();
@@ -76,6 +77,7 @@ TEST_F(TextEncodingTest, EachFileIsShownAndSavedInItsOwnEncoding) {
 
     boxes_.Expect(QMessageBox::Yes);
     Form2()->close();
+    AnswerDialogs();
 
     ASSERT_EQ(boxes_.seen.size(), 1u) << "nothing asked beyond the save";
     EXPECT_EQ(boxes_.seen[0].text, Question);
@@ -95,6 +97,12 @@ TEST_F(TextEncodingTest, AWindows1250FileAsksBeforeLosingCharacters) {
   boxes_.Expect(QMessageBox::Yes);
   boxes_.Expect(QMessageBox::Cancel);
   Form2()->close();
+  // Yes alone: the second question is open, and still nothing is written.
+  ASSERT_TRUE(AnswerOneDialog());
+  EXPECT_EQ(OpenBox().defaultButton, U("&Wróć do edycji"));
+  EXPECT_EQ(ReadBytes(OpisFile), file);
+  EXPECT_TRUE(Form2()->isVisible());
+  AnswerDialogs();
 
   ASSERT_EQ(boxes_.seen.size(), 2u);
   const SeenBox& box = boxes_.seen[1];
@@ -115,6 +123,7 @@ TEST_F(TextEncodingTest, AWindows1250FileAsksBeforeLosingCharacters) {
   boxes_.Expect(QMessageBox::Yes);
   boxes_.Expect(QMessageBox::Save);
   Form2()->close();
+  AnswerDialogs();
   ASSERT_EQ(boxes_.seen.size(), 4u);
   EXPECT_EQ(boxes_.seen[2].text, Question);
   EXPECT_FALSE(TextWindowOpen());
@@ -128,6 +137,7 @@ TEST_F(TextEncodingTest, AWindows1250FileAsksBeforeLosingCharacters) {
   Type("X");
   boxes_.Expect(QMessageBox::Yes);
   Form2()->close();
+  AnswerDialogs();
   EXPECT_EQ(boxes_.seen.size(), 5u);
   EXPECT_EQ(ReadBytes(OpisFile),
             "X\xD0\x96\xF0\x9F\x98\x80 \xC5\x81\xC3\xB3"
@@ -142,12 +152,16 @@ TEST_F(TextEncodingTest, GoingBackToEditingStopsASwitchAndAQuit) {
   boxes_.Expect(QMessageBox::Yes);
   boxes_.Expect(QMessageBox::Cancel);
   ShowTextFile(TextFile::Zadania);
+  AnswerDialogs();
   EXPECT_EQ(Form2()->windowTitle(), "Kalvor - Opis");
   EXPECT_EQ(Form2()->Memo1->toPlainText(), U("ЖOpis\n"));
 
   boxes_.Expect(QMessageBox::Yes);
   boxes_.Expect(QMessageBox::Cancel);
-  EXPECT_FALSE(TextWindowAllowsQuit());
+  int again = 0;
+  EXPECT_FALSE(TextWindowAllowsQuit([&] { ++again; }));
+  AnswerDialogs();
+  EXPECT_EQ(again, 0) << "the program stays";
   EXPECT_TRUE(TextWindowOpen());
   EXPECT_TRUE(TextModified());
   EXPECT_EQ(boxes_.seen.size(), 4u);

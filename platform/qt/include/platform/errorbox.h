@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <exception>
+#include <functional>
 #include <string>
 
 class QWidget;
@@ -11,11 +12,16 @@ namespace kalvor {
 // The program's error box: title "Kalvor", stop icon, OK; a full stop is added
 // when the text does not end with one, and a text of more than 500 characters
 // is shown as its first 400 and last 99 with an ellipsis between.
-void ShowErrorBox(QWidget* parent, const QString& text);
+// It opens and returns at once, as the browser edition needs: no nested event
+// loop waits for the OK. `closed`, when given, runs once the user has closed it.
+// One box is open at a time; an error meanwhile waits for it, and a text open
+// or waiting already is not added again.
+void ShowErrorBox(QWidget* parent, const QString& text, std::function<void()> closed = {});
 QString ErrorBoxText(const QString& text);
 
 // Runs a handler; any exception it lets out is shown in the error box, so no
-// exception ever crosses a Qt frame. Returns false when one was caught.
+// exception ever crosses a Qt frame. Returns false when one was caught (the
+// box is then open, not yet answered).
 template <class F>
 bool Guard(QWidget* parent, F&& handler);
 
