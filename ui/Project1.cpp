@@ -120,6 +120,12 @@ int main(int argc, char* argv[]) {
     return app.exec();
   }
   kalvor::TForm1 form;
+#ifdef __EMSCRIPTEN__
+  // The browser's Qt would fill the page with it; the window keeps its design
+  // size there, centred, and grows as on a desktop.
+  form.showNormal();
+#else
   form.show();
+#endif
   return app.exec();
 }

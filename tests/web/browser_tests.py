@@ -1,0 +1,94 @@
+"""The browser edition in headless Chromium, served from 127.0.0.1: the title
+screen, the keyboard route to a run's automatic pause with Wynik.dat compared
+to the desktop's, and the working folder kept across a reload.
+
+usage: browser_tests.py SITE-FOLDER DESKTOP-NUMBERS OUT-FOLDER
+DESKTOP-NUMBERS is kalvor_numbers' output of the desktop build."""
+
+import functools
+import http.server
+import os
+import sys
+import threading
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cdp import Browser  # noqa: E402
+
+site, numbers, out = sys.argv[1], sys.argv[2], sys.argv[3]
+os.makedirs(out, exist_ok=True)
+failed = 0
+
+
+def check(what, ok, detail=""):
+    global failed
+    print(("ok: " if ok else "FAIL: ") + what + ("" if ok or not detail else f" ({detail})"))
+    failed |= not ok
+
+
+def desktop_results(chain, slider, model):
+    """One case's Wynik.dat from kalvor_numbers' output."""
+    text = open(numbers, "rb").read().decode("utf-8")
+    head = f"== chain {chain}, slider {slider}, {model} model,"
+    part = text[text.index(head):]
+    part = part[part.index("== Wynik.dat\n") + len("== Wynik.dat\n"):]
+    return part[:part.index("== Wyniki.csv\n")].encode("utf-8")
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
+                                         functools.partial(Quiet, directory=site))
+threading.Thread(target=server.serve_forever, daemon=True).start()
+url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
+FS = "kalvorLoader.module().FS"
+ALT = 1
+profile = os.path.join(out, "profile")
+
+browser = Browser(profile=profile)
+try:
+    started = time.time()
+    browser.send("Page.navigate", url=url)
+    shown = browser.wait_for("window.kalvorLoader && kalvorLoader.status == 'Running' && "
+                             "document.querySelector('#qtcanvas').style.display == 'block'", 120)
+    check("the title screen is shown", shown, browser.evaluate("kalvorLoader.exitText"))
+    print(f"first paint after {time.time() - started:.1f} s")
+    # The folder is in place once the program has started in it.
+    check("the working folder holds the shipped files",
+          browser.wait_for(f"{FS}.cwd() == '/home/web_user/Kalvor' && "
+                           f"{FS}.readdir('.').includes('opis.txt')", 60))
+    browser.screenshot(os.path.join(out, "title.png"))
+
+    # README's keys: the first chain, the slider to its end (10), Start.
+    browser.key("e", code="KeyE", modifiers=ALT, key_code=69)
+    browser.key("ArrowDown", key_code=40)
+    browser.key("Enter", code="Enter", text="\r", key_code=13)
+    browser.key("Tab", key_code=9)
+    browser.key("End", key_code=35)
+    browser.key("s", code="KeyS", modifiers=ALT, key_code=83)
+    browser.key("t", code="KeyT", text="t", key_code=84)
+    paused = browser.wait_for(f"{FS}.readdir('.').includes('Wynik.dat')", 600)
+    check("the run reaches its automatic pause and writes Wynik.dat", paused)
+    browser.screenshot(os.path.join(out, "paused.png"))
+    if paused:
+        got = bytes(browser.evaluate(f"Array.from({FS}.readFile('Wynik.dat'))"))
+        want = desktop_results(1, 10, "default")
+        check("Wynik.dat is the desktop's, byte for byte", got == want,
+              f"{len(got)} bytes against {len(want)}")
+
+    # An edited Zestaw, written back to the browser's storage, is there after a reload.
+    edited = "Polon Po218 O\u0142\u00f3w Pb214 Bizmut Bi214 Dalsze min. 3.05 26.8 19.7\r\n"
+    browser.evaluate(f"{FS}.writeFile('Zestaw', {edited!r})")
+    browser.evaluate(f"new Promise(done => {FS}.syncfs(false, done))")
+    browser.send("Page.reload")
+    browser.wait_for("window.kalvorLoader && kalvorLoader.status == 'Running'", 120)
+    kept = browser.wait_for(f"{FS}.cwd() == '/home/web_user/Kalvor' && "
+                            f"{FS}.readFile('Zestaw', {{encoding: 'utf8'}}) == {edited!r}", 60)
+    check("an edited Zestaw is kept across a reload", kept)
+finally:
+    browser.close()
+    server.shutdown()
+sys.exit(failed)
