@@ -9,8 +9,8 @@
 #include "catalogue/catalogue.h"
 #include "core/describe.h"
 #include "numtext/numtext.h"
-#include "platform/errors.h"
 #include "platform/encoding.h"
+#include "platform/errors.h"
 
 using namespace kalvor;
 

@@ -8,21 +8,21 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
-#include <QLineEdit>
 #include <QTest>
 
 #include "Unit1.h"
 #include "access.h"
 #include "announcements.h"
 #include "narration.h"
-#include "series.h"
 #include "reader.h"
+#include "series.h"
 #include "support.h"
 
 using namespace kalvor;
@@ -75,9 +75,9 @@ TEST_F(Spoken, AChosenChainIsMetOnTheGridWithItsHalfLivesAndTheSample) {
   Choose();
   EXPECT_EQ(QApplication::focusWidget(), W(f).GridArea);
   const QString description = W(f).GridArea->accessibleDescription();
-  EXPECT_TRUE(description.startsWith(U(
-      "Wybrano szereg: Polon Po218 3,05 min., Ołów Pb214 26,8 min., Bizmut Bi214 19,7 min., "
-      "Dalsze. Próbka 3400 atomów: Polon Po218: 3400 atomów (100,0%)")))
+  EXPECT_TRUE(description.startsWith(
+      U("Wybrano szereg: Polon Po218 3,05 min., Ołów Pb214 26,8 min., Bizmut Bi214 19,7 min., "
+        "Dalsze. Próbka 3400 atomów: Polon Po218: 3400 atomów (100,0%)")))
       << description.toStdString();
   // The focus arrives after the description is set: the reader reads the new one.
   const auto& events = ReaderListening::Events();
