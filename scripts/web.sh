@@ -72,8 +72,11 @@ else
   failed=1
 fi
 
-/usr/bin/python3 tests/web/browser_tests.py "$site" "$numbers/desktop.txt" "$build/browser-tests" ||
-  failed=1
+# The page runs in Polish, whose decimal separator is a comma, as on a Polish desktop.
+"$build/numbers-desktop/tests/numbers/kalvor_numbers" data/Zestaw "$numbers/desktop" , \
+  >"$numbers/desktop-comma.txt"
+/usr/bin/python3 tests/web/browser_tests.py "$site" "$numbers/desktop-comma.txt" \
+  "$build/browser-tests" || failed=1
 
 wasm=$(stat -c %s "$site/kalvor.wasm")
 gzipped=$(cat "$site"/* | gzip -9 | wc -c)

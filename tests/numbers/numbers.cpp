@@ -3,7 +3,8 @@
 // on standard output. Built for the desktop and for the browser (node), the
 // two outputs must be the same; the browser's long double is another type.
 //
-// usage: kalvor_numbers CATALOGUE WORK-FOLDER
+// usage: kalvor_numbers CATALOGUE WORK-FOLDER [DECIMAL-SEPARATOR]
+// (the separator the desktop's locale gives the program: "." unless given)
 
 #include <cstdio>
 #include <fstream>
@@ -18,14 +19,16 @@
 #include "core/resultstable.h"
 #include "core/runcontrol.h"
 #include "core/session.h"
+#include "numtext/numtext.h"
 #include "platform/encoding.h"
 
 using namespace kalvor;
 
 namespace {
 
-// The chart's plot columns at the window's design size (a chart 369 pixels wide).
-constexpr int DesignPlotColumns = 369 - 20;
+// The chart's plot columns at the window's design size: the chart runs from
+// x = 360 to 5 pixels short of the 735-pixel client area, less its margins.
+constexpr int DesignPlotColumns = (735 - 360 - 5) - 20;
 
 std::string FileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -35,10 +38,12 @@ std::string FileBytes(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: kalvor_numbers CATALOGUE WORK-FOLDER\n";
+  if (argc != 3 && argc != 4) {
+    std::cerr << "usage: kalvor_numbers CATALOGUE WORK-FOLDER [DECIMAL-SEPARATOR]\n";
     return 2;
   }
+  if (argc == 4)
+    SetDecimalSeparator(argv[3][0]);
   const std::string catalogue = argv[1];
   const std::string results = std::string(argv[2]) + "/" + ResultsFile;
   std::vector<std::string> entries;
