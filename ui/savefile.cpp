@@ -94,7 +94,15 @@ std::string PngBytes(const QImage& picture) {
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
+// In the browser the program's files are not the pupil's: a save goes to them
+// as a download, which the browser places or asks about, with the same bytes.
 void SaveCsvAs(QWidget* parent, const QString& caption, const char* name, const std::string& text) {
+#ifdef __EMSCRIPTEN__
+  (void)parent;
+  (void)caption;
+  QFileDialog::saveFileContent(QByteArray::fromStdString(text), QString::fromLatin1(name));
+  return;
+#endif
   // The dialog is the parent's own, so its answer finds the parent still there.
   AskSaveName(parent, caption, QString::fromLatin1(name),
               QString::fromStdString(Tr("kalvor::SaveFile", "Pliki CSV (*.csv)")),
@@ -104,6 +112,14 @@ void SaveCsvAs(QWidget* parent, const QString& caption, const char* name, const 
 }
 
 void SavePngAs(QWidget* parent, const QString& caption, const char* name, const QImage& picture) {
+#ifdef __EMSCRIPTEN__
+  (void)caption;
+  Guard(parent, [&] {
+    QFileDialog::saveFileContent(QByteArray::fromStdString(PngBytes(picture)),
+                                 QString::fromLatin1(name));
+  });
+  return;
+#endif
   AskSaveName(parent, caption, QString::fromLatin1(name),
               QString::fromStdString(Tr("kalvor::SaveFile", "Obrazy PNG (*.png)")),
               QStringLiteral("png"), [parent, picture](const QString& chosen) {

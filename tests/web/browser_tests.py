@@ -35,6 +35,16 @@ def desktop_results(chain, slider, model):
     return part[:part.index("== Wyniki.csv\n")].encode("utf-8")
 
 
+def desktop_table(chain, slider, model):
+    """One case's results table from kalvor_numbers' output."""
+    text = open(numbers, "rb").read()
+    head = f"== chain {chain}, slider {slider}, {model} model,".encode()
+    part = text[text.index(head):]
+    part = part[part.index(b"== Wyniki.csv\n") + len(b"== Wyniki.csv\n"):]
+    end = part.find(b"== chain ")
+    return part if end < 0 else part[:end]
+
+
 class Quiet(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
@@ -84,6 +94,31 @@ try:
             return [line.split(b" ")[0] for line in data.split(b"\r\n")]
         check("Wynik.dat's times and lines are the desktop's, byte for byte",
               times(got) == times(want) and len(got) == len(want),
+              f"{len(got)} bytes against {len(want)}")
+
+    # "Zapisz wyniki...": the last item but one of "Symulacja", a download.
+    downloads = os.path.join(out, "downloads")
+    os.makedirs(downloads, exist_ok=True)
+    browser.send("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads)
+    browser.key("s", code="KeyS", modifiers=ALT, key_code=83)
+    browser.key("ArrowUp", key_code=38)
+    browser.key("ArrowUp", key_code=38)
+    browser.key("Enter", code="Enter", text="\r", key_code=13)
+    table = os.path.join(downloads, "Wyniki.csv")
+    end = time.time() + 60
+    while time.time() < end and not os.path.exists(table):
+        time.sleep(0.2)
+    check("Zapisz wyniki... downloads Wyniki.csv", os.path.exists(table))
+    if os.path.exists(table):
+        got = open(table, "rb").read()
+        want = desktop_table(1, 10, "default")
+        # As Wynik.dat's: the byte-order mark, the header, every time, CR LF and
+        # the separators are the desktop's; the counts wait for a clock a test can fix.
+        def skeleton(data):
+            lines = data.split(b"\r\n")
+            return [lines[0]] + [line.split(b";")[0] for line in lines[1:]]
+        check("Wyniki.csv's header, times and lines are the desktop's, byte for byte",
+              skeleton(got) == skeleton(want) and got.count(b"\r\n") == want.count(b"\r\n"),
               f"{len(got)} bytes against {len(want)}")
 
     # An edited Zestaw, written back to the browser's storage, is there after a reload.
