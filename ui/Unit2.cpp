@@ -395,7 +395,11 @@ void TextWindow::Show(TextFile which) {
     if (!go || !load(which, name, parent))
       return;
     form_->setWindowState(form_->windowState() & ~Qt::WindowMinimized);
+#ifdef __EMSCRIPTEN__
+    form_->showNormal();  // the browser's Qt would fill the page with it
+#else
     form_->show();
+#endif
     form_->raise();
     form_->activateWindow();
   });

@@ -243,7 +243,11 @@ void SeriesWindow::readChain() {
 void SeriesWindow::Open() {
   readChain();
   showCurrentRun();
+#ifdef __EMSCRIPTEN__
+  showNormal();  // the browser's Qt would fill the page with it
+#else
   show();
+#endif
   raise();
   activateWindow();
 }

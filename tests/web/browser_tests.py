@@ -121,6 +121,29 @@ try:
               skeleton(got) == skeleton(want) and got.count(b"\r\n") == want.count(b"\r\n"),
               f"{len(got)} bytes against {len(want)}")
 
+    # A small series in slices on the page's one thread, saved as a download.
+    browser.key("s", code="KeyS", modifiers=ALT, key_code=83)
+    browser.key("p", code="KeyP", text="p", key_code=80)
+    browser.key("l", code="KeyL", modifiers=ALT, key_code=76)
+    browser.key("a", code="KeyA", modifiers=2, key_code=65)  # Ctrl+A in the runs' field
+    for digit in "20":
+        browser.key(digit, code="Digit" + digit, text=digit, key_code=ord(digit))
+    browser.key("a", code="KeyA", modifiers=ALT, key_code=65)  # "Zi&arno serii"
+    for digit in "2026":
+        browser.key(digit, code="Digit" + digit, text=digit, key_code=ord(digit))
+    browser.key("s", code="KeyS", modifiers=ALT, key_code=83)  # "&Start serii"
+    series = os.path.join(downloads, "Seria.csv")
+    end = time.time() + 300
+    while time.time() < end and not os.path.exists(series):
+        browser.key("z", code="KeyZ", modifiers=ALT, key_code=90)  # "&Zapisz serię..."
+        time.sleep(1)
+    check("a series of 20 runs ends and Zapisz serię... downloads it", os.path.exists(series))
+    if os.path.exists(series):
+        rows = open(series, "rb").read().split(b"\r\n")
+        check("Seria.csv holds a header and a row per run", len([r for r in rows if r]) == 21,
+              f"{len(rows)} lines")
+    browser.screenshot(os.path.join(out, "series.png"))
+
     # An edited Zestaw, written back to the browser's storage, is there after a reload.
     edited = "Polon Po218 O\u0142\u00f3w Pb214 Bizmut Bi214 Dalsze min. 3.05 26.8 19.7\r\n"
     browser.evaluate(f"{FS}.writeFile('Zestaw', {edited!r})")
