@@ -1,6 +1,7 @@
 """The browser edition in headless Chromium, served from 127.0.0.1: the title
-screen, the keyboard route to a run's automatic pause with Wynik.dat compared
-to the desktop's, and the working folder kept across a reload.
+screen, the keyboard route to a run's automatic pause with Wynik.dat and a
+saved results table compared to the desktop's, a small series, the working
+folder kept across a reload, and a switch of language.
 
 usage: browser_tests.py SITE-FOLDER DESKTOP-NUMBERS OUT-FOLDER
 DESKTOP-NUMBERS is kalvor_numbers' output of the desktop build."""
@@ -153,6 +154,16 @@ try:
     kept = browser.wait_for(f"{FS}.cwd() == '/home/web_user/Kalvor' && "
                             f"{FS}.readFile('Zestaw', {{encoding: 'utf8'}}) == {edited!r}", 60)
     check("an edited Zestaw is kept across a reload", kept)
+
+    # "Język": English, the last of the three, remembered by the browser as by a desktop.
+    browser.key("j", code="KeyJ", modifiers=ALT, key_code=74)
+    browser.key("ArrowDown", key_code=40)
+    browser.key("ArrowDown", key_code=40)
+    browser.key("Enter", code="Enter", text="\r", key_code=13)
+    chosen = "localStorage.getItem('qt-v0-Kalvor-Kalvor-language') == 'en'"
+    check("a switch to English is remembered in the browser's storage",
+          browser.wait_for(chosen, 30))
+    browser.screenshot(os.path.join(out, "english.png"))
 finally:
     browser.close()
     server.shutdown()
