@@ -32,6 +32,7 @@ namespace {
 // another way). The box goes once answered.
 void Ask(QMessageBox* box, std::function<void(QAbstractButton*)> answered) {
   QObject::connect(box, &QDialog::finished, box, [box, answered = std::move(answered)] {
+    ReturnToOwner(box);
     box->deleteLater();
     if (answered)
       answered(box->clickedButton());

@@ -67,6 +67,7 @@ void AskSaveName(QWidget* parent, const QString& caption, const QString& name,
   dialog->setDefaultSuffix(suffix);
   QObject::connect(dialog, &QDialog::finished, dialog,
                    [dialog, chosen = std::move(chosen)](int result) {
+                     ReturnToOwner(dialog);
                      dialog->deleteLater();
                      const QStringList files = dialog->selectedFiles();
                      if (result == QDialog::Accepted && !files.isEmpty())

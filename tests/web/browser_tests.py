@@ -146,7 +146,9 @@ try:
     browser.screenshot(os.path.join(out, "series.png"))
 
     # An edited Zestaw, written back to the browser's storage, is there after a reload.
-    edited = "Polon Po218 O\u0142\u00f3w Pb214 Bizmut Bi214 Dalsze min. 3.05 26.8 19.7\r\n"
+    # Its first line is refused when chosen: a negative half-life.
+    edited = ("Polon Po218 O\u0142\u00f3w Pb214 Bizmut Bi214 Dalsze min. -3.05 26.8 19.7\r\n"
+              "Polon Po218 O\u0142\u00f3w Pb214 Bizmut Bi214 Dalsze min. 3.05 26.8 19.7\r\n")
     browser.evaluate(f"{FS}.writeFile('Zestaw', {edited!r})")
     browser.evaluate(f"new Promise(done => {FS}.syncfs(false, done))")
     browser.send("Page.reload")
@@ -154,6 +156,22 @@ try:
     kept = browser.wait_for(f"{FS}.cwd() == '/home/web_user/Kalvor' && "
                             f"{FS}.readFile('Zestaw', {{encoding: 'utf8'}}) == {edited!r}", 60)
     check("an edited Zestaw is kept across a reload", kept)
+
+    # The refused line's error box, answered with Enter; then the next line runs.
+    browser.evaluate(f"{FS}.unlink('Wynik.dat')")
+    browser.key("e", code="KeyE", modifiers=ALT, key_code=69)
+    browser.key("ArrowDown", key_code=40)
+    browser.key("Enter", code="Enter", text="\r", key_code=13)
+    browser.screenshot(os.path.join(out, "error.png"))
+    browser.key("Enter", code="Enter", text="\r", key_code=13)
+    browser.key("ArrowDown", key_code=40)
+    browser.key("Enter", code="Enter", text="\r", key_code=13)
+    browser.key("Tab", key_code=9)
+    browser.key("End", key_code=35)
+    browser.key("s", code="KeyS", modifiers=ALT, key_code=83)
+    browser.key("t", code="KeyT", text="t", key_code=84)
+    check("after the error box is answered, the next chain runs to its pause",
+          browser.wait_for(f"{FS}.readdir('.').includes('Wynik.dat')", 600))
 
     # "Język": English, the last of the three, remembered by the browser as by a desktop.
     browser.key("j", code="KeyJ", modifiers=ALT, key_code=74)
@@ -164,6 +182,15 @@ try:
     check("a switch to English is remembered in the browser's storage",
           browser.wait_for(chosen, 30))
     browser.screenshot(os.path.join(out, "english.png"))
+
+    # Offline, the service worker's copy opens the page.
+    browser.send("Network.enable")
+    browser.send("Network.emulateNetworkConditions", offline=True, latency=0,
+                 downloadThroughput=-1, uploadThroughput=-1)
+    browser.send("Page.reload")
+    check("offline after the first visit, the page opens from the kept files",
+          browser.wait_for("window.kalvorLoader && kalvorLoader.status == 'Running' && "
+                           "document.querySelector('#qtcanvas').style.display == 'block'", 120))
 finally:
     browser.close()
     server.shutdown()

@@ -48,6 +48,7 @@ void Answered(QMessageBox* box) {
     return;
   const std::vector<std::function<void()>> closed = std::move(errors.front().closed);
   errors.pop_front();
+  ReturnToOwner(box);
   box->deleteLater();
   for (const auto& then : closed)
     then();
@@ -79,6 +80,15 @@ void ShowFront() {
 }
 
 }  // namespace
+
+void ReturnToOwner(QDialog* dialog) {
+#ifdef __EMSCRIPTEN__
+  if (QWidget* owner = dialog->parentWidget())
+    owner->window()->activateWindow();
+#else
+  (void)dialog;
+#endif
+}
 
 QString ErrorBoxText(const QString& text) {
   const QString whole = text.endsWith(u'.') ? text : text + u'.';

@@ -5,9 +5,15 @@
 #include <functional>
 #include <string>
 
+class QDialog;
 class QWidget;
 
 namespace kalvor {
+
+// Called as a dialog closes: in the browser Qt gives the keys back to no
+// window when a dialog closes, so its owner takes them again; a desktop's
+// window manager does so itself.
+void ReturnToOwner(QDialog* dialog);
 
 // The program's error box: title "Kalvor", stop icon, OK; a full stop is added
 // when the text does not end with one, and a text of more than 500 characters
