@@ -29,21 +29,31 @@ bool HasDisplay() {
   return false;
 }
 
+// Fills `folder` with the shipped files it lacks and makes it the current one;
+// "" or the reason it cannot be.
+std::string EnterLessonFolder(const std::filesystem::path& folder,
+                              const std::filesystem::path& shipped) {
+  std::string problem = kalvor::PrepareLessonFolder(folder, shipped);
+  if (!problem.empty())
+    return problem;
+  std::error_code ec;
+  std::filesystem::current_path(folder, ec);
+  if (ec)
+    return kalvor::Fill(
+        kalvor::Tr("kalvor::LessonFolder", "Nie można przejść do folderu „%1”: %2."),
+        {kalvor::StringFromPath(folder), kalvor::SystemReason(ec.value())});
+  return "";
+}
+
 // Makes the folder the command line names the current one; "" or the reason it cannot be.
 std::string EnterFolder(const kalvor::CommandLine& line) {
   namespace fs = std::filesystem;
 #ifdef __EMSCRIPTEN__
   // In the browser the working folder is the page's storage, kept across visits
   // (package/web/files.js), and the shipped files are built into the program.
-  const fs::path browserFolder = "/home/web_user/Kalvor";
-  if (std::string problem = kalvor::PrepareLessonFolder(browserFolder, "/kalvor-shipped");
-      !problem.empty())
-    return problem;
-  std::error_code entered;
-  fs::current_path(browserFolder, entered);
   (void)line;
-  return entered ? kalvor::SystemReason(entered.value()) : "";
-#endif
+  return EnterLessonFolder("/home/web_user/Kalvor", "/kalvor-shipped");
+#else
   if (line.folder == kalvor::CommandLine::Folder::Current)
     return "";
   const fs::path folder = line.folder == kalvor::CommandLine::Folder::Lesson
@@ -55,17 +65,8 @@ std::string EnterFolder(const kalvor::CommandLine& line) {
                                    "Nie można ustalić, gdzie zainstalowano program, więc nie można "
                                    "uzupełnić folderu „%1”."),
                         {kalvor::StringFromPath(folder)});
-  std::string problem =
-      kalvor::PrepareLessonFolder(folder, kalvor::ShippedFolder(executable, KALVOR_SHIPPED_DIR));
-  if (!problem.empty())
-    return problem;
-  std::error_code ec;
-  fs::current_path(folder, ec);
-  if (ec)
-    return kalvor::Fill(
-        kalvor::Tr("kalvor::LessonFolder", "Nie można przejść do folderu „%1”: %2."),
-        {kalvor::StringFromPath(folder), kalvor::SystemReason(ec.value())});
-  return "";
+  return EnterLessonFolder(folder, kalvor::ShippedFolder(executable, KALVOR_SHIPPED_DIR));
+#endif
 }
 
 }  // namespace

@@ -47,6 +47,17 @@ std::string MemberText(const p& species) {
   return text;
 }
 
+// The first `count` members with their half-lives, a member without a name left out.
+std::string MembersText(const SpeciesTableType& chain, int count) {
+  std::string text;
+  for (int k = 0; k < count && k < MaxSpecies; ++k) {
+    const p& member = chain[static_cast<std::size_t>(k)];
+    if (!member.Name.empty())
+      text += (text.empty() ? "" : ", ") + MemberText(member);
+  }
+  return text;
+}
+
 std::string SeriesPercent(long double share) {
   return FixedText(100 * share, 1) + " %";
 }
@@ -112,26 +123,16 @@ std::string ChartDescriptionText(const Simulation& sim, const ChartSettings& set
 
 std::string RowSpeechText(const std::string& entry, const SpeciesTableType* chain, int row,
                           int rows) {
-  std::string species;
-  if (chain == nullptr) {
-    species = EntrySpeechText(entry);
-  } else {
-    for (const p& member : *chain) {
-      if (member.Name.empty())
-        continue;
-      species += (species.empty() ? "" : ", ") + MemberText(member);
-    }
-  }
+  const std::string species =
+      chain == nullptr ? EntrySpeechText(entry) : MembersText(*chain, MaxSpecies);
   return Fill(Tr("kalvor::describe", "%1; %2 z %3"),
               {species, IntToText(row + 1), IntToText(rows)});
 }
 
 std::string ChosenChainText(const Simulation& sim) {
-  std::string chain;
-  for (int k = 0; k < sim.SpeciesCount && k < MaxSpecies; ++k)
-    chain += (k > 0 ? ", " : "") + MemberText(sim.SpeciesTable[static_cast<std::size_t>(k)]);
-  return Fill(Tr("kalvor::describe", "Wybrano szereg: %1."), {chain}) + " " +
-         GridDescriptionText(sim);
+  return Fill(Tr("kalvor::describe", "Wybrano szereg: %1."),
+              {MembersText(sim.SpeciesTable, sim.SpeciesCount)}) +
+         " " + GridDescriptionText(sim);
 }
 
 std::string RunNoticeText(RunNotice notice, const Simulation& sim) {

@@ -32,10 +32,16 @@ struct ToChars {
   const char* ptr;
 };
 
+#ifdef __EMSCRIPTEN__
+// Where snprintf's text ends in the buffer, cut as it cuts it.
+ToChars Printed(char* buf, std::size_t size, int n) {
+  return {buf + (n < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(n), size - 1))};
+}
+#endif
+
 ToChars Scientific17(char* buf, std::size_t size, long double x) {
 #ifdef __EMSCRIPTEN__
-  const int n = std::snprintf(buf, size, "%.17Le", x);
-  return {buf + (n < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(n), size - 1))};
+  return Printed(buf, size, std::snprintf(buf, size, "%.17Le", x));
 #else
   return {std::to_chars(buf, buf + size, x, std::chars_format::scientific, 17).ptr};
 #endif
@@ -43,8 +49,7 @@ ToChars Scientific17(char* buf, std::size_t size, long double x) {
 
 ToChars Fixed(char* buf, std::size_t size, long double x, int decimals) {
 #ifdef __EMSCRIPTEN__
-  const int n = std::snprintf(buf, size, "%.*Lf", decimals, x);
-  return {buf + (n < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(n), size - 1))};
+  return Printed(buf, size, std::snprintf(buf, size, "%.*Lf", decimals, x));
 #else
   return {std::to_chars(buf, buf + size, x, std::chars_format::fixed, decimals).ptr};
 #endif

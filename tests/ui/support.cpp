@@ -199,6 +199,23 @@ TForm1& MainWindowTest::Open() {
   return *form_;
 }
 
+TForm1& MainWindowTest::OpenActive() {
+  TForm1& f = Open();
+  f.activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+  return f;
+}
+
+void MainWindowTest::Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QWidget* to = QApplication::focusWidget();
+  QTest::keyClick(to != nullptr ? to : form_.get(), key, modifiers);
+}
+
+void MainWindowTest::Press(std::initializer_list<Qt::Key> keys) {
+  for (Qt::Key key : keys)
+    Press(key);
+}
+
 int MainWindowTest::TicksUntilPause() {
   int ticks = 0;
   while (W(*form_).Timer1->isActive() && ticks < 5000) {

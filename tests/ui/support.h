@@ -117,6 +117,11 @@ class MainWindowTest : public InFreshFolder {
   void TearDown() override;
 
   TForm1& Open();
+  // Opened and made the active window, so keys reach it.
+  TForm1& OpenActive();
+  // Where a real key goes: the focus widget, or the window when none has it.
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  void Press(std::initializer_list<Qt::Key> keys);
   // Ticks until the run pauses; the number of ticks it took.
   int TicksUntilPause();
 

@@ -33,20 +33,7 @@ class Keyboard : public MainWindowTest {
  protected:
   TForm1& OpenWithChains() {
     WriteBytes("Zestaw", Catalogue);
-    TForm1& f = Open();
-    f.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
-    return f;
-  }
-
-  // Where a real key goes: the focus widget, or the window when none has it.
-  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* to = QApplication::focusWidget();
-    QTest::keyClick(to != nullptr ? to : form_.get(), key, modifiers);
-  }
-  void Press(std::initializer_list<Qt::Key> keys) {
-    for (Qt::Key key : keys)
-      Press(key);
+    return OpenActive();
   }
 
   // Alt+E, then the keys, then Enter.

@@ -31,17 +31,11 @@ namespace {
 
 class Spoken : public MainWindowTest {
  protected:
-  TForm1& OpenActive() {
-    TForm1& f = Open();
+  TForm1& OpenListening() {
+    TForm1& f = OpenActive();
     // Without a reader's bus Qt sends nothing to hear; the bus answers soon after the start.
     EXPECT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 60000));
-    f.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
     return f;
-  }
-  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* to = QApplication::focusWidget();
-    QTest::keyClick(to != nullptr ? to : form_.get(), key, modifiers);
   }
   void Choose() {
     W(*form_).Zestawy2->trigger();
@@ -71,7 +65,7 @@ class Spoken : public MainWindowTest {
 
 TEST_F(Spoken, AChosenChainIsMetOnTheGridWithItsHalfLivesAndTheSample) {
   ReaderListening reader;
-  TForm1& f = OpenActive();
+  TForm1& f = OpenListening();
   Choose();
   EXPECT_EQ(QApplication::focusWidget(), W(f).GridArea);
   const QString description = W(f).GridArea->accessibleDescription();
@@ -93,7 +87,7 @@ TEST_F(Spoken, AChosenChainIsMetOnTheGridWithItsHalfLivesAndTheSample) {
 
 TEST_F(Spoken, ARunIsToldAsItGoesWithTheCountsTheScreenShows) {
   ReaderListening reader;
-  TForm1& f = OpenActive();
+  TForm1& f = OpenListening();
   Choose();
   ReaderListening::Notices();
   W(f).Start1->trigger();
@@ -144,7 +138,7 @@ TEST_F(Spoken, ARunIsToldAsItGoesWithTheCountsTheScreenShows) {
 
 TEST_F(Spoken, TheSliderIsReadAsTheStepItGives) {
   ReaderListening reader;
-  TForm1& f = OpenActive();
+  TForm1& f = OpenListening();
   Choose();
   Press(Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), W(f).TrackBar1);
@@ -170,7 +164,7 @@ TEST_F(Spoken, TheSliderIsReadAsTheStepItGives) {
 
 TEST_F(Spoken, AnAltLateAfterAltEDoesNotTakeTheListsKeys) {
   ReaderListening reader;
-  TForm1& f = OpenActive();
+  TForm1& f = OpenListening();
   // What a reader's key listener makes of Alt+E: the shortcut at once, the
   // Alt's own press and release only after it.
   QTest::keyClick(&f, Qt::Key_E, Qt::AltModifier);
@@ -186,7 +180,7 @@ TEST_F(Spoken, AnAltLateAfterAltEDoesNotTakeTheListsKeys) {
 
 TEST_F(Spoken, AnAltLateAfterAltSLeavesTheMenuOpenForItsLetter) {
   ReaderListening reader;
-  TForm1& f = OpenActive();
+  TForm1& f = OpenListening();
   Choose();
   W(f).Start1->trigger();
   QTest::keyClick(&f, Qt::Key_S, Qt::AltModifier);
@@ -201,7 +195,7 @@ TEST_F(Spoken, AnAltLateAfterAltSLeavesTheMenuOpenForItsLetter) {
 
 TEST_F(Spoken, TheSeriesEndIsToldAndTheFocusComesBackWhereItWas) {
   ReaderListening reader;
-  TForm1& f = OpenActive();
+  TForm1& f = OpenListening();
   Choose();
   W(f).TrackBar1->setValue(10);  // 35 steps a run
   W(f).Seriapomiarow1->trigger();

@@ -27,23 +27,25 @@ def check(what, ok, detail=""):
     failed |= not ok
 
 
-def desktop_results(chain, slider, model):
-    """One case's Wynik.dat from kalvor_numbers' output."""
-    text = open(numbers, "rb").read().decode("utf-8")
-    head = f"== chain {chain}, slider {slider}, {model} model,"
-    part = text[text.index(head):]
-    part = part[part.index("== Wynik.dat\n") + len("== Wynik.dat\n"):]
-    return part[:part.index("== Wyniki.csv\n")].encode("utf-8")
+ALT = 1  # the protocol's modifier bit for Alt
 
 
-def desktop_table(chain, slider, model):
-    """One case's results table from kalvor_numbers' output."""
+def desktop_file(name, chain, slider, model):
+    """One case's Wynik.dat or Wyniki.csv from kalvor_numbers' output."""
     text = open(numbers, "rb").read()
-    head = f"== chain {chain}, slider {slider}, {model} model,".encode()
-    part = text[text.index(head):]
-    part = part[part.index(b"== Wyniki.csv\n") + len(b"== Wyniki.csv\n"):]
-    end = part.find(b"== chain ")
-    return part if end < 0 else part[:end]
+    part = text[text.index(f"== chain {chain}, slider {slider}, {model} model,".encode()):]
+    part = part[part.index(f"== {name}\n".encode()) + len(name) + 4:]
+    end = part.find(b"\n== ")
+    return part if end < 0 else part[:end + 1]
+
+
+def choose_and_run(browser):
+    """The current chain chosen with Enter, the slider to its end (10), Start."""
+    browser.key("Enter", code="Enter", text="\r", key_code=13)
+    browser.key("Tab", key_code=9)
+    browser.key("End", key_code=35)
+    browser.key("s", code="KeyS", modifiers=ALT, key_code=83)
+    browser.key("t", code="KeyT", text="t", key_code=84)
 
 
 class Quiet(http.server.SimpleHTTPRequestHandler):
@@ -56,7 +58,6 @@ server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
 threading.Thread(target=server.serve_forever, daemon=True).start()
 url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
 FS = "kalvorLoader.module().FS"
-ALT = 1
 profile = os.path.join(out, "profile")
 
 browser = Browser(profile=profile)
@@ -76,17 +77,13 @@ try:
     # README's keys: the first chain, the slider to its end (10), Start.
     browser.key("e", code="KeyE", modifiers=ALT, key_code=69)
     browser.key("ArrowDown", key_code=40)
-    browser.key("Enter", code="Enter", text="\r", key_code=13)
-    browser.key("Tab", key_code=9)
-    browser.key("End", key_code=35)
-    browser.key("s", code="KeyS", modifiers=ALT, key_code=83)
-    browser.key("t", code="KeyT", text="t", key_code=84)
+    choose_and_run(browser)
     paused = browser.wait_for(f"{FS}.readdir('.').includes('Wynik.dat')", 600)
     check("the run reaches its automatic pause and writes Wynik.dat", paused)
     browser.screenshot(os.path.join(out, "paused.png"))
     if paused:
         got = bytes(browser.evaluate(f"Array.from({FS}.readFile('Wynik.dat'))"))
-        want = desktop_results(1, 10, "default")
+        want = desktop_file("Wynik.dat", 1, 10, "default")
         open(os.path.join(out, "Wynik.dat"), "wb").write(got)
         # The times come from the arithmetic and the chart's columns alone; the
         # counts also from the clock the default model reseeds from, which the
@@ -112,7 +109,7 @@ try:
     check("Zapisz wyniki... downloads Wyniki.csv", os.path.exists(table))
     if os.path.exists(table):
         got = open(table, "rb").read()
-        want = desktop_table(1, 10, "default")
+        want = desktop_file("Wyniki.csv", 1, 10, "default")
         # As Wynik.dat's: the byte-order mark, the header, every time, CR LF and
         # the separators are the desktop's; the counts wait for a clock a test can fix.
         def skeleton(data):
@@ -165,11 +162,7 @@ try:
     browser.screenshot(os.path.join(out, "error.png"))
     browser.key("Enter", code="Enter", text="\r", key_code=13)
     browser.key("ArrowDown", key_code=40)
-    browser.key("Enter", code="Enter", text="\r", key_code=13)
-    browser.key("Tab", key_code=9)
-    browser.key("End", key_code=35)
-    browser.key("s", code="KeyS", modifiers=ALT, key_code=83)
-    browser.key("t", code="KeyT", text="t", key_code=84)
+    choose_and_run(browser)
     check("after the error box is answered, the next chain runs to its pause",
           browser.wait_for(f"{FS}.readdir('.').includes('Wynik.dat')", 600))
 
