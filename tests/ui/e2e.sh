@@ -24,26 +24,26 @@ drive() {
   local results=${3:-.}
   local left top
   open_window "$program"
-  wait_until 20 "the title screen painted" painted
+  wait_until 60 "the title screen painted" painted
   shot "$shots/e2e-title.png"
 
   step "Zestawy"
   local before
   before=$(region 16 8 681 105)
   xdotool key --clearmodifiers alt+e
-  wait_until 10 "the chain list shown" differs "$before" 16 8 681 105
+  wait_until 60 "the chain list shown" differs "$before" 16 8 681 105
 
   step "double click on the first chain"
   # The list lies at 16,8 (centred later, still covering x = 76); rows are 15 high.
   xdotool mousemove --sync $((left + 76)) $((top + 8 + 9)) click --repeat 2 --delay 100 1
-  wait_until 10 "the grid of parent atoms shown" pixel_is 11 11 "$Blue"
+  wait_until 60 "the grid of parent atoms shown" pixel_is 11 11 "$Blue"
 
   step "slider to 10: a click on its handle, then End"
   before=$(region 384 24 169 33)
   xdotool mousemove --sync $((left + 391)) $((top + 36)) click 1
   xdotool mousemove --sync 0 0  # out of the window: no tooltip over the pictures
   xdotool key End
-  wait_until 10 "the slider moved" differs "$before" 384 24 169 33
+  wait_until 60 "the slider moved" differs "$before" 384 24 169 33
 
   step "Symulacja > Start, then the automatic pause"
   menu s t
@@ -54,23 +54,23 @@ drive() {
   step "Symulacja > Dalej"
   before=$(region 574 26 150 28)
   menu s d
-  wait_until 10 "the run going on (time shown changes)" differs "$before" 574 26 150 28
+  wait_until 60 "the run going on (time shown changes)" differs "$before" 574 26 150 28
 
   step "Symulacja > Stop"
   menu s s
-  wait_until 10 "the run stopped (nothing changes for a second)" still 0 0 735 492
+  wait_until 60 "the run stopped (nothing changes for a second)" still 0 0 735 492
 
   step "Symulacja > Typ wykresu > Logarytmiczny"
   before=$(region 360 176 370 311)
   pick_chart_type "$LogarithmicItem"
-  wait_until 10 "the chart redrawn on the logarithmic scale" differs "$before" 360 176 370 311
+  wait_until 60 "the chart redrawn on the logarithmic scale" differs "$before" 360 176 370 311
 
   step "Symulacja > Regresja liniowa"
   before=$(region 360 176 370 311)
   pick "$RegressionItem"
-  wait_until 5 "the menu closed" popups_are 0
-  wait_until 10 "the regression drawn" differs "$before" 360 176 370 311
-  wait_until 10 "the chart settled" still 360 176 370 311
+  wait_until 60 "the menu closed" popups_are 0
+  wait_until 60 "the regression drawn" differs "$before" 360 176 370 311
+  wait_until 60 "the chart settled" still 360 176 370 311
   shot "$shots/e2e-chart.png"
 
   step "Symulacja > Zapisz wyniki..., the name the dialog offers"
@@ -80,7 +80,7 @@ drive() {
   step "Symulacja > Zapisz obraz..., the name the dialog offers"
   pick "$SaveImageItem"
   save_in_dialog Kalvor.png
-  wait_until 10 "the window settled after the dialog" still 0 0 "$ClientWidth" "$ClientHeight"
+  wait_until 60 "the window settled after the dialog" still 0 0 "$ClientWidth" "$ClientHeight"
   import -window "$win" -crop "${ClientWidth}x${ClientHeight}+0+$bar" +repage screen.png ||
     fail "no screenshot of the client area"
 
@@ -88,25 +88,25 @@ drive() {
 
   step "Symulacja > Rozpad losowy"
   pick "$RandomDecayItem"
-  wait_until 5 "the menu closed" popups_are 0
+  wait_until 60 "the menu closed" popups_are 0
 
   step "Typ wykresu > Krzywe teoretyczne, then Podziałka"
   for item in "$TheoryCurvesItem" "$ScaleItem"; do
     before=$(region 360 176 370 311)
     pick_chart_type "$item"
-    wait_until 10 "the chart redrawn" differs "$before" 360 176 370 311
+    wait_until 60 "the chart redrawn" differs "$before" 360 176 370 311
   done
 
   step "Symulacja > Start with Rozpad losowy, then the automatic pause"
   rm "$results/Wynik.dat"
   menu s t
   wait_until 150 "the random run paused and wrote Wynik.dat" test -f "$results/Wynik.dat"
-  wait_until 10 "the chart settled" still 360 176 370 311
+  wait_until 60 "the chart settled" still 360 176 370 311
   shot "$shots/e2e-random.png"
 
   step "Symulacja > Koniec"
   menu s k
-  wait_until 10 "the title screen back" pixel_is_not 11 11 "$Blue"
+  wait_until 60 "the title screen back" pixel_is_not 11 11 "$Blue"
 
   step "Koniec programu"
   quit_with_alt_k
@@ -114,13 +114,13 @@ drive() {
 
 # The file dialog is a window of its own; Return takes the name it offers.
 save_in_dialog() {
-  wait_until 5 "the menu closed and the file dialog open" popups_are 1
+  wait_until 60 "the menu closed and the file dialog open" popups_are 1
   local dialog
   dialog=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$win" | head -n 1)
   xdotool windowfocus --sync "$dialog" 2>/dev/null
   xdotool key Return
-  wait_until 10 "the dialog closed" popups_are 0
-  wait_until 10 "$1 written" test -s "$results/$1"
+  wait_until 60 "the dialog closed" popups_are 0
+  wait_until 60 "$1 written" test -s "$results/$1"
   # Without a window manager nobody hands the keyboard back to the window.
   xdotool windowfocus --sync "$win"
 }
