@@ -39,6 +39,21 @@ def desktop_file(name, chain, slider, model):
     return part if end < 0 else part[:end + 1]
 
 
+def desktop_steps(chain, slider, model):
+    """How many steps kalvor_numbers' case ran to its pause."""
+    text = open(numbers, "rb").read().decode()
+    line = text[text.index(f"== chain {chain}, slider {slider}, {model} model,"):].split("\n")[0]
+    return int(line.split(", ")[-1].split(" ")[0])
+
+
+def metric(browser, name):
+    """One of Chromium's performance counters of the page, in seconds for the durations."""
+    for m in browser.send("Performance.getMetrics")["metrics"]:
+        if m["name"] == name:
+            return m["value"]
+    raise KeyError(name)
+
+
 def choose_and_run(browser):
     """The current chain chosen with Enter, the slider to its end (10), Start."""
     browser.key("Enter", code="Enter", text="\r", key_code=13)
@@ -74,25 +89,30 @@ try:
                            f"{FS}.readdir('.').includes('opis.txt')", 60))
     browser.screenshot(os.path.join(out, "title.png"))
 
-    # README's keys: the first chain, the slider to its end (10), Start.
+    # README's keys: the first chain, the slider to its end (10), Start. The
+    # default model reseeds from the time of day: the page's clock is held at
+    # noon, as kalvor_numbers holds the desktop's, until the pause.
+    browser.evaluate("window.realNow = window.realNow || Date.now; "
+                     "Date.now = () => Date.UTC(2026, 11, 17, 12, 0, 0)")
+    browser.send("Performance.enable")
     browser.key("e", code="KeyE", modifiers=ALT, key_code=69)
     browser.key("ArrowDown", key_code=40)
     choose_and_run(browser)
+    busy = metric(browser, "TaskDuration")  # from Start: the ticks and their paints
     paused = browser.wait_for(f"{FS}.readdir('.').includes('Wynik.dat')", 600)
+    busy = metric(browser, "TaskDuration") - busy
+    browser.evaluate("Date.now = window.realNow")
     check("the run reaches its automatic pause and writes Wynik.dat", paused)
     browser.screenshot(os.path.join(out, "paused.png"))
     if paused:
         got = bytes(browser.evaluate(f"Array.from({FS}.readFile('Wynik.dat'))"))
         want = desktop_file("Wynik.dat", 1, 10, "default")
         open(os.path.join(out, "Wynik.dat"), "wb").write(got)
-        # The times come from the arithmetic and the chart's columns alone; the
-        # counts also from the clock the default model reseeds from, which the
-        # page does not yet let a test fix.
-        def times(data):
-            return [line.split(b" ")[0] for line in data.split(b"\r\n")]
-        check("Wynik.dat's times and lines are the desktop's, byte for byte",
-              times(got) == times(want) and len(got) == len(want),
+        check("Wynik.dat is the desktop's, byte for byte", got == want,
               f"{len(got)} bytes against {len(want)}")
+        steps = desktop_steps(1, 10, "default")
+        print(f"a tick at design size: {1000 * busy / steps:.1f} ms of the page's thread "
+              f"(the run's {steps} steps, their paints and the pause's file included)")
 
     # "Zapisz wyniki...": the last item but one of "Symulacja", a download.
     downloads = os.path.join(out, "downloads")
@@ -110,14 +130,8 @@ try:
     if os.path.exists(table):
         got = open(table, "rb").read()
         want = desktop_file("Wyniki.csv", 1, 10, "default")
-        # As Wynik.dat's: the byte-order mark, the header, every time, CR LF and
-        # the separators are the desktop's; the counts wait for a clock a test can fix.
-        def skeleton(data):
-            lines = data.split(b"\r\n")
-            return [lines[0]] + [line.split(b";")[0] for line in lines[1:]]
-        check("Wyniki.csv's header, times and lines are the desktop's, byte for byte",
-              skeleton(got) == skeleton(want) and got.count(b"\r\n") == want.count(b"\r\n"),
-              f"{len(got)} bytes against {len(want)}")
+        check("Wyniki.csv is the desktop's, byte for byte (byte-order mark, CR LF, separators)",
+              got == want, f"{len(got)} bytes against {len(want)}")
 
     # A small series in slices on the page's one thread, saved as a download.
     browser.key("s", code="KeyS", modifiers=ALT, key_code=83)
