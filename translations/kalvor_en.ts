@@ -529,6 +529,18 @@ T ± ΔT holds the parent&apos;s half-life in %1 of the runs (an honest error: %
         <translation>&amp;Quit</translation>
     </message>
     <message>
+        <source>&amp;Pliki</source>
+        <translation>&amp;Files</translation>
+    </message>
+    <message>
+        <source>&amp;Wczytaj z dysku</source>
+        <translation>&amp;Load from disk</translation>
+    </message>
+    <message>
+        <source>&amp;Pobierz</source>
+        <translation>&amp;Download</translation>
+    </message>
+    <message>
         <source>Start</source>
         <translation>Start</translation>
     </message>

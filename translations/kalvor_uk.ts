@@ -534,6 +534,18 @@ T ± ΔT містить період піврозпаду материнсько
         <translation>&amp;Вихід</translation>
     </message>
     <message>
+        <source>&amp;Pliki</source>
+        <translation>&amp;Файли</translation>
+    </message>
+    <message>
+        <source>&amp;Wczytaj z dysku</source>
+        <translation>&amp;Відкрити з диска</translation>
+    </message>
+    <message>
+        <source>&amp;Pobierz</source>
+        <translation>&amp;Завантажити</translation>
+    </message>
+    <message>
         <source>Start</source>
         <translation>Старт</translation>
     </message>

@@ -125,6 +125,9 @@ int main(int argc, char* argv[]) {
   // The browser's Qt would fill the page with it; the window keeps its design
   // size there, centred, and grows as on a desktop.
   form.showNormal();
+  // Its working folder is in the page's storage, which the teacher reaches only
+  // through the program.
+  form.OfferFolderFiles(kalvor::BrowserTransfer());
 #else
   form.show();
 #endif

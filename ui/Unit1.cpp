@@ -285,25 +285,29 @@ void TForm1::FormCreate() {
     layoutControls();
     placeTitle();
 
-    // A catalogue error is reported here and the window is built in full all the
-    // same; the list keeps the entries read before the error.
-    std::vector<std::string> entries;
-    Guard(this, [&] { LoadCatalogue(entries, CatalogueFile, &catalogueLines_); });
-    // The program's own default entry is shown unpadded, as the catalogue gives it.
-    listPadded_ = !(entries.size() == 1 && entries.front() == DefaultEntry);
-    catalogueLines_.resize(entries.size());
-    ListBox1->clear();
-    for (std::size_t i = 0; i < entries.size(); ++i)
-      ListBox1->addItem(QString());
-    showEntries();
-    // No row is current until the user picks one; otherwise the list makes its
-    // first row current, drawn as if chosen, as soon as it gets the focus.
-    ListBox1->setCurrentIndex(QModelIndex());
+    loadChainList();
 
     HalfLifeLabels = {p1, p2, p3, p4};
     CountLabels = {p5, p6, p7, p8};
     chart_.RegressionLine = {};
   });
+}
+
+// A catalogue error is reported and the list keeps the entries read before
+// it; the window goes on in full all the same.
+void TForm1::loadChainList() {
+  std::vector<std::string> entries;
+  Guard(this, [&] { LoadCatalogue(entries, CatalogueFile, &catalogueLines_); });
+  // The program's own default entry is shown unpadded, as the catalogue gives it.
+  listPadded_ = !(entries.size() == 1 && entries.front() == DefaultEntry);
+  catalogueLines_.resize(entries.size());
+  ListBox1->clear();
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    ListBox1->addItem(QString());
+  showEntries();
+  // No row is current until the user picks one; otherwise the list makes its
+  // first row current, drawn as if chosen, as soon as it gets the focus.
+  ListBox1->setCurrentIndex(QModelIndex());
 }
 
 void TForm1::layoutControls() {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/session.h"
+#include "folderfiles.h"
 #include "platform/canvaswidget.h"
 #include "platform/language.h"
 #include "views/chart.h"
@@ -74,6 +75,9 @@ class TForm1 : public QMainWindow, private Form1Widgets {
   void Zadania1Click();
   void Koniec4Click();
   void ChooseLanguage(Language language);
+  // Adds "Pliki", the working folder's files to and from the user's disk
+  // through `transfer`: the browser edition's, whose folder they cannot reach.
+  void OfferFolderFiles(FolderTransfer transfer);
   void FormResize();
   void FormPaint();
 
@@ -99,6 +103,8 @@ class TForm1 : public QMainWindow, private Form1Widgets {
   const Simulation& sim() const { return session_.Sim(); }
   const RunState& run() const { return session_.State(); }
 
+  void loadChainList();
+  void bringFile(const std::string& name, const std::string& bytes);
   void nameChainEntries();
   void nameParts();
   void viewsChanged();
@@ -136,6 +142,7 @@ class TForm1 : public QMainWindow, private Form1Widgets {
   bool listPadded_ = true;
   std::unique_ptr<WindowGrowth> growth_;
   SeriesWindow* series_ = nullptr;  // made at its first opening, a child of this window
+  FolderTransfer transfer_;         // set by OfferFolderFiles alone
 };
 
 // Alt alone neither opens nor closes the menus while a screen reader listens

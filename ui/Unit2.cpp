@@ -21,6 +21,7 @@
 #include "platform/fonts.h"
 #include "platform/language.h"
 #include "platform/textfile.h"
+#include "savefile.h"
 
 namespace kalvor {
 
@@ -177,12 +178,16 @@ void TForm2::showCaption() {
                                           : TextWindow::tr("Kalvor - Zadania"));
 }
 
-std::string LessonFileWanted(const std::string& name) {
-  if (TextLanguage() == Language::Polish)
+std::string LessonFileIn(const std::string& name, Language language) {
+  if (language == Language::Polish)
     return name;
   const std::size_t dot = name.rfind('.');
-  return name.substr(0, dot) + "." + std::string(LanguageCode(TextLanguage())) +
+  return name.substr(0, dot) + "." + std::string(LanguageCode(language)) +
          (dot == std::string::npos ? std::string() : name.substr(dot));
+}
+
+std::string LessonFileWanted(const std::string& name) {
+  return LessonFileIn(name, TextLanguage());
 }
 
 std::string LessonFileInLanguage(const std::string& name) {
@@ -198,15 +203,19 @@ void TForm2::SaveText(std::function<void(bool saved)> done) {
   const std::string name = TargetFile();
   const QString text = EditorText(*Memo1);
   auto write = [this, name, text, done](TextEncoding encoding) {
+    std::string bytes;
     const bool written = Guard(this, [&] {
+      bytes = FileFromText(text, encoding);
       try {
-        ReplaceFile(name, FileFromText(text, encoding));
+        ReplaceFile(name, bytes);
       } catch (const Error&) {
         throw CreateError(name);
       }
     });
-    if (written)
+    if (written) {
       Encoding = encoding;
+      GiveCopy(bytes, name);
+    }
     done(written);
   };
   if (Encoding == TextEncoding::Cp1250 && !Cp1250CanHold(text)) {

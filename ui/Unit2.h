@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/encoding.h"
+#include "platform/language.h"
 
 class QPlainTextEdit;
 
@@ -16,6 +17,10 @@ enum class TextFile { Opis, Zadania };
 
 inline constexpr char OpisFile[] = "opis.txt";
 inline constexpr char ZadaniaFile[] = "zadania.txt";
+
+// The lesson file `name` ("opis.txt") in `language`: "opis.uk.txt", `name`
+// itself in Polish.
+std::string LessonFileIn(const std::string& name, Language language);
 
 // The lesson file looked for first for `name` ("opis.txt"): its translation
 // into the language of the texts ("opis.uk.txt"), `name` itself in Polish.

@@ -128,4 +128,13 @@ void SavePngAs(QWidget* parent, const QString& caption, const char* name, const 
               });
 }
 
+void GiveCopy(const std::string& bytes, const std::string& name) {
+#ifdef __EMSCRIPTEN__
+  QFileDialog::saveFileContent(QByteArray::fromStdString(bytes), QString::fromStdString(name));
+#else
+  (void)bytes;
+  (void)name;
+#endif
+}
+
 }  // namespace kalvor
