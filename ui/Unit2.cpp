@@ -38,7 +38,7 @@ void Ask(QMessageBox* box, std::function<void(QAbstractButton*)> answered) {
     if (answered)
       answered(box->clickedButton());
   });
-  box->open();
+  OpenDialog(box);
 }
 
 void AskSave(QWidget* parent, std::function<void(bool yes)> answered) {

@@ -51,7 +51,7 @@ class SaveDialog : public QFileDialog {
       QFileDialog::accept();
       setOption(DontConfirmOverwrite, false);
     });
-    box->open();
+    OpenDialog(box);
   }
 };
 
@@ -73,7 +73,7 @@ void AskSaveName(QWidget* parent, const QString& caption, const QString& name,
                      if (result == QDialog::Accepted && !files.isEmpty())
                        chosen(files.front());
                    });
-  dialog->open();
+  OpenDialog(dialog);
 }
 
 std::string LocalPath(const QString& name) {

@@ -20,6 +20,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -176,6 +177,11 @@ SeriesWindow::SeriesWindow(Session& session, QWidget* parent)
   bottom->addWidget(savePicture);
   bottom->addWidget(close);
   grid->addLayout(bottom, 4, 0, 1, 2);
+#ifdef __EMSCRIPTEN__
+  // A wider window gives its width to the texts, for a page is seldom tall
+  // enough for them wrapped narrow (see showResult).
+  grid->setColumnStretch(1, 1);
+#endif
 
   parts_ = {runs,      reading,      species,    seed,       seedUsed,    start,
             cancel,    progress,     status,     band,       counts,      halfLives,
@@ -245,6 +251,16 @@ void SeriesWindow::Open() {
   showCurrentRun();
 #ifdef __EMSCRIPTEN__
   showNormal();  // the browser's Qt would fill the page with it
+  // Nor would it place the window: the first time, over the main window's middle.
+  if (!placed_ && parentWidget()) {
+    placed_ = true;
+    const QRect over = parentWidget()->window()->frameGeometry();
+    QPoint at = over.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2);
+    if (const QScreen* where = screen())  // its title bar stays in the page, to be dragged
+      at = QPoint(std::max(at.x(), where->availableGeometry().left()),
+                  std::max(at.y(), where->availableGeometry().top()));
+    move(at);
+  }
 #else
   show();
 #endif
@@ -472,7 +488,26 @@ void SeriesWindow::showResult() {
   // Wrapped texts need a height for their width, which a window's least size
   // does not follow: the window grows to show them whole.
   if (QLayout* l = layout(); l && l->hasHeightForWidth()) {
-    const int need = l->totalHeightForWidth(width());
+    int need = l->totalHeightForWidth(width());
+#ifdef __EMSCRIPTEN__
+    // The page is the screen, and a window taller than it has its buttons out
+    // of reach: it widens first, so that the texts wrap into fewer lines, and
+    // is moved up into the page.
+    if (const QScreen* where = screen()) {
+      const QRect area = where->availableGeometry();
+      const QSize frame = frameGeometry().size() - size();
+      int wide = width();
+      while (need + frame.height() > area.height() && wide + frame.width() < area.width()) {
+        wide = std::min(area.width() - frame.width(), wide + 40);
+        need = l->totalHeightForWidth(wide);
+      }
+      if (wide > width())
+        resize(wide, std::max(need, height()));
+      const QRect now(frameGeometry().topLeft(), frame + QSize(wide, std::max(need, height())));
+      move(std::max(area.left(), std::min(now.left(), area.right() - now.width() + 1)),
+           std::max(area.top(), std::min(now.top(), area.bottom() - now.height() + 1)));
+    }
+#endif
     if (need > height())
       resize(width(), need);
   }

@@ -110,6 +110,7 @@ class SeriesWindow : public QWidget {
   Parts parts_{};
   SeriesSetup setup_;
   std::uint64_t seed_ = 0;
+  bool placed_ = false;  // in the browser, by Open the first time
   Status status_ = Status::NotRun;
   QFormLayout* form_ = nullptr;
   bool running_ = false;

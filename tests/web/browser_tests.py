@@ -7,6 +7,7 @@ usage: browser_tests.py SITE-FOLDER DESKTOP-NUMBERS OUT-FOLDER
 DESKTOP-NUMBERS is kalvor_numbers' output of the desktop build."""
 
 import functools
+import json
 import http.server
 import os
 import sys
@@ -28,6 +29,17 @@ def check(what, ok, detail=""):
 
 
 ALT = 1  # the protocol's modifier bit for Alt
+repo = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+# A point of the main window (its grid) that the text window, centred, leaves uncovered.
+MAIN_WINDOW_SPOT = (300, 660)
+
+
+def wait_for_file(path, deadline):
+    end = time.time() + deadline
+    while time.time() < end and not os.path.exists(path):
+        time.sleep(0.2)
+    time.sleep(0.5)  # the browser renames the finished download into place
+    return os.path.exists(path)
 
 
 def desktop_file(name, chain, slider, model):
@@ -87,6 +99,12 @@ try:
     check("the working folder holds the shipped files",
           browser.wait_for(f"{FS}.cwd() == '/home/web_user/Kalvor' && "
                            f"{FS}.readdir('.').includes('opis.txt')", 60))
+    # What a screen reader finds in the page: Qt 6.4's WebAssembly platform
+    # gives it nothing of the program's (printed for README, not a check).
+    names = [n.get("name", {}).get("value", "") for n in
+             browser.send("Accessibility.getFullAXTree")["nodes"] if not n.get("ignored")]
+    print(f"the page's accessibility tree: {len(names)} nodes, named {[n for n in names if n]}")
+    time.sleep(2)  # as the Ukrainian title's below: both drawn in full
     browser.screenshot(os.path.join(out, "title.png"))
 
     # README's keys: the first chain, the slider to its end (10), Start. The
@@ -156,6 +174,28 @@ try:
               f"{len(rows)} lines")
     browser.screenshot(os.path.join(out, "series.png"))
 
+    # The default chain's 1,000 runs, timed to the second by their save.
+    browser.key("l", code="KeyL", modifiers=ALT, key_code=76)
+    browser.key("a", code="KeyA", modifiers=2, key_code=65)
+    for digit in "1000":
+        browser.key(digit, code="Digit" + digit, text=digit, key_code=ord(digit))
+    started = time.time()
+    browser.key("s", code="KeyS", modifiers=ALT, key_code=83)
+    # The browser writes a download of the same name over the one before.
+    def rows_saved():
+        return open(series, "rb").read().count(b"\r\n") if os.path.exists(series) else 0
+    if os.path.exists(series):
+        os.remove(series)
+    end = time.time() + 900
+    while time.time() < end and rows_saved() < 1001:
+        browser.key("z", code="KeyZ", modifiers=ALT, key_code=90)
+        time.sleep(1)
+    took = time.time() - started
+    check("a series of 1000 runs ends in the page", rows_saved() == 1001)
+    if rows_saved() == 1001:
+        print(f"1000 runs of the default chain in slices: {took:.0f} s")
+    browser.screenshot(os.path.join(out, "series-1000.png"))
+
     # An edited Zestaw, written back to the browser's storage, is there after a reload.
     # Its first line is refused when chosen: a negative half-life.
     edited = ("Polon Po218 O\u0142\u00f3w Pb214 Bizmut Bi214 Dalsze min. -3.05 26.8 19.7\r\n"
@@ -180,6 +220,68 @@ try:
     check("after the error box is answered, the next chain runs to its pause",
           browser.wait_for(f"{FS}.readdir('.').includes('Wynik.dat')", 600))
 
+    # A teacher's own files, from "Pliki". First "Pobierz": each file of the
+    # working folder as a download of the bytes the page keeps (Wynik.dat, then Zestaw).
+    browser.key("s", code="KeyS", modifiers=ALT, key_code=83)
+    browser.key("k", code="KeyK", text="k", key_code=75)  # "Koniec": back to the title
+    browser.key("p", code="KeyP", modifiers=ALT, key_code=80)
+    browser.key("p", code="KeyP", text="p", key_code=80)  # "&Pobierz"
+    browser.key("ArrowDown", key_code=40)
+    browser.key("Enter", code="Enter", text="\r", key_code=13)
+    given = os.path.join(downloads, "Zestaw")
+    check("Pliki, Pobierz downloads the working folder's Zestaw as the page keeps it",
+          wait_for_file(given, 60) and open(given, "rb").read() == edited.encode())
+
+    # "Wczytaj z dysku": the teacher's own catalogue, whatever its name on their
+    # disk, becomes Zestaw, and the list is read from it at once.
+    shipped = open(os.path.join(repo, "data", "Zestaw"), "rb").read().split(b"\r\n")
+    own = os.path.join(out, "Zestaw nauczyciela.txt")
+    open(own, "wb").write(shipped[1] + b"\r\n")  # the second shipped chain alone
+    browser.send("Page.setInterceptFileChooserDialog", enabled=True)
+    browser.key("p", code="KeyP", modifiers=ALT, key_code=80)
+    browser.key("w", code="KeyW", text="w", key_code=87)  # "&Wczytaj z dysku", "Zestaw..."
+    browser.key("Enter", code="Enter", text="\r", key_code=13)
+    chooser = browser.wait_event("Page.fileChooserOpened", 30)
+    check("Pliki, Wczytaj z dysku, Zestaw... opens the browser's file picker", chooser is not None)
+    if chooser:
+        browser.send("DOM.setFileInputFiles", files=[own], backendNodeId=chooser["backendNodeId"])
+        wanted = list(shipped[1] + b"\r\n")
+        check("the picked file becomes the working folder's Zestaw, byte for byte",
+              browser.wait_for(f"JSON.stringify(Array.from({FS}.readFile('Zestaw'))) == "
+                               f"'{json.dumps(wanted, separators=(',', ':'))}'", 30))
+        browser.evaluate(f"{FS}.unlink('Wynik.dat')")
+        browser.evaluate("Date.now = () => Date.UTC(2026, 11, 17, 12, 0, 0)")
+        browser.key("e", code="KeyE", modifiers=ALT, key_code=69)
+        browser.key("ArrowDown", key_code=40)
+        choose_and_run(browser)
+        ran = browser.wait_for(f"{FS}.readdir('.').includes('Wynik.dat')", 600)
+        browser.evaluate("Date.now = window.realNow")
+        got = bytes(browser.evaluate(f"Array.from({FS}.readFile('Wynik.dat'))")) if ran else b""
+        check("its chain runs to the desktop's Wynik.dat of that chain, byte for byte",
+              got == desktop_file("Wynik.dat", 2, 10, "default"), f"{len(got)} bytes")
+    browser.send("Page.setInterceptFileChooserDialog", enabled=False)
+
+    # The text window's save: the lesson text written in the page's storage and
+    # downloaded with the same bytes. Edited, then "Zadania" asked for from the
+    # main window (clicked where the text window does not cover it): the question, Yes.
+    browser.key("o", code="KeyO", modifiers=ALT, key_code=79)
+    time.sleep(1)
+    browser.key("x", code="KeyX", text="x", key_code=88)
+    browser.click(*MAIN_WINDOW_SPOT)
+    browser.key("z", code="KeyZ", modifiers=ALT, key_code=90)
+    time.sleep(1)
+    browser.screenshot(os.path.join(out, "question.png"))
+    browser.key("Enter", code="Enter", text="\r", key_code=13)
+    saved = os.path.join(downloads, "opis.txt")
+    if wait_for_file(saved, 60):
+        got = open(saved, "rb").read()
+        kept = bytes(browser.evaluate(f"Array.from({FS}.readFile('opis.txt'))"))
+        check("a saved lesson text is downloaded with the bytes it has in the page's storage",
+              got == kept and got.startswith(b"x"), f"{got[:20]!r}")
+    else:
+        check("a saved lesson text is downloaded", False)
+    browser.click(*MAIN_WINDOW_SPOT)
+
     # "Język": English, the last of the three, remembered by the browser as by a desktop.
     browser.key("j", code="KeyJ", modifiers=ALT, key_code=74)
     browser.key("ArrowDown", key_code=40)
@@ -198,6 +300,22 @@ try:
     check("offline after the first visit, the page opens from the kept files",
           browser.wait_for("window.kalvorLoader && kalvorLoader.status == 'Running' && "
                            "document.querySelector('#qtcanvas').style.display == 'block'", 120))
+finally:
+    browser.close()
+
+try:
+    # The first start follows the browser's language, as the desktop follows the desktop's.
+    browser = Browser(lang="uk")
+    browser.send("Page.navigate", url=url)
+    shown = browser.wait_for("window.kalvorLoader && kalvorLoader.status == 'Running' && "
+                             "document.querySelector('#qtcanvas').style.display == 'block'", 120)
+    time.sleep(2)
+    browser.screenshot(os.path.join(out, "title-uk.png"))
+    polish = open(os.path.join(out, "title.png"), "rb").read()
+    check("a first start in a Ukrainian browser shows the title screen in Ukrainian",
+          shown and browser.evaluate("kalvorLoader.module().ENV.LANG").startswith("uk") and
+          browser.evaluate("localStorage.getItem('qt-v0-Kalvor-Kalvor-language')") is None and
+          open(os.path.join(out, "title-uk.png"), "rb").read() != polish)
 finally:
     browser.close()
     server.shutdown()

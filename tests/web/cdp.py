@@ -61,6 +61,23 @@ class Browser:
                 return message.get("result", {})
             self.events.append(message)
 
+    def wait_event(self, method, deadline=60):
+        """The next event of that kind, kept or still to come; None after the deadline."""
+        end = time.time() + deadline
+        while True:
+            for i, event in enumerate(self.events):
+                if event.get("method") == method:
+                    return self.events.pop(i)["params"]
+            if time.time() >= end:
+                return None
+            self.ws.settimeout(max(0.1, end - time.time()))
+            try:
+                self.events.append(json.loads(self.ws.recv()))
+            except websocket.WebSocketTimeoutException:
+                pass
+            finally:
+                self.ws.settimeout(120)
+
     def evaluate(self, expression):
         result = self.send("Runtime.evaluate", expression=expression, returnByValue=True,
                            awaitPromise=True)
@@ -81,6 +98,12 @@ class Browser:
                 "windowsVirtualKeyCode": key_code, "nativeVirtualKeyCode": key_code}
         self.send("Input.dispatchKeyEvent", type="keyDown", text=text or "", **base)
         self.send("Input.dispatchKeyEvent", type="keyUp", **base)
+
+    def click(self, x, y):
+        """The left button pressed and released at a point of the page."""
+        for kind in ("mousePressed", "mouseReleased"):
+            self.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
+                      buttons=1 if kind == "mousePressed" else 0, clickCount=1)
 
     def screenshot(self, path):
         data = self.send("Page.captureScreenshot", format="png")["data"]

@@ -76,7 +76,7 @@ void ShowFront() {
   next.box = box;
   QObject::connect(box, &QDialog::finished, box, [box] { Answered(box); });
   QObject::connect(box, &QObject::destroyed, qApp, [box] { Gone(box); });
-  box->open();
+  OpenDialog(box);
 }
 
 }  // namespace
@@ -87,6 +87,15 @@ void ReturnToOwner(QDialog* dialog) {
     owner->window()->activateWindow();
 #else
   (void)dialog;
+#endif
+}
+
+void OpenDialog(QDialog* dialog) {
+#ifdef __EMSCRIPTEN__
+  dialog->setWindowModality(Qt::ApplicationModal);
+  dialog->show();
+#else
+  dialog->open();
 #endif
 }
 

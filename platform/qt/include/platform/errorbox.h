@@ -15,6 +15,12 @@ namespace kalvor {
 // window manager does so itself.
 void ReturnToOwner(QDialog* dialog);
 
+// Opens the dialog and returns at once, as open() does. In the browser no
+// window manager keeps a dialog over the window it belongs to, and a click on
+// another window would hide it behind there, unanswered: it takes every
+// window's input until it is answered (application-modal) there.
+void OpenDialog(QDialog* dialog);
+
 // The program's error box: title "Kalvor", stop icon, OK; a full stop is added
 // when the text does not end with one, and a text of more than 500 characters
 // is shown as its first 400 and last 99 with an ellipsis between.
