@@ -15,6 +15,10 @@
 #include "platform/lessonfolder.h"
 #include "platform/native.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace {
 
 bool HasDisplay() {
@@ -128,6 +132,13 @@ int main(int argc, char* argv[]) {
   // Its working folder is in the page's storage, which the teacher reaches only
   // through the program.
   form.OfferFolderFiles(kalvor::BrowserTransfer());
+  // exec() never returns in the page, so ending the program would run the
+  // static destructors under a live application, which crashed. "Koniec
+  // programu" starts the page afresh instead, once its folder is stored.
+  QApplication::setQuitOnLastWindowClosed(false);
+  QObject::connect(&app, &QGuiApplication::lastWindowClosed, [] {
+    EM_ASM({ FS.syncfs(false, function() { location.reload(); }); });
+  });
 #else
   form.show();
 #endif

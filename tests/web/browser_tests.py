@@ -32,6 +32,8 @@ ALT = 1  # the protocol's modifier bit for Alt
 repo = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 # A point of the main window (its grid) that the text window, centred, leaves uncovered.
 MAIN_WINDOW_SPOT = (300, 660)
+# "Yes" of the text window's question, which opens in the middle of the page.
+QUESTION_YES = (636, 430)
 
 
 def wait_for_file(path, deadline):
@@ -263,7 +265,8 @@ try:
 
     # The text window's save: the lesson text written in the page's storage and
     # downloaded with the same bytes. Edited, then "Zadania" asked for from the
-    # main window (clicked where the text window does not cover it): the question, Yes.
+    # main window (clicked where the text window does not cover it): the
+    # question, answered with a click (the keys do not always reach it; README).
     browser.key("o", code="KeyO", modifiers=ALT, key_code=79)
     time.sleep(1)
     browser.key("x", code="KeyX", text="x", key_code=88)
@@ -271,7 +274,7 @@ try:
     browser.key("z", code="KeyZ", modifiers=ALT, key_code=90)
     time.sleep(1)
     browser.screenshot(os.path.join(out, "question.png"))
-    browser.key("Enter", code="Enter", text="\r", key_code=13)
+    browser.click(*QUESTION_YES)
     saved = os.path.join(downloads, "opis.txt")
     if wait_for_file(saved, 60):
         got = open(saved, "rb").read()
@@ -291,6 +294,14 @@ try:
     check("a switch to English is remembered in the browser's storage",
           browser.wait_for(chosen, 30))
     browser.screenshot(os.path.join(out, "english.png"))
+
+    # "Quit" (English now) cannot end a page: the folder stored, it starts afresh.
+    browser.evaluate("window.beforeQuit = true")
+    browser.key("q", code="KeyQ", modifiers=ALT, key_code=81)
+    check("Quit starts the page afresh, without a crash",
+          browser.wait_for("window.beforeQuit === undefined && window.kalvorLoader && "
+                           "kalvorLoader.status == 'Running' && "
+                           "document.querySelector('#qtcanvas').style.display == 'block'", 120))
 
     # Offline, the service worker's copy opens the page.
     browser.send("Network.enable")

@@ -94,6 +94,8 @@ void OpenDialog(QDialog* dialog) {
 #ifdef __EMSCRIPTEN__
   dialog->setWindowModality(Qt::ApplicationModal);
   dialog->show();
+  dialog->raise();
+  dialog->activateWindow();
 #else
   dialog->open();
 #endif
