@@ -137,7 +137,9 @@ int main(int argc, char* argv[]) {
   // programu" starts the page afresh instead, once its folder is stored.
   QApplication::setQuitOnLastWindowClosed(false);
   QObject::connect(&app, &QGuiApplication::lastWindowClosed, [] {
+    // clang-format off
     EM_ASM({ FS.syncfs(false, function() { location.reload(); }); });
+    // clang-format on
   });
 #else
   form.show();

@@ -102,8 +102,7 @@ void TForm1::OfferFolderFiles(FolderTransfer transfer) {
 void TForm1::bringFile(const std::string& name, const std::string& bytes) {
   // A lesson text open in the text window, edited or not, goes first, asked
   // about as at the program's end; the file comes in once the window has closed.
-  if (name != CatalogueFile &&
-      !TextWindowAllowsQuit([self = QPointer<TForm1>(this), name, bytes] {
+  if (name != CatalogueFile && !TextWindowAllowsQuit([self = QPointer<TForm1>(this), name, bytes] {
         if (self)
           self->bringFile(name, bytes);
       }))

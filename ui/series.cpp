@@ -180,7 +180,10 @@ SeriesWindow::SeriesWindow(Session& session, QWidget* parent)
 #ifdef __EMSCRIPTEN__
   // A wider window gives its width to the texts, for a page is seldom tall
   // enough for them wrapped narrow (see showResult).
+  // The wrapped texts ask for no width of their own, so that it goes there.
   grid->setColumnStretch(1, 1);
+  for (QLabel* label : {countText, halfLifeText, currentRun})
+    label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
 #endif
 
   parts_ = {runs,      reading,      species,    seed,       seedUsed,    start,

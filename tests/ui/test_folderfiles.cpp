@@ -92,10 +92,11 @@ TEST_F(FolderFiles, ABroughtCatalogueIsReadAsAtAStart) {
     const char* what;
     std::string bytes;
   } cases[] = {
-      {"a good line in the code page", "Polon Po218 O\xb3\xf3w Pb214 Bizmut Bi214 Dalsze min. 3.1 "
-                                       "26.8 19.7\r\n"},
-      {"a refused half-life", "A a B b C c Dalsze min. -3 26.8 19.7\r\nA a B b C c Dalsze min. 1 2 "
-                              "3\r\n"},
+      {"a good line in the code page",
+       "Polon Po218 O\xb3\xf3w Pb214 Bizmut Bi214 Dalsze min. 3.1 26.8 19.7\r\n"},
+      {"a refused half-life",
+       "A a B b C c Dalsze min. -3 26.8 19.7\r\n"
+       "A a B b C c Dalsze min. 1 2 3\r\n"},
       {"bytes that are no text", std::string("\0\xff\xfe\x01 x\n\n", 7)},
       {"an empty file", ""},
   };

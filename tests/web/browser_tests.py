@@ -153,6 +153,28 @@ try:
         check("Wyniki.csv is the desktop's, byte for byte (byte-order mark, CR LF, separators)",
               got == want, f"{len(got)} bytes against {len(want)}")
 
+    # The text window's save: the lesson text written in the page's storage and
+    # downloaded with the same bytes. Edited, then "Zadania" asked for from the
+    # main window (clicked where the text window does not cover it): the
+    # question, answered with a click (the keys do not always reach it; README).
+    browser.key("o", code="KeyO", modifiers=ALT, key_code=79)
+    time.sleep(1)
+    browser.key("x", code="KeyX", text="x", key_code=88)
+    browser.click(*MAIN_WINDOW_SPOT)
+    browser.key("z", code="KeyZ", modifiers=ALT, key_code=90)
+    time.sleep(1)
+    browser.screenshot(os.path.join(out, "question.png"))
+    browser.click(*QUESTION_YES)
+    saved = os.path.join(downloads, "opis.txt")
+    if wait_for_file(saved, 60):
+        got = open(saved, "rb").read()
+        kept = bytes(browser.evaluate(f"Array.from({FS}.readFile('opis.txt'))"))
+        check("a saved lesson text is downloaded with the bytes it has in the page's storage",
+              got == kept and got.startswith(b"x"), f"{got[:20]!r}")
+    else:
+        check("a saved lesson text is downloaded", False)
+    browser.click(*MAIN_WINDOW_SPOT)
+
     # A small series in slices on the page's one thread, saved as a download.
     browser.key("s", code="KeyS", modifiers=ALT, key_code=83)
     browser.key("p", code="KeyP", text="p", key_code=80)
@@ -262,28 +284,6 @@ try:
         check("its chain runs to the desktop's Wynik.dat of that chain, byte for byte",
               got == desktop_file("Wynik.dat", 2, 10, "default"), f"{len(got)} bytes")
     browser.send("Page.setInterceptFileChooserDialog", enabled=False)
-
-    # The text window's save: the lesson text written in the page's storage and
-    # downloaded with the same bytes. Edited, then "Zadania" asked for from the
-    # main window (clicked where the text window does not cover it): the
-    # question, answered with a click (the keys do not always reach it; README).
-    browser.key("o", code="KeyO", modifiers=ALT, key_code=79)
-    time.sleep(1)
-    browser.key("x", code="KeyX", text="x", key_code=88)
-    browser.click(*MAIN_WINDOW_SPOT)
-    browser.key("z", code="KeyZ", modifiers=ALT, key_code=90)
-    time.sleep(1)
-    browser.screenshot(os.path.join(out, "question.png"))
-    browser.click(*QUESTION_YES)
-    saved = os.path.join(downloads, "opis.txt")
-    if wait_for_file(saved, 60):
-        got = open(saved, "rb").read()
-        kept = bytes(browser.evaluate(f"Array.from({FS}.readFile('opis.txt'))"))
-        check("a saved lesson text is downloaded with the bytes it has in the page's storage",
-              got == kept and got.startswith(b"x"), f"{got[:20]!r}")
-    else:
-        check("a saved lesson text is downloaded", False)
-    browser.click(*MAIN_WINDOW_SPOT)
 
     # "Język": English, the last of the three, remembered by the browser as by a desktop.
     browser.key("j", code="KeyJ", modifiers=ALT, key_code=74)
