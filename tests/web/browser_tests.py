@@ -324,7 +324,7 @@ try:
     browser.screenshot(os.path.join(out, "title-uk.png"))
     polish = open(os.path.join(out, "title.png"), "rb").read()
     check("a first start in a Ukrainian browser shows the title screen in Ukrainian",
-          shown and browser.evaluate("kalvorLoader.module().ENV.LANG").startswith("uk") and
+          shown and browser.evaluate("navigator.language").startswith("uk") and
           browser.evaluate("localStorage.getItem('qt-v0-Kalvor-Kalvor-language')") is None and
           open(os.path.join(out, "title-uk.png"), "rb").read() != polish)
 finally:
