@@ -10,6 +10,7 @@ import functools
 import json
 import http.server
 import os
+import shutil
 import sys
 import threading
 import time
@@ -19,6 +20,10 @@ from cdp import Browser  # noqa: E402
 
 site, numbers, out = sys.argv[1], sys.argv[2], sys.argv[3]
 os.makedirs(out, exist_ok=True)
+# A run starts from nothing: an earlier run's downloads would pass for this one's,
+# and its browser profile would keep the site's storage and service worker.
+for left in ("downloads", "profile"):
+    shutil.rmtree(os.path.join(out, left), ignore_errors=True)
 failed = 0
 
 
@@ -166,6 +171,9 @@ try:
     browser.screenshot(os.path.join(out, "question.png"))
     browser.click(*QUESTION_YES)
     saved = os.path.join(downloads, "opis.txt")
+    check("the answer saves the lesson text in the page's storage",
+          browser.wait_for(f"{FS}.readFile('opis.txt', {{encoding: 'utf8'}}).startsWith('x')", 30))
+    browser.screenshot(os.path.join(out, "answered.png"))
     if wait_for_file(saved, 60):
         got = open(saved, "rb").read()
         kept = bytes(browser.evaluate(f"Array.from({FS}.readFile('opis.txt'))"))
