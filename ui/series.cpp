@@ -177,14 +177,6 @@ SeriesWindow::SeriesWindow(Session& session, QWidget* parent)
   bottom->addWidget(savePicture);
   bottom->addWidget(close);
   grid->addLayout(bottom, 4, 0, 1, 2);
-#ifdef __EMSCRIPTEN__
-  // A wider window gives its width to the texts, for a page is seldom tall
-  // enough for them wrapped narrow (see showResult).
-  // The wrapped texts ask for no width of their own, so that it goes there.
-  grid->setColumnStretch(1, 1);
-  for (QLabel* label : {countText, halfLifeText, currentRun})
-    label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
-#endif
 
   parts_ = {runs,      reading,      species,    seed,       seedUsed,    start,
             cancel,    progress,     status,     band,       counts,      halfLives,
@@ -491,26 +483,7 @@ void SeriesWindow::showResult() {
   // Wrapped texts need a height for their width, which a window's least size
   // does not follow: the window grows to show them whole.
   if (QLayout* l = layout(); l && l->hasHeightForWidth()) {
-    int need = l->totalHeightForWidth(width());
-#ifdef __EMSCRIPTEN__
-    // The page is the screen, and a window taller than it has its buttons out
-    // of reach: it widens first, so that the texts wrap into fewer lines, and
-    // is moved up into the page.
-    if (const QScreen* where = screen()) {
-      const QRect area = where->availableGeometry();
-      const QSize frame = frameGeometry().size() - size();
-      int wide = width();
-      while (need + frame.height() > area.height() && wide + frame.width() < area.width()) {
-        wide = std::min(area.width() - frame.width(), wide + 40);
-        need = l->totalHeightForWidth(wide);
-      }
-      if (wide > width())
-        resize(wide, std::max(need, height()));
-      const QRect now(frameGeometry().topLeft(), frame + QSize(wide, std::max(need, height())));
-      move(std::max(area.left(), std::min(now.left(), area.right() - now.width() + 1)),
-           std::max(area.top(), std::min(now.top(), area.bottom() - now.height() + 1)));
-    }
-#endif
+    const int need = l->totalHeightForWidth(width());
     if (need > height())
       resize(width(), need);
   }

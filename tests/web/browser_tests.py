@@ -37,8 +37,6 @@ ALT = 1  # the protocol's modifier bit for Alt
 repo = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 # A point of the main window (its grid) that the text window, centred, leaves uncovered.
 MAIN_WINDOW_SPOT = (300, 660)
-# "Yes" of the text window's question, which opens in the middle of the page.
-QUESTION_YES = (636, 430)
 
 
 def wait_for_file(path, deadline):
@@ -71,6 +69,18 @@ def metric(browser, name):
         if m["name"] == name:
             return m["value"]
     raise KeyError(name)
+
+
+def hold_clock(browser):
+    """The page's clock held at noon: the time of day the default model reseeds from."""
+    browser.evaluate("window.realNow = window.realNow || Date.now; "
+                     "Date.now = () => Date.UTC(2026, 11, 17, 12, 0, 0)")
+
+
+def release_clock(browser):
+    """The page's own clock again, as hold_clock kept it on the page. Without a
+    clock the page's file system, which stamps each write with Date.now(), fails."""
+    browser.evaluate("if (window.realNow) Date.now = window.realNow")
 
 
 def choose_and_run(browser):
@@ -117,8 +127,7 @@ try:
     # README's keys: the first chain, the slider to its end (10), Start. The
     # default model reseeds from the time of day: the page's clock is held at
     # noon, as kalvor_numbers holds the desktop's, until the pause.
-    browser.evaluate("window.realNow = window.realNow || Date.now; "
-                     "Date.now = () => Date.UTC(2026, 11, 17, 12, 0, 0)")
+    hold_clock(browser)
     browser.send("Performance.enable")
     browser.key("e", code="KeyE", modifiers=ALT, key_code=69)
     browser.key("ArrowDown", key_code=40)
@@ -126,7 +135,7 @@ try:
     busy = metric(browser, "TaskDuration")  # from Start: the ticks and their paints
     paused = browser.wait_for(f"{FS}.readdir('.').includes('Wynik.dat')", 600)
     busy = metric(browser, "TaskDuration") - busy
-    browser.evaluate("Date.now = window.realNow")
+    release_clock(browser)
     check("the run reaches its automatic pause and writes Wynik.dat", paused)
     browser.screenshot(os.path.join(out, "paused.png"))
     if paused:
@@ -161,7 +170,7 @@ try:
     # The text window's save: the lesson text written in the page's storage and
     # downloaded with the same bytes. Edited, then "Zadania" asked for from the
     # main window (clicked where the text window does not cover it): the
-    # question, answered with a click (the keys do not always reach it; README).
+    # question, answered with Enter.
     browser.key("o", code="KeyO", modifiers=ALT, key_code=79)
     time.sleep(1)
     browser.key("x", code="KeyX", text="x", key_code=88)
@@ -169,7 +178,7 @@ try:
     browser.key("z", code="KeyZ", modifiers=ALT, key_code=90)
     time.sleep(1)
     browser.screenshot(os.path.join(out, "question.png"))
-    browser.click(*QUESTION_YES)
+    browser.key("Enter", code="Enter", text="\r", key_code=13)  # "Yes", the default
     saved = os.path.join(downloads, "opis.txt")
     check("the answer saves the lesson text in the page's storage",
           browser.wait_for(f"{FS}.readFile('opis.txt', {{encoding: 'utf8'}}).startsWith('x')", 30))
@@ -282,12 +291,12 @@ try:
               browser.wait_for(f"JSON.stringify(Array.from({FS}.readFile('Zestaw'))) == "
                                f"'{json.dumps(wanted, separators=(',', ':'))}'", 30))
         browser.evaluate(f"{FS}.unlink('Wynik.dat')")
-        browser.evaluate("Date.now = () => Date.UTC(2026, 11, 17, 12, 0, 0)")
+        hold_clock(browser)
         browser.key("e", code="KeyE", modifiers=ALT, key_code=69)
         browser.key("ArrowDown", key_code=40)
         choose_and_run(browser)
         ran = browser.wait_for(f"{FS}.readdir('.').includes('Wynik.dat')", 600)
-        browser.evaluate("Date.now = window.realNow")
+        release_clock(browser)
         got = bytes(browser.evaluate(f"Array.from({FS}.readFile('Wynik.dat'))")) if ran else b""
         check("its chain runs to the desktop's Wynik.dat of that chain, byte for byte",
               got == desktop_file("Wynik.dat", 2, 10, "default"), f"{len(got)} bytes")
