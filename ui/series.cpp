@@ -164,12 +164,21 @@ SeriesWindow::SeriesWindow(Session& session, QWidget* parent)
   top->addWidget(seedUsed);
 
   auto* grid = new QGridLayout(this);
+#ifdef __EMSCRIPTEN__
+  // A page is seldom tall enough for the figures' texts wrapped narrow: there a
+  // wider window gives its width to them (see showResult), which the fixed
+  // pictures above them would not let their column take unless aligned.
+  constexpr Qt::Alignment Across = Qt::AlignLeft;
+  grid->setColumnStretch(1, 1);
+#else
+  constexpr Qt::Alignment Across = {};
+#endif
   grid->addLayout(top, 0, 0);
   grid->addWidget(band, 1, 0, 2, 1, Qt::AlignTop);
   grid->addWidget(currentRun, 3, 0);
-  grid->addWidget(counts, 0, 1, Qt::AlignBottom);
+  grid->addWidget(counts, 0, 1, Across | Qt::AlignBottom);
   grid->addWidget(countText, 1, 1, Qt::AlignTop);
-  grid->addWidget(halfLives, 2, 1, Qt::AlignBottom);
+  grid->addWidget(halfLives, 2, 1, Across | Qt::AlignBottom);
   grid->addWidget(halfLifeText, 3, 1, Qt::AlignTop);
   auto* bottom = new QHBoxLayout;
   bottom->addStretch(1);
@@ -483,7 +492,26 @@ void SeriesWindow::showResult() {
   // Wrapped texts need a height for their width, which a window's least size
   // does not follow: the window grows to show them whole.
   if (QLayout* l = layout(); l && l->hasHeightForWidth()) {
-    const int need = l->totalHeightForWidth(width());
+    int need = l->totalHeightForWidth(width());
+#ifdef __EMSCRIPTEN__
+    // The page is the screen: a window taller than it has its buttons out of
+    // reach, so it widens first, as far as the page allows, and stays inside.
+    if (const QScreen* where = screen()) {
+      const QRect area = where->availableGeometry();
+      const QSize frame = frameGeometry().size() - size();
+      int wide = width();
+      while (need + frame.height() > area.height() && wide + frame.width() < area.width()) {
+        wide = std::min(area.width() - frame.width(), wide + 40);
+        need = l->totalHeightForWidth(wide);
+      }
+      if (wide > width())
+        resize(wide, height());
+      const QSize outer = frame + QSize(wide, std::max(need, height()));
+      const QPoint at = frameGeometry().topLeft();
+      move(std::max(area.left(), std::min(at.x(), area.right() + 1 - outer.width())),
+           std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height())));
+    }
+#endif
     if (need > height())
       resize(width(), need);
   }
