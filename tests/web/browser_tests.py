@@ -39,6 +39,13 @@ repo = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 MAIN_WINDOW_SPOT = (300, 660)
 
 
+def activate_main_window(browser):
+    """A click on the main window, and a moment for the page's Qt to make it the
+    active one: keys sent at once could reach a menu it is still opening."""
+    browser.click(*MAIN_WINDOW_SPOT)
+    time.sleep(1)
+
+
 def wait_for_file(path, deadline):
     end = time.time() + deadline
     while time.time() < end and not os.path.exists(path):
@@ -174,7 +181,7 @@ try:
     browser.key("o", code="KeyO", modifiers=ALT, key_code=79)
     time.sleep(1)
     browser.key("x", code="KeyX", text="x", key_code=88)
-    browser.click(*MAIN_WINDOW_SPOT)
+    activate_main_window(browser)
     browser.key("z", code="KeyZ", modifiers=ALT, key_code=90)
     time.sleep(1)
     browser.screenshot(os.path.join(out, "question.png"))
@@ -190,7 +197,7 @@ try:
               got == kept and got.startswith(b"x"), f"{got[:20]!r}")
     else:
         check("a saved lesson text is downloaded", False)
-    browser.click(*MAIN_WINDOW_SPOT)
+    activate_main_window(browser)
 
     # A small series in slices on the page's one thread, saved as a download.
     browser.key("s", code="KeyS", modifiers=ALT, key_code=83)
