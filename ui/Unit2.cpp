@@ -205,8 +205,8 @@ void TForm2::SaveText(std::function<void(bool saved)> done) {
   auto write = [this, name, text, done](TextEncoding encoding) {
     std::string bytes;
     const bool written = Guard(this, [&] {
-      bytes = FileFromText(text, encoding);
       try {
+        bytes = FileFromText(text, encoding);
         ReplaceFile(name, bytes);
       } catch (const Error&) {
         throw CreateError(name);
