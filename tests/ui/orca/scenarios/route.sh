@@ -16,6 +16,7 @@ case "${KALVOR_LANG:-pl}" in
     s_counts="notification [0-9]+${dec}[0-9]{2} хв: Полоній Po218: [0-9]+ атом"
     s_stop="Зупинено на [0-9]+${dec}[0-9]{2} хв: Полоній Po218: [0-9]+ атом"
     s_series='Серія вимірювань'
+    s_runs='Кількість прогонів'
     s_ready="Серія готова: 20 прогонів\. .*Період піврозпаду з кількості розпадів"
     ;;
   *)
@@ -30,6 +31,7 @@ case "${KALVOR_LANG:-pl}" in
     s_counts="notification [0-9]+${dec}[0-9]{2} min\.: Polon Po218: [0-9]+ atom"
     s_stop="Zatrzymano w [0-9]+${dec}[0-9]{2} min\.: Polon Po218: [0-9]+ atom"
     s_series='Seria pomiarów'
+    s_runs='Liczba przebiegów'
     s_ready="Seria gotowa: 20 przebiegów\. .*Okres połowicznego rozpadu z liczby rozpadów"
     ;;
 esac
@@ -63,6 +65,8 @@ key "alt+$k_sim"
 wait_speech '.' 10
 key "$k_series"
 expect "the series window opens" "$q$s_series" 20
+# The keys go to the runs field only once it has the focus, which comes after the window.
+expect "the runs field has the focus" "$q$s_runs" 20
 key ctrl+a 2 0 Return
 expect "the series is told when ready, with its figures" "$q(notification )?$s_ready" 60
 key Escape
