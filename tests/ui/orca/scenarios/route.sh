@@ -64,9 +64,10 @@ expect "Stop: told with the counts" "$q(notification )?$s_stop" 10
 key "alt+$k_sim"
 wait_speech '.' 10
 key "$k_series"
+# The window is spoken, then its runs field, which the keys reach only once it
+# has the focus; both may come in one go, so the field is what is waited for.
 expect "the series window opens" "$q$s_series" 20
-# The keys go to the runs field only once it has the focus, which comes after the window.
-expect "the runs field has the focus" "$q$s_runs" 20
+grep -q "SPEECH OUTPUT: '$s_runs" "$out/orca.log" || expect "its runs field has the focus" "$q$s_runs" 20
 key ctrl+a 2 0 Return
 expect "the series is told when ready, with its figures" "$q(notification )?$s_ready" 60
 key Escape
