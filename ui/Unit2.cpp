@@ -214,7 +214,7 @@ void TForm2::SaveText(std::function<void(bool saved)> done) {
     });
     if (written) {
       Encoding = encoding;
-      GiveCopy(bytes, name);
+      Download(bytes, name);  // in the browser: the page's storage is out of the user's reach
     }
     done(written);
   };
@@ -325,17 +325,22 @@ void TextWindow::edited(const TForm2* form) {
 bool TextWindow::closing(const TForm2* form, std::function<void()> again) {
   if (form != form_)
     return true;
-  if (asking_ || modified_) {
-    saveIfWanted([this, again = std::move(again)](bool go) {
-      if (!go)
-        return;
-      modified_ = false;  // saved, or dropped on No
-      again();
-    });
+  if (!editsSettled(std::move(again)))
     return false;
-  }
   form_ = nullptr;
   return true;
+}
+
+bool TextWindow::editsSettled(std::function<void()> then) {
+  if (!asking_ && !modified_)
+    return true;
+  saveIfWanted([this, then = std::move(then)](bool go) {
+    if (!go)
+      return;
+    modified_ = false;  // saved, or dropped on No
+    then();
+  });
+  return false;
 }
 
 void TextWindow::gone(const TForm2* form) {
@@ -418,18 +423,13 @@ void TextWindow::Show(TextFile which) {
 bool TextWindow::AllowsQuit(std::function<void()> again) {
   if (!form_)
     return true;
-  if (asking_ || modified_) {
-    saveIfWanted([this, again = std::move(again)](bool go) {
-      if (!go)
-        return;
-      modified_ = false;  // saved, or dropped on No
-      if (form_)
-        form_->close();
-      if (again)
-        again();
-    });
+  if (!editsSettled([this, again = std::move(again)] {
+        if (form_)
+          form_->close();
+        if (again)
+          again();
+      }))
     return false;
-  }
   form_->close();
   return true;
 }

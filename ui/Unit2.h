@@ -97,6 +97,9 @@ class TextWindow {
   // is open, every further caller waits for the same answer.
   void saveIfWanted(std::function<void(bool)> then);
   void decided(bool go);  // the answer, to every caller waiting for it
+  // True without edits; otherwise false, the question asked, and `then` once an
+  // answer lets the edits go (saved, or dropped on No).
+  bool editsSettled(std::function<void()> then);
   void edited(const TForm2* form);
   // After a change of language: the text in the new language, asked about
   // first when it was edited.

@@ -15,6 +15,7 @@
 #include "platform/errorbox.h"
 #include "platform/native.h"
 #include "platform/textfile.h"
+#include "savefile.h"
 #include "texts.h"
 
 namespace kalvor {
@@ -31,7 +32,7 @@ FolderTransfer BrowserTransfer() {
         });
   };
   transfer.Give = [](const QByteArray& bytes, const QString& name) {
-    QFileDialog::saveFileContent(bytes, name);
+    Download(bytes.toStdString(), name.toStdString());
   };
   return transfer;
 }

@@ -101,7 +101,7 @@ void SaveCsvAs(QWidget* parent, const QString& caption, const char* name, const 
 #ifdef __EMSCRIPTEN__
   (void)parent;
   (void)caption;
-  QFileDialog::saveFileContent(QByteArray::fromStdString(text), QString::fromLatin1(name));
+  Download(text, name);
   return;
 #endif
   // The dialog is the parent's own, so its answer finds the parent still there.
@@ -115,10 +115,7 @@ void SaveCsvAs(QWidget* parent, const QString& caption, const char* name, const 
 void SavePngAs(QWidget* parent, const QString& caption, const char* name, const QImage& picture) {
 #ifdef __EMSCRIPTEN__
   (void)caption;
-  Guard(parent, [&] {
-    QFileDialog::saveFileContent(QByteArray::fromStdString(PngBytes(picture)),
-                                 QString::fromLatin1(name));
-  });
+  Guard(parent, [&] { Download(PngBytes(picture), name); });
   return;
 #endif
   AskSaveName(parent, caption, QString::fromLatin1(name),
@@ -128,7 +125,7 @@ void SavePngAs(QWidget* parent, const QString& caption, const char* name, const 
               });
 }
 
-void GiveCopy(const std::string& bytes, const std::string& name) {
+void Download(const std::string& bytes, const std::string& name) {
 #ifdef __EMSCRIPTEN__
   QFileDialog::saveFileContent(QByteArray::fromStdString(bytes), QString::fromStdString(name));
 #else

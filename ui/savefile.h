@@ -34,9 +34,8 @@ std::string PngBytes(const QImage& picture);
 void SaveCsvAs(QWidget* parent, const QString& caption, const char* name, const std::string& text);
 void SavePngAs(QWidget* parent, const QString& caption, const char* name, const QImage& picture);
 
-// In the browser, a file the program has saved in its folder is also handed to
-// the user as a download of that name, for the page's storage is out of their
-// reach; nothing on a desktop.
-void GiveCopy(const std::string& bytes, const std::string& name);
+// In the browser, the bytes go to the user as a download of that name, which
+// the browser places or asks about; nothing on a desktop.
+void Download(const std::string& bytes, const std::string& name);
 
 }  // namespace kalvor

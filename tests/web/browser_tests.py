@@ -34,6 +34,7 @@ def check(what, ok, detail=""):
 
 
 ALT = 1  # the protocol's modifier bit for Alt
+ENTER = dict(key="Enter", code="Enter", text="\r", key_code=13)
 repo = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 # A point of the main window (its grid) that the text window, centred, leaves uncovered.
 MAIN_WINDOW_SPOT = (300, 660)
@@ -92,7 +93,7 @@ def release_clock(browser):
 
 def choose_and_run(browser):
     """The current chain chosen with Enter, the slider to its end (10), Start."""
-    browser.key("Enter", code="Enter", text="\r", key_code=13)
+    browser.key(**ENTER)
     browser.key("Tab", key_code=9)
     browser.key("End", key_code=35)
     browser.key("s", code="KeyS", modifiers=ALT, key_code=83)
@@ -109,14 +110,16 @@ server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
 threading.Thread(target=server.serve_forever, daemon=True).start()
 url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
 FS = "kalvorLoader.module().FS"
+# The program started and its canvas on the page.
+SHOWN = ("window.kalvorLoader && kalvorLoader.status == 'Running' && "
+         "document.querySelector('#qtcanvas').style.display == 'block'")
 profile = os.path.join(out, "profile")
 
 browser = Browser(profile=profile)
 try:
     started = time.time()
     browser.send("Page.navigate", url=url)
-    shown = browser.wait_for("window.kalvorLoader && kalvorLoader.status == 'Running' && "
-                             "document.querySelector('#qtcanvas').style.display == 'block'", 120)
+    shown = browser.wait_for(SHOWN, 120)
     check("the title screen is shown", shown, browser.evaluate("kalvorLoader.exitText"))
     print(f"first paint after {time.time() - started:.1f} s")
     # The folder is in place once the program has started in it.
@@ -162,7 +165,7 @@ try:
     browser.key("s", code="KeyS", modifiers=ALT, key_code=83)
     browser.key("ArrowUp", key_code=38)
     browser.key("ArrowUp", key_code=38)
-    browser.key("Enter", code="Enter", text="\r", key_code=13)
+    browser.key(**ENTER)
     table = os.path.join(downloads, "Wyniki.csv")
     end = time.time() + 60
     while time.time() < end and not os.path.exists(table):
@@ -185,7 +188,7 @@ try:
     browser.key("z", code="KeyZ", modifiers=ALT, key_code=90)
     time.sleep(1)
     browser.screenshot(os.path.join(out, "question.png"))
-    browser.key("Enter", code="Enter", text="\r", key_code=13)  # "Yes", the default
+    browser.key(**ENTER)  # "Yes", the default
     saved = os.path.join(downloads, "opis.txt")
     check("the answer saves the lesson text in the page's storage",
           browser.wait_for(f"{FS}.readFile('opis.txt', {{encoding: 'utf8'}}).startsWith('x')", 30))
@@ -260,9 +263,9 @@ try:
     browser.evaluate(f"{FS}.unlink('Wynik.dat')")
     browser.key("e", code="KeyE", modifiers=ALT, key_code=69)
     browser.key("ArrowDown", key_code=40)
-    browser.key("Enter", code="Enter", text="\r", key_code=13)
+    browser.key(**ENTER)
     browser.screenshot(os.path.join(out, "error.png"))
-    browser.key("Enter", code="Enter", text="\r", key_code=13)
+    browser.key(**ENTER)
     browser.key("ArrowDown", key_code=40)
     choose_and_run(browser)
     check("after the error box is answered, the next chain runs to its pause",
@@ -275,7 +278,7 @@ try:
     browser.key("p", code="KeyP", modifiers=ALT, key_code=80)
     browser.key("p", code="KeyP", text="p", key_code=80)  # "&Pobierz"
     browser.key("ArrowDown", key_code=40)
-    browser.key("Enter", code="Enter", text="\r", key_code=13)
+    browser.key(**ENTER)
     given = os.path.join(downloads, "Zestaw")
     check("Pliki, Pobierz downloads the working folder's Zestaw as the page keeps it",
           wait_for_file(given, 60) and open(given, "rb").read() == edited.encode())
@@ -288,7 +291,7 @@ try:
     browser.send("Page.setInterceptFileChooserDialog", enabled=True)
     browser.key("p", code="KeyP", modifiers=ALT, key_code=80)
     browser.key("w", code="KeyW", text="w", key_code=87)  # "&Wczytaj z dysku", "Zestaw..."
-    browser.key("Enter", code="Enter", text="\r", key_code=13)
+    browser.key(**ENTER)
     chooser = browser.wait_event("Page.fileChooserOpened", 30)
     check("Pliki, Wczytaj z dysku, Zestaw... opens the browser's file picker", chooser is not None)
     if chooser:
@@ -313,7 +316,7 @@ try:
     browser.key("j", code="KeyJ", modifiers=ALT, key_code=74)
     browser.key("ArrowDown", key_code=40)
     browser.key("ArrowDown", key_code=40)
-    browser.key("Enter", code="Enter", text="\r", key_code=13)
+    browser.key(**ENTER)
     chosen = "localStorage.getItem('qt-v0-Kalvor-Kalvor-language') == 'en'"
     check("a switch to English is remembered in the browser's storage",
           browser.wait_for(chosen, 30))
@@ -323,9 +326,7 @@ try:
     browser.evaluate("window.beforeQuit = true")
     browser.key("q", code="KeyQ", modifiers=ALT, key_code=81)
     check("Quit starts the page afresh, without a crash",
-          browser.wait_for("window.beforeQuit === undefined && window.kalvorLoader && "
-                           "kalvorLoader.status == 'Running' && "
-                           "document.querySelector('#qtcanvas').style.display == 'block'", 120))
+          browser.wait_for("window.beforeQuit === undefined && " + SHOWN, 120))
 
     # Offline, the service worker's copy opens the page.
     browser.send("Network.enable")
@@ -333,8 +334,7 @@ try:
                  downloadThroughput=-1, uploadThroughput=-1)
     browser.send("Page.reload")
     check("offline after the first visit, the page opens from the kept files",
-          browser.wait_for("window.kalvorLoader && kalvorLoader.status == 'Running' && "
-                           "document.querySelector('#qtcanvas').style.display == 'block'", 120))
+          browser.wait_for(SHOWN, 120))
 finally:
     browser.close()
 
@@ -342,8 +342,7 @@ try:
     # The first start follows the browser's language, as the desktop follows the desktop's.
     browser = Browser(lang="uk")
     browser.send("Page.navigate", url=url)
-    shown = browser.wait_for("window.kalvorLoader && kalvorLoader.status == 'Running' && "
-                             "document.querySelector('#qtcanvas').style.display == 'block'", 120)
+    shown = browser.wait_for(SHOWN, 120)
     time.sleep(2)
     browser.screenshot(os.path.join(out, "title-uk.png"))
     polish = open(os.path.join(out, "title.png"), "rb").read()
