@@ -203,8 +203,12 @@ try:
     activate_main_window(browser)
 
     # A small series in slices on the page's one thread, saved as a download.
+    # On a busy machine the menu closes and the new window takes the keys only
+    # a moment after each key: the page's Qt does it between frames.
     browser.key("s", code="KeyS", modifiers=ALT, key_code=83)
+    time.sleep(1)
     browser.key("p", code="KeyP", text="p", key_code=80)
+    time.sleep(2)
     browser.key("l", code="KeyL", modifiers=ALT, key_code=76)
     browser.key("a", code="KeyA", modifiers=2, key_code=65)  # Ctrl+A in the runs' field
     for digit in "20":
