@@ -76,14 +76,15 @@ BENCHMARK(BM_DecayStepCertainDecay)->Unit(benchmark::kMillisecond);
 
 // The same sweeps with "Rozpad losowy": each run starts with 3400 fresh decay times.
 void BM_RandomDecayStepDefaultChain(benchmark::State& state) {
-  SweepFirstRun(state, SeededDefaultChain(), RandomDecayStep);
+  SweepFirstRun(state, SeededDefaultChain(), [](Simulation& sim) { RandomDecayStep(sim); });
 }
 BENCHMARK(BM_RandomDecayStepDefaultChain)->ArgName("slider")->Arg(1)->Arg(10);
 
 // The worst step of the exact model: 3400 decay times drawn, then every atom passing all
 // three links (three more draws each but the last).
 void BM_RandomDecayStepCertainDecay(benchmark::State& state) {
-  FirstStepOfCertainDecay(state, SeededDefaultChain(), RandomDecayStep);
+  FirstStepOfCertainDecay(state, SeededDefaultChain(),
+                          [](Simulation& sim) { RandomDecayStep(sim); });
 }
 BENCHMARK(BM_RandomDecayStepCertainDecay)->Unit(benchmark::kMillisecond);
 

@@ -24,16 +24,16 @@ void PeakMemory(benchmark::State& state) {
 
     ChooseFirstChain(*form);
     W(*form).TrackBar1->setValue(1);
-    form->Regresjaliniowa2Click();
-    form->Start1Click();
+    Item(*form, "Regresjaliniowa2")->trigger();
+    Item(*form, "Start1")->trigger();
     for (int tick = 0; tick < LongRunTicks; ++tick) {
-      form->Timer1Timer();
+      Tick(*form);
       ProcessEvents();
-      if (W(*form).Dalej1->isVisible()) {
-        form->Dalej1Click();
+      if (Item(*form, "Dalej1")->isVisible()) {
+        Item(*form, "Dalej1")->trigger();
       }
     }
-    state.counters["samples"] = form->simulation().StepIndex + 1;
+    state.counters["samples"] = form->lesson().Sim().StepIndex + 1;
     state.counters["rss_long_run_MiB"] = PeakResidentMiB();
   }
 }

@@ -50,21 +50,21 @@ Prepared& PreparedWindow(const Size& size, bool random) {
   SetClientSize(form, size.client);
   ChooseFirstChain(form);
   W(form).TrackBar1->setValue(1);
-  form.Regresjaliniowa2Click();
+  Item(form, "Regresjaliniowa2")->trigger();
   if (random)
-    form.Rozpadlosowy2Click();
+    Item(form, "Rozpadlosowy2")->trigger();
   UseCountingClock(Form1Access::Sim(form));
   SeedRandomDecay(Form1Access::Sim(form), 1);
-  form.Start1Click();
-  while (form.simulation().StepIndex < size.samples - 2) {
-    form.Timer1Timer();
+  Item(form, "Start1")->trigger();
+  while (form.lesson().Sim().StepIndex < size.samples - 2) {
+    Tick(form);
     ProcessEvents();
-    if (W(form).Dalej1->isVisible()) {
-      form.Dalej1Click();
+    if (Item(form, "Dalej1")->isVisible()) {
+      Item(form, "Dalej1")->trigger();
     }
   }
-  prepared.before = form.simulation();
-  Simulation probe = form.simulation();
+  prepared.before = form.lesson().Sim();
+  Simulation probe = form.lesson().Sim();
   random ? RandomDecayStep(probe) : DecayStep(probe);
   if (PastEnd(probe)) {
     std::fputs("the timed tick would pause the run\n", stderr);
@@ -86,12 +86,12 @@ struct Variant {
 void Tick(benchmark::State& state, Variant v) {
   Prepared& prepared = PreparedWindow(*v.size, v.random);
   TForm1& form = *prepared.form;
-  v.linear ? form.Liniowy1Click() : form.Logarytmiczny1Click();
-  v.points ? form.Punkty2Click() : form.Linia2Click();
-  if (W(form).Krzyweteoretyczne1->isChecked() != v.extras)
-    form.Krzyweteoretyczne1Click();
-  if (W(form).Podziaka1->isChecked() != v.extras)
-    form.Podziaka1Click();
+  v.linear ? Item(form, "Liniowy1")->trigger() : Item(form, "Logarytmiczny1")->trigger();
+  v.points ? Item(form, "Punkty2")->trigger() : Item(form, "Linia2")->trigger();
+  if (Item(form, "Krzyweteoretyczne1")->isChecked() != v.extras)
+    Item(form, "Krzyweteoretyczne1")->trigger();
+  if (Item(form, "Podziaka1")->isChecked() != v.extras)
+    Item(form, "Podziaka1")->trigger();
   ProcessEvents();  // the chart repainted in the new settings
   Simulation before = prepared.before;
   if (v.worstStep) {
@@ -104,11 +104,11 @@ void Tick(benchmark::State& state, Variant v) {
     state.PauseTiming();
     Form1Access::Sim(form) = before;
     state.ResumeTiming();
-    form.Timer1Timer();
+    Tick(form);
     if (v.paint)
       ProcessEvents();
   }
-  state.counters["samples"] = form.simulation().StepIndex + 1;
+  state.counters["samples"] = form.lesson().Sim().StepIndex + 1;
 }
 
 void RegisterTicks() {

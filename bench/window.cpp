@@ -42,7 +42,7 @@ class PaintWatcher : public QObject {
 }  // namespace
 
 std::unique_ptr<TForm1> ShowTitleScreen() {
-  auto form = std::make_unique<TForm1>();
+  auto form = std::make_unique<LessonWindow>();
   PaintWatcher watcher(W(*form).WindowCanvas);
   form->show();
   QElapsedTimer waited;
@@ -70,9 +70,9 @@ void SetClientSize(TForm1& form, QSize client) {
 }
 
 void ChooseFirstChain(TForm1& form) {
-  form.Zestawy2Click();
+  Item(form, "Zestawy2")->trigger();
   W(form).ListBox1->setCurrentRow(0);
-  form.ListBox1DblClick();
+  form.lesson().ChooseChain(0);
   ProcessEvents();
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Unit1.h"
+#include "program.h"
 
 namespace kalvor::bench {
 

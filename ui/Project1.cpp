@@ -7,13 +7,16 @@
 #include <vector>
 
 #include "Unit1.h"
+#include "folderfiles.h"
 #include "language.h"
+#include "lessonhost.h"
 #include "platform/commandline.h"
 #include "platform/documents.h"
 #include "platform/errorbox.h"
 #include "platform/fonts.h"
 #include "platform/lessonfolder.h"
 #include "platform/native.h"
+#include "platform/ticker.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -124,14 +127,17 @@ int main(int argc, char* argv[]) {
     kalvor::ShowErrorBox(nullptr, QString::fromStdString(problem), [] { QApplication::exit(1); });
     return app.exec();
   }
-  kalvor::TForm1 form;
+  // The lesson first, then its window: the window goes first at the end.
+  kalvor::Ticker ticks;
+  kalvor::Lesson lesson(kalvor::QtLessonHost(ticks));
+  kalvor::TForm1 form(lesson);
 #ifdef __EMSCRIPTEN__
   // The browser's Qt would fill the page with it; the window keeps its design
   // size there, centred, and grows as on a desktop.
   form.showNormal();
   // Its working folder is in the page's storage, which the teacher reaches only
   // through the program.
-  form.OfferFolderFiles(kalvor::BrowserTransfer());
+  kalvor::OfferFolderFiles(&form, lesson, kalvor::BrowserTransfer());
   // exec() never returns in the page, so ending the program would run the
   // static destructors under a live application, which crashed. "Koniec
   // programu" starts the page afresh instead, once its folder is stored.

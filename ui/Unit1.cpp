@@ -18,21 +18,29 @@
 #include <algorithm>
 #include <memory>
 
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QPointer>
+
 #include "Unit2.h"
 #include "announcements.h"
-#include "catalogue/catalogue.h"
-#include "core/resultstable.h"
+#include "commandmenus.h"
 #include "core/runcontrol.h"
 #include "core/shown.h"
 #include "growth.h"
+#include "keyboard.h"
+#include "language.h"
 #include "latinkeys.h"
 #include "narration.h"
+#include "notice.h"
 #include "numtext/numtext.h"
 #include "platform/codepage.h"
 #include "platform/desktopcolours.h"
 #include "platform/errorbox.h"
 #include "platform/fonts.h"
-#include "platform/ticker.h"
+#include "save.h"
 #include "series.h"
 #include "texts.h"
 #include "views/grid.h"
@@ -90,6 +98,18 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QF
   return label;
 }
 
+// The desktop's decimal separator, where the code page has it.
+void ReadDecimalSeparator() {
+  const QString point = QLocale::system().decimalPoint();
+  char separator = '.';
+  if (!point.isEmpty()) {
+    const std::string byte = ToCp1250(point.left(1));
+    if (byte.size() == 1 && FromCp1250(byte) == point.left(1))
+      separator = byte[0];
+  }
+  SetDecimalSeparator(separator);
+}
+
 }  // namespace
 
 void ClientArea::resizeEvent(QResizeEvent* event) {
@@ -98,29 +118,35 @@ void ClientArea::resizeEvent(QResizeEvent* event) {
     OnResize();
 }
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+TForm1::TForm1(Lesson& lesson, QWidget* parent) : QMainWindow(parent), lesson_(lesson) {
   InitArtResources();
   InstallLatinAccelerators();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Kalvor"));
-  readDecimalSeparator();
-  session_.Subscribe([this](const Changes& changes) { showChanges(changes); });
+  ReadDecimalSeparator();
+  subscription_ = lesson_.Subscribe(Listening::FrontEnd,
+                                    [this](const Change& change) { lessonChanged(change); });
+  // As the timer runs it: what the tick throws goes to the error box.
+  lesson_.OnTickFailure = [this](const std::exception& e) { ShowErrorBox(this, ExceptionText(e)); };
   BuildControls();
   growth_ = std::make_unique<WindowGrowth>(this, WindowCanvas);
   BuildMenus();
   FormCreate();
   BuildAccessibility();
   showTexts();
-  showState(false);
+  showState();
   if (const QScreen* screen = this->screen())
     move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
-// The series window and the narrator follow this window's session: they go
-// first (the series stopped), before the session they are subscribed to.
+// The series window and the narrator follow this window's lesson: they go
+// first (the series stopped), and the window stops listening.
 TForm1::~TForm1() {
   delete series_;
   delete Narrator;
+  lesson_.Series().Cancel();
+  lesson_.OnTickFailure = nullptr;
+  lesson_.Unsubscribe(subscription_);
 }
 
 int TForm1::ClientWidth() const {
@@ -194,9 +220,10 @@ void TForm1::BuildControls() {
   ListBox1->setUniformItemSizes(true);
   ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
   ListBox1->hide();
-  // A double click anywhere in the list counts, as on the desktop, not only on an entry.
-  ListBox1->viewport()->installEventFilter(this);
-  ListBox1->installEventFilter(this);  // Enter, Escape; gives up the focus when hidden
+  TakeListKeys(
+      ListBox1, [this] { Guard(this, [&] { chooseSelectedEntry(); }); },
+      [this] { Guard(this, [&] { lesson_.ToggleChainList(); }); });
+  LetGoOfFocusWhenHidden(ListBox1);
 
   PaintBox1 = new CanvasWidget(client, face);
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
@@ -230,13 +257,9 @@ void TForm1::BuildControls() {
   TrackBar1->setTickPosition(QSlider::TicksBelow);
   TrackBar1->setTickInterval(1);
   TrackBar1->hide();
-  connect(TrackBar1, &QSlider::valueChanged, this, guarded(&TForm1::TrackBar1Change));
-  TrackBar1->installEventFilter(this);  // gives up the focus when hidden
-
-  Timer1 = new Ticker(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setInterval(300);
-  Timer1->OnTick = guarded(&TForm1::Timer1Timer);
+  connect(TrackBar1, &QSlider::valueChanged, this,
+          [this](int slider) { Guard(this, [&] { lesson_.SetSlider(slider); }); });
+  LetGoOfFocusWhenHidden(TrackBar1);
 
   WindowCanvas->OnRepaint = [this] { Guard(this, [&] { paintWindow(); }); };
   // An erased chart area gets the window's paint handler, then its own. Of the
@@ -247,7 +270,14 @@ void TForm1::BuildControls() {
       paintChart();
     });
   };
-  WindowCanvas->OnResize = guarded(&TForm1::FormResize);
+  WindowCanvas->OnResize = [this] {
+    Guard(this, [&] {
+      layoutControls();
+      placeTitle();
+      ListBox1->move(WindowWidth() / 2 - ListBox1->width() / 2, ListBox1->y());
+      paintWindow();
+    });
+  };
 
   WindowCanvas->setContextMenuPolicy(Qt::CustomContextMenu);
   Image1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -270,9 +300,10 @@ void TForm1::applyDesktopColours() {
       ToQColor(ReadableOn(colours.Face, Rgb(0, 0, 255),
                           FromQColor(palette().color(QPalette::Active, QPalette::Link)))));
   ListBox1->setPalette(list);
-  if (HalfLifeLabels[0] && ShownIn(run()).Simulation)
+  if (HalfLifeLabels[0] && ShownIn(lesson_.State()).Simulation)
     showSpeciesNames();
-  invalidateWindow();
+  WindowCanvas->Invalidate();
+  PaintBox1->Invalidate();
 }
 
 void TForm1::FormCreate() {
@@ -285,29 +316,30 @@ void TForm1::FormCreate() {
     layoutControls();
     placeTitle();
 
-    loadChainList();
-
     HalfLifeLabels = {p1, p2, p3, p4};
     CountLabels = {p5, p6, p7, p8};
     chart_.RegressionLine = {};
   });
+  // A catalogue error is reported and the list keeps the entries read before
+  // it; the window goes on in full all the same.
+  Guard(this, [&] { lesson_.ReadChains(); });
 }
 
-// A catalogue error is reported and the list keeps the entries read before
-// it; the window goes on in full all the same.
-void TForm1::loadChainList() {
-  std::vector<std::string> entries;
-  Guard(this, [&] { LoadCatalogue(entries, CatalogueFile, &catalogueLines_); });
-  // The program's own default entry is shown unpadded, as the catalogue gives it.
-  listPadded_ = !(entries.size() == 1 && entries.front() == DefaultEntry);
-  catalogueLines_.resize(entries.size());
+// The list as the lesson read it.
+void TForm1::showChainList() {
   ListBox1->clear();
-  for (std::size_t i = 0; i < entries.size(); ++i)
+  for (std::size_t i = 0; i < lesson_.Chains().Lines.size(); ++i)
     ListBox1->addItem(QString());
   showEntries();
   // No row is current until the user picks one; otherwise the list makes its
   // first row current, drawn as if chosen, as soon as it gets the focus.
   ListBox1->setCurrentIndex(QModelIndex());
+}
+
+void TForm1::chooseSelectedEntry() {
+  const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
+  if (!selected.isEmpty())
+    lesson_.ChooseChain(ListBox1->row(selected.front()));
 }
 
 void TForm1::layoutControls() {
@@ -316,27 +348,16 @@ void TForm1::layoutControls() {
   // plot's columns, and so neither the time step nor any number of the run.
   PaintBox1->resize(growth_->ChosenWidth() - PaintBox1->x() - 5,
                     ClientHeight() - PaintBox1->y() - 5);
-  session_.SetPlotColumns(PlotColumns(PaintBox1->width()));
+  lesson_.SetPlotColumns(PlotColumns(PaintBox1->width()));
   const int half = WindowWidth() / 2;
   Image1->resize(half, half);
   Image2->setGeometry(Image1->x() + Image1->width(), Image2->y(), half, Image1->width());
 }
 
-std::function<void()> TForm1::guarded(void (TForm1::*command)()) {
-  return [this, command] { Guard(this, [&] { (this->*command)(); }); };
-}
-
-void TForm1::FormResize() {
-  layoutControls();
-  placeTitle();
-  ListBox1->move(WindowWidth() / 2 - ListBox1->width() / 2, ListBox1->y());
-  paintWindow();
-}
-
 // What is drawn on a canvas reaches the screen by itself (the canvas schedules
 // its widget's update), so nothing here calls update().
 void TForm1::paintWindow() {
-  DrawGrid(WindowCanvas->canvas(), sim(), SimulationShown(run()), grid_);
+  DrawGrid(WindowCanvas->canvas(), sim(), SimulationShown(lesson_.State()), grid_);
   paintChart();
 }
 
@@ -347,29 +368,10 @@ void TForm1::paintChart() {
   viewsChanged();
 }
 
-void TForm1::drawChart() {
+void TForm1::redrawChart() {
+  PaintBox1->Invalidate();
   DrawChart(PaintBox1->canvas(), sim(), chart_);
   viewsChanged();
-}
-
-void TForm1::redrawChart() {
-  invalidateChart();
-  drawChart();
-}
-
-void TForm1::invalidateChart() {
-  PaintBox1->Invalidate();
-}
-
-// On the desktop the chart area is part of the window's surface, so erasing
-// the window erases it too.
-void TForm1::invalidateWindow() {
-  WindowCanvas->Invalidate();
-  PaintBox1->Invalidate();
-}
-
-void TForm1::FormPaint() {
-  paintWindow();
 }
 
 void TForm1::placeTitle() {
@@ -387,24 +389,9 @@ void TForm1::placeTitle() {
 
 // The pictures make room for the chain list while it is shown.
 void TForm1::placePictures() {
-  const int below = ShownIn(run()).ChainList ? ListBox1->height() : 0;
+  const int below = ShownIn(lesson_.State()).ChainList ? ListBox1->height() : 0;
   Image1->move(Image1->x(), ImagesTop + below);
   Image2->move(Image2->x(), SignTop + below);
-}
-
-void TForm1::Zestawy2Click() {
-  session_.ToggleChainList();
-  ListBox1->move(WindowWidth() / 2 - ListBox1->width() / 2, ListBox1->y());
-  if (!ListBox1->isHidden())
-    focusChainList();
-}
-
-// Their texts, colours and places for the chain chosen; shown with the simulation screen.
-void TForm1::showSpeciesLabels() {
-  for (int i = 0; i < sim().SpeciesCount; ++i)
-    SetLabelText(CountLabels[static_cast<std::size_t>(i)], {});
-  showSpeciesNames();
-  SetLabelText(p9, {});
 }
 
 // The species' names and half-lives, and the counts placed right of the widest.
@@ -435,22 +422,11 @@ void TForm1::stepHint() {
   TrackBar1->setAccessibleDescription(hint.simplified());
 }
 
-void TForm1::readDecimalSeparator() {
-  const QString point = QLocale::system().decimalPoint();
-  char separator = '.';
-  if (!point.isEmpty()) {
-    const std::string byte = ToCp1250(point.left(1));
-    if (byte.size() == 1 && FromCp1250(byte) == point.left(1))
-      separator = byte[0];
-  }
-  SetDecimalSeparator(separator);
-}
-
 void TForm1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow())
-    Guard(this, [&] { FormPaint(); });
+    Guard(this, [&] { paintWindow(); });
   else if (event->type() == QEvent::LocaleChange)
-    readDecimalSeparator();
+    ReadDecimalSeparator();
   else if (event->type() == QEvent::LanguageChange)
     Guard(this, [&] { showTexts(); });
   else if (event->type() == QEvent::PaletteChange ||
@@ -459,18 +435,128 @@ void TForm1::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (keyboardFilter(watched, event))
-    return true;
-  if (watched == ListBox1->viewport() && event->type() == QEvent::MouseButtonDblClick &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-    Guard(this, [&] { ListBox1DblClick(); });
-  return QMainWindow::eventFilter(watched, event);
+void TForm1::BuildMenus() {
+  FrontEndActions actions;
+  actions.ShowDescription = [] { ShowTextFile(TextFile::Opis); };
+  actions.ShowExercises = [] { ShowTextFile(TextFile::Zadania); };
+  // One window for the whole program; it takes the chain and the times when a series starts.
+  actions.OpenSeries = [this] {
+    if (!series_)
+      series_ = new SeriesWindow(lesson_, this);
+    series_->Open();
+  };
+  actions.SaveResults = [this] { SaveResultsAs(this, lesson_); };
+  // Taken before the dialog covers anything; the menu bar is not part of it.
+  actions.SavePicture = [this] { SavePictureAs(this, WindowCanvas->grab().toImage()); };
+  actions.Quit = [this] { close(); };
+  actions.SayCounts = [this] { Narrator->SayCounts(); };
+  menus_ = std::make_unique<CommandMenus>(this, lesson_, std::move(actions));
+  Menus = menus_.get();
+  Symulacja1 = menus_->Menu("Symulacja1");
+  PopupMenu1 = menus_->Menu("PopupMenu1");
+  Jezyk1 = menus_->Menu("Jezyk1");
+
+  auto* languages = new QActionGroup(Jezyk1);
+  for (std::size_t i = 0; i < LanguageItems.size(); ++i) {
+    const Language language = AllLanguages[i];
+    // Each language is named in itself, the same in every language.
+    QAction* item = Jezyk1->addAction(LanguageName(language));
+    item->setObjectName(QStringLiteral("Jezyk_") + LanguageCodeText(language));
+    item->setCheckable(true);
+    item->setChecked(language == TextLanguage());
+    languages->addAction(item);
+    // At once, while a run goes on: every widget gets the language change.
+    connect(item, &QAction::triggered, this, [this, language] {
+      Guard(this, [&] {
+        SaveLanguage(language);
+        ApplyLanguage(language);
+      });
+    });
+    LanguageItems[i] = item;
+  }
+
+  for (QWidget* on : {static_cast<QWidget*>(WindowCanvas), static_cast<QWidget*>(Image1)})
+    connect(on, &QWidget::customContextMenuRequested, this,
+            [this, on](const QPoint& pos) { menus_->PopUp(on, pos); });
+  KeepAltForLetters(this);
 }
 
-int TForm1::selectedEntry() const {
-  const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
-  return selected.isEmpty() ? -1 : ListBox1->row(selected.front());
+// Closing ends the program at once, nothing saved; only unsaved edits in the
+// text window may ask first and keep the program open. That question does not
+// wait (the browser edition cannot): this close is refused while it is open,
+// and an answer that lets the program end closes the window again.
+void TForm1::closeEvent(QCloseEvent* event) {
+  bool mayQuit = false;
+  Guard(this, [&] {
+    mayQuit = TextWindowAllowsQuit([self = QPointer<TForm1>(this)] {
+      if (self)
+        self->close();
+    });
+  });
+  if (!mayQuit) {
+    event->ignore();
+    return;
+  }
+  lesson_.Halt();
+  // Whatever else is still open goes with the main window, without questions
+  // of its own, so the application's last window is this one.
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w != this && w->isVisible())
+      w->hide();
+  }
+  event->accept();
+}
+
+// Every text of the main window in the language of the texts: set once the
+// window is built, and again at each change of language, while a run goes on too.
+void TForm1::showTexts() {
+  if (Notice)  // null while the window is still being built
+    Notice->Clear();
+  for (QAction* item : findChildren<QAction*>()) {
+    if (HasSourceText(item))
+      item->setText(ShownSourceText(item));
+  }
+  for (std::size_t i = 0; i < LanguageItems.size(); ++i)
+    LanguageItems[i]->setChecked(AllLanguages[i] == TextLanguage());
+  for (QLabel* label : findChildren<QLabel*>()) {
+    if (HasSourceText(label)) {
+      label->setText(ShownSourceText(label));
+      label->adjustSize();
+    }
+  }
+  p9->setToolTip(tr(texts::TimeHint));
+  for (QLabel* label : {p1, p2, p3, p4})
+    label->setToolTip(tr(texts::HalfLifeHint));
+  for (QLabel* label : {p5, p6, p7, p8})
+    label->setToolTip(tr(texts::CountHint));
+  ListBox1->setToolTip(tr(texts::ListHint));
+  showEntries();
+  nameParts();
+
+  // What the simulation screen shows now: names, units, the step's hint, the chart's words.
+  if (ShownIn(lesson_.State()).Simulation) {
+    showSpeciesNames();
+    if (!p9->text().isEmpty()) {
+      p9->setText(QString::fromStdString(TimeText(sim(), sim().StepIndex > 0 ? "_" : " ")));
+      p9->adjustSize();
+    }
+    stepHint();
+    growth_->GrowTo(std::max(labelsWidthForRun(), shownLabelsWidth()));
+    redrawChart();
+  } else {
+    TrackBar1->setToolTip(tr(texts::StepCaption));
+  }
+  placeTitle();
+  if (Announce)
+    Announce->TextsChanged();
+}
+
+void TForm1::showEntries() {
+  const std::vector<std::string> entries = ShownEntries(lesson_.Chains());
+  const int rows = std::min(ListBox1->count(), static_cast<int>(entries.size()));
+  for (int row = 0; row < rows; ++row)
+    ListBox1->item(row)->setText(QString::fromStdString(entries[static_cast<std::size_t>(row)]));
+  nameChainEntries();
 }
 
 }  // namespace kalvor

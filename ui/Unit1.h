@@ -4,15 +4,11 @@
 #include <functional>
 #include <memory>
 
-#include "core/session.h"
-#include "folderfiles.h"
+#include "lesson/lesson.h"
 #include "platform/canvaswidget.h"
-#include "platform/language.h"
 #include "views/chart.h"
 #include "views/grid.h"
 #include "widgets.h"
-
-class QKeyEvent;
 
 namespace kalvor {
 
@@ -30,19 +26,16 @@ class ClientArea : public CanvasWidget {
 };
 
 // The main window: title screen, chain list, species and status labels, the
-// chart area and both menus. The run's state and the simulation are held here
-// and nowhere else; the widgets only show them (showState) and turn events
-// into the commands below.
+// chart area and both menus, for the lesson it is given. The lesson holds the
+// run, the chain list and the clock; the window turns its events into the
+// lesson's commands and shows what the lesson tells it changed (lessonChanged).
 class TForm1 : public QMainWindow, private Form1Widgets {
   Q_OBJECT
  public:
-  explicit TForm1(QWidget* parent = nullptr);
+  explicit TForm1(Lesson& lesson, QWidget* parent = nullptr);
   ~TForm1() override;
 
-  const RunState& runState() const { return session_.State(); }
-  const Simulation& simulation() const { return session_.Sim(); }
-  // Everything that follows the run subscribes here.
-  Session& session() { return session_; }
+  Lesson& lesson() { return lesson_; }
 
   // The client area: width and height of the central widget.
   int ClientWidth() const;
@@ -50,41 +43,9 @@ class TForm1 : public QMainWindow, private Form1Widgets {
   // Outer width, frame included where the window system draws one.
   int WindowWidth() const;
 
-  // The commands, as the menus, the list, the slider and the timer give them.
-  // What they throw their connections show in the error box.
-  void Zestawy2Click();
-  void ListBox1DblClick();
-  void Start1Click();
-  void Koniec1Click();
-  void Dalej1Click();
-  void Koniec2Click();
-  void Timer1Timer();
-  void TrackBar1Change();
-  void Liniowy1Click();
-  void Logarytmiczny1Click();
-  void Punkty2Click();
-  void Linia2Click();
-  void Regresjaliniowa2Click();
-  void Rozpadlosowy2Click();
-  void Seriapomiarow1Click();
-  void Krzyweteoretyczne1Click();
-  void Podziaka1Click();
-  void Zapiszwyniki1Click();
-  void Zapiszobraz1Click();
-  void Opisrozpadu1Click();
-  void Zadania1Click();
-  void Koniec4Click();
-  void ChooseLanguage(Language language);
-  // Adds "Pliki", the working folder's files to and from the user's disk
-  // through `transfer`: the browser edition's, whose folder they cannot reach.
-  void OfferFolderFiles(FolderTransfer transfer);
-  void FormResize();
-  void FormPaint();
-
  protected:
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   friend struct Form1Access;
@@ -93,28 +54,15 @@ class TForm1 : public QMainWindow, private Form1Widgets {
   void BuildMenus();
   void BuildAccessibility();
   void FormCreate();
-  // Runs a command as its connection does: what it throws goes to the error box.
-  std::function<void()> guarded(void (TForm1::*command)());
 
-  // The one place where the widgets are made to show what the session changed.
-  void showChanges(const Changes& changes);
-  void showState(bool restart);
-  void showResultsItems();
-  const Simulation& sim() const { return session_.Sim(); }
-  const RunState& run() const { return session_.State(); }
-
-  void loadChainList();
-  void bringFile(const std::string& name, const std::string& bytes);
-  void nameChainEntries();
-  void nameParts();
-  void viewsChanged();
-  bool keyboardFilter(QObject* watched, QEvent* event);
-  bool listKey(const QKeyEvent* key);
-  void focusChainList();
+  // The one place where the widgets are made to show what the lesson changed.
+  void lessonChanged(const Change& change);
+  void showState();
+  void showChainList();
+  void chooseSelectedEntry();
   void layoutControls();
   void placeTitle();
   void placePictures();
-  void showSpeciesLabels();
   void showSpeciesNames();
   // Every text of the window in the language of the texts; again at each change.
   void showTexts();
@@ -123,36 +71,34 @@ class TForm1 : public QMainWindow, private Form1Widgets {
   void stepHint();
   void paintWindow();
   void paintChart();
-  void drawChart();
+  // Erased, and drawn again at once; a hidden chart is drawn when it comes back.
   void redrawChart();
-  void invalidateChart();
-  void invalidateWindow();
-  void readDecimalSeparator();
   void applyDesktopColours();
+  void nameChainEntries();
+  void nameParts();
+  // Whatever draws the grid or the chart calls this, so that their
+  // descriptions say what is on the screen.
+  void viewsChanged();
   // The client width the labels need: for the whole run ahead (the widest count,
   // the time at the pause), or for what they show now.
   int labelsWidthForRun() const;
   int shownLabelsWidth() const;
-  int selectedEntry() const;
 
-  Session session_;
+  const Simulation& sim() const { return lesson_.Sim(); }
+
+  Lesson& lesson_;
+  int subscription_ = 0;
   ChartState chart_;
   GridCache grid_;
-  std::vector<std::string> catalogueLines_;  // the list's lines, for their shown entries
-  bool listPadded_ = true;
+  std::unique_ptr<CommandMenus> menus_;
   std::unique_ptr<WindowGrowth> growth_;
   SeriesWindow* series_ = nullptr;  // made at its first opening, a child of this window
-  FolderTransfer transfer_;         // set by OfferFolderFiles alone
 };
-
-// Alt alone neither opens nor closes the menus while a screen reader listens
-// (keyboard.cpp); given every menu the window has.
-void KeepAltForLetters(QMainWindow* window);
 
 // The narrow way in for tests and benchmarks.
 struct Form1Access {
   static const Form1Widgets& Widgets(const TForm1& form) { return form; }
-  static Simulation& Sim(TForm1& form) { return form.session_.MutableSim(); }
+  static Simulation& Sim(TForm1& form) { return form.lesson_.MutableSim(); }
   static const ChartState& Chart(const TForm1& form) { return form.chart_; }
   static SeriesWindow* Series(const TForm1& form) { return form.series_; }
 };

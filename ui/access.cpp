@@ -17,12 +17,16 @@ namespace kalvor {
 namespace {
 
 constexpr char RoleProperty[] = "kalvorAccessibleRole";
+// Found by name: without Q_OBJECT of its own, findChild takes any child for it.
+constexpr char PositionTextsName[] = "kalvorPositionTexts";
 
 // The texts of a slider's positions, held by the slider as a child.
 class PositionTexts : public QObject {
  public:
   PositionTexts(QSlider* slider, std::function<QString(int)> text)
-      : QObject(slider), Text(std::move(text)) {}
+      : QObject(slider), Text(std::move(text)) {
+    setObjectName(QLatin1String(PositionTextsName));
+  }
   std::function<QString(int)> Text;
 };
 
@@ -46,7 +50,8 @@ class PositionItem : public QAccessibleInterface {
   QString text(QAccessible::Text t) const override {
     if (t != QAccessible::Name || !slider_)
       return {};
-    auto* texts = slider_->findChild<PositionTexts*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* texts = slider_->findChild<PositionTexts*>(QLatin1String(PositionTextsName),
+                                                     Qt::FindDirectChildrenOnly);
     return texts ? texts->Text(slider_->minimum() + index_) : QString();
   }
   void setText(QAccessible::Text, const QString&) override {}
@@ -107,7 +112,8 @@ QAccessibleInterface* RoleFactory(const QString&, QObject* object) {
   if (object == nullptr || !object->isWidgetType())
     return nullptr;
   if (auto* slider = qobject_cast<QSlider*>(object);
-      slider && slider->findChild<PositionTexts*>(QString(), Qt::FindDirectChildrenOnly))
+      slider && slider->findChild<PositionTexts*>(QLatin1String(PositionTextsName),
+                                                  Qt::FindDirectChildrenOnly))
     return new SliderAccessible(slider);
   const QVariant role = object->property(RoleProperty);
   if (!role.isValid())

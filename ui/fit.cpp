@@ -24,8 +24,7 @@ int TForm1::labelsWidthForRun() const {
   // longest step is the slider's last position on the chart as it is now.
   Simulation at = sim();
   const long double end = sim().EndTime;
-  const long double step =
-      TrackBar1->maximum() * end / std::max(session_.Settings().PlotColumns, 1);
+  const long double step = TrackBar1->maximum() * end / std::max(lesson_.Settings().PlotColumns, 1);
   for (long double t : {end, end + step}) {
     if (!std::isfinite(t))
       continue;

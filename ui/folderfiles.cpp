@@ -2,16 +2,18 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
-#include "Unit1.h"
 #include "Unit2.h"
 #include "catalogue/catalogue.h"
+#include "lesson/lesson.h"
 #include "platform/errorbox.h"
 #include "platform/native.h"
 #include "platform/textfile.h"
@@ -58,61 +60,71 @@ std::vector<std::string> FolderFileNames() {
   return names;
 }
 
-void TForm1::OfferFolderFiles(FolderTransfer transfer) {
-  transfer_ = std::move(transfer);
-  auto* files = new QMenu(this);
-  files->setObjectName(QStringLiteral("Pliki1"));
-  files->menuAction()->setObjectName(QStringLiteral("Pliki1"));
-  SetSourceText(files->menuAction(), KALVOR_NOOP("kalvor::TForm1", "&Pliki"));
-  menuBar()->insertAction(Koniec4, files->menuAction());
+namespace {
 
-  auto* bring = files->addMenu(QString());
-  bring->menuAction()->setObjectName(QStringLiteral("Wczytaj1"));
-  SetSourceText(bring->menuAction(), KALVOR_NOOP("kalvor::TForm1", "&Wczytaj z dysku"));
+// A lesson text open in the text window, edited or not, goes first, asked
+// about as at the program's end; the file comes in once the window has closed.
+void BringFile(QPointer<QMainWindow> window, Lesson& lesson, const std::string& name,
+               const std::string& bytes) {
+  if (!window)
+    return;
+  if (name != CatalogueFile && !TextWindowAllowsQuit([window, &lesson, name, bytes] {
+        BringFile(window, lesson, name, bytes);
+      }))
+    return;
+  if (!Guard(window.data(), [&] { ReplaceFile(name, bytes); }))
+    return;
+  // The list is read anew, with the errors a start with this catalogue shows.
+  if (name == CatalogueFile)
+    Guard(window.data(), [&] { lesson.ReadChains(); });
+}
+
+QMenu* FilesMenu(QWidget* parent, const char* name, const char* caption) {
+  auto* menu = new QMenu(parent);
+  menu->setObjectName(QString::fromLatin1(name));
+  menu->menuAction()->setObjectName(QString::fromLatin1(name));
+  SetSourceText(menu->menuAction(), caption);
+  menu->menuAction()->setText(ShownSourceText(menu->menuAction()));
+  return menu;
+}
+
+}  // namespace
+
+void OfferFolderFiles(QMainWindow* window, Lesson& lesson, FolderTransfer given) {
+  auto transfer = std::make_shared<FolderTransfer>(std::move(given));
+  QMenu* files = FilesMenu(window, "Pliki1", KALVOR_NOOP("kalvor::TForm1", "&Pliki"));
+  window->menuBar()->insertAction(window->findChild<QAction*>(QStringLiteral("Koniec4")),
+                                  files->menuAction());
+
+  QMenu* bring = FilesMenu(files, "Wczytaj1", KALVOR_NOOP("kalvor::TForm1", "&Wczytaj z dysku"));
+  files->addMenu(bring);
   for (const std::string& name : BringableFiles()) {
     QAction* item = bring->addAction(QString::fromStdString(name + "..."));
     item->setObjectName(QString::fromStdString("Wczytaj_" + name));
-    connect(item, &QAction::triggered, this, [this, name] {
-      transfer_.Pick([self = QPointer<TForm1>(this), name](const QByteArray& bytes) {
-        if (self)
-          self->bringFile(name, bytes.toStdString());
-      });
+    QObject::connect(item, &QAction::triggered, window, [window, &lesson, transfer, name] {
+      transfer->Pick(
+          [window = QPointer<QMainWindow>(window), &lesson, name](const QByteArray& bytes) {
+            BringFile(window, lesson, name, bytes.toStdString());
+          });
     });
   }
 
   // The folder's files as they are when the menu opens: Wynik.dat appears after a run.
-  auto* give = files->addMenu(QString());
-  give->menuAction()->setObjectName(QStringLiteral("Pobierz1"));
-  SetSourceText(give->menuAction(), KALVOR_NOOP("kalvor::TForm1", "&Pobierz"));
-  connect(give, &QMenu::aboutToShow, this, [this, give] {
+  QMenu* give = FilesMenu(files, "Pobierz1", KALVOR_NOOP("kalvor::TForm1", "&Pobierz"));
+  files->addMenu(give);
+  QObject::connect(give, &QMenu::aboutToShow, window, [window, give, transfer] {
     give->clear();
     for (const std::string& name : FolderFileNames()) {
       QAction* item = give->addAction(QString::fromStdString(name));
       item->setObjectName(QString::fromStdString("Pobierz_" + name));
-      connect(item, &QAction::triggered, this, [this, name] {
-        Guard(this, [&] {
-          transfer_.Give(QByteArray::fromStdString(ReadWholeFile(name)),
+      QObject::connect(item, &QAction::triggered, window, [window, transfer, name] {
+        Guard(window, [&] {
+          transfer->Give(QByteArray::fromStdString(ReadWholeFile(name)),
                          QString::fromStdString(name));
         });
       });
     }
   });
-  showTexts();
-}
-
-void TForm1::bringFile(const std::string& name, const std::string& bytes) {
-  // A lesson text open in the text window, edited or not, goes first, asked
-  // about as at the program's end; the file comes in once the window has closed.
-  if (name != CatalogueFile && !TextWindowAllowsQuit([self = QPointer<TForm1>(this), name, bytes] {
-        if (self)
-          self->bringFile(name, bytes);
-      }))
-    return;
-  if (!Guard(this, [&] { ReplaceFile(name, bytes); }))
-    return;
-  // The list is read anew, with the errors a start with this catalogue shows.
-  if (name == CatalogueFile)
-    loadChainList();
 }
 
 }  // namespace kalvor

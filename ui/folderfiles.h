@@ -11,7 +11,11 @@
 #include <string>
 #include <vector>
 
+class QMainWindow;
+
 namespace kalvor {
+
+class Lesson;
 
 struct FolderTransfer {
   // Lets the user pick a file of their own; `picked` gets its bytes, and is
@@ -31,5 +35,10 @@ std::vector<std::string> BringableFiles();
 
 // The current folder's files (not its folders), by name in byte order.
 std::vector<std::string> FolderFileNames();
+
+// Adds "Pliki" to the window's menu bar, before "Koniec programu": the working
+// folder's files to and from the user's disk through `transfer`. A brought
+// catalogue is the lesson's chain list at once.
+void OfferFolderFiles(QMainWindow* window, Lesson& lesson, FolderTransfer transfer);
 
 }  // namespace kalvor

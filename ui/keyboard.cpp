@@ -1,17 +1,15 @@
-// The window by keyboard: the chain list takes the keys while it is shown,
-// Enter chooses as a double click does and Escape hides it as "Zestawy" does;
-// a control that is hidden lets go of the focus.
+#include "keyboard.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QProxyStyle>
-
-#include "Unit1.h"
-#include "platform/errorbox.h"
+#include <utility>
 
 namespace kalvor {
 
@@ -35,7 +33,82 @@ class ReaderMenuStyle : public QProxyStyle {
   }
 };
 
+class ListKeys : public QObject {
+ public:
+  ListKeys(QListWidget* list, std::function<void()> choose, std::function<void()> hide)
+      : QObject(list), list_(list), choose_(std::move(choose)), hide_(std::move(hide)) {
+    list->installEventFilter(this);
+    list->viewport()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == list_->viewport()) {
+      if (event->type() == QEvent::MouseButtonDblClick &&
+          static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        choose_();
+      return false;
+    }
+    return watched == list_ && event->type() == QEvent::KeyPress &&
+           key(static_cast<const QKeyEvent*>(event));
+  }
+
+ private:
+  bool key(const QKeyEvent* key) {
+    if (list_->isHidden() || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+      return false;
+    switch (key->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        // A double click first selects the row it is on; Enter's row is the current one.
+        if (QListWidgetItem* row = list_->currentItem())
+          list_->setCurrentItem(row, QItemSelectionModel::ClearAndSelect);
+        choose_();
+        return true;
+      case Qt::Key_Escape:
+        hide_();
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  QListWidget* list_;
+  std::function<void()> choose_;
+  std::function<void()> hide_;
+};
+
+class FocusOnHide : public QObject {
+ public:
+  explicit FocusOnHide(QWidget* control) : QObject(control) { control->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Hide) {
+      auto* control = static_cast<QWidget*>(watched);
+      if (control->hasFocus())
+        control->clearFocus();
+    }
+    return false;
+  }
+};
+
 }  // namespace
+
+void TakeListKeys(QListWidget* list, std::function<void()> choose, std::function<void()> hide) {
+  new ListKeys(list, std::move(choose), std::move(hide));
+}
+
+void FocusWithoutCurrentRow(QListWidget* list) {
+  const bool hadCurrent = list->currentIndex().isValid();
+  list->setFocus(Qt::OtherFocusReason);
+  if (!hadCurrent)
+    list->selectionModel()->clearCurrentIndex();
+}
+
+void LetGoOfFocusWhenHidden(QWidget* control) {
+  new FocusOnHide(control);
+}
 
 void KeepAltForLetters(QMainWindow* window) {
   auto* style = new ReaderMenuStyle;
@@ -43,51 +116,6 @@ void KeepAltForLetters(QMainWindow* window) {
   window->menuBar()->setStyle(style);
   for (QMenu* menu : window->findChildren<QMenu*>())
     menu->setStyle(style);
-}
-
-// Qt makes the first row current when a list without one gets the focus; the
-// list keeps showing no current row until the user moves, so the first arrow
-// lands on the first row.
-void TForm1::focusChainList() {
-  const bool hadCurrent = ListBox1->currentIndex().isValid();
-  ListBox1->setFocus(Qt::OtherFocusReason);
-  if (!hadCurrent)
-    ListBox1->selectionModel()->clearCurrentIndex();
-}
-
-bool TForm1::keyboardFilter(QObject* watched, QEvent* event) {
-  if (watched != ListBox1 && watched != TrackBar1 && watched != GridArea && watched != PaintBox1)
-    return false;
-  // Qt leaves the focus on a hidden control when no other can take it, and the
-  // hidden control would go on taking the keys: the slider after "Koniec"
-  // would change the next run's step unseen.
-  if (event->type() == QEvent::Hide) {
-    auto* control = static_cast<QWidget*>(watched);
-    if (control->hasFocus())
-      control->clearFocus();
-    return false;
-  }
-  return watched == ListBox1 && event->type() == QEvent::KeyPress &&
-         listKey(static_cast<QKeyEvent*>(event));
-}
-
-bool TForm1::listKey(const QKeyEvent* key) {
-  if (ListBox1->isHidden() || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-    return false;
-  switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      // A double click first selects the row it is on; Enter's row is the current one.
-      if (QListWidgetItem* row = ListBox1->currentItem())
-        ListBox1->setCurrentItem(row, QItemSelectionModel::ClearAndSelect);
-      Guard(this, [&] { ListBox1DblClick(); });
-      return true;
-    case Qt::Key_Escape:
-      Guard(this, [&] { Zestawy2Click(); });
-      return true;
-    default:
-      return false;
-  }
 }
 
 }  // namespace kalvor

@@ -1,36 +1,36 @@
 #include "narration.h"
 
 #include "core/describe.h"
-#include "core/session.h"
+#include "lesson/lesson.h"
 #include "notice.h"
 
 namespace kalvor {
 
-RunNarrator::RunNarrator(Session& session, SpokenNotice* notice, QObject* parent)
-    : QObject(parent), session_(session), notice_(notice), last_(session.State().phase) {
-  subscription_ = session_.Subscribe([this](const Changes& changes) { changed(changes); });
+RunNarrator::RunNarrator(Lesson& lesson, SpokenNotice* notice, QObject* parent)
+    : QObject(parent), lesson_(lesson), notice_(notice) {
+  subscription_ =
+      lesson_.Subscribe(Listening::Follower, [this](const Change& change) { changed(change); });
 }
 
 RunNarrator::~RunNarrator() {
-  session_.Unsubscribe(subscription_);
+  lesson_.Unsubscribe(subscription_);
 }
 
 void RunNarrator::SayCounts() {
-  if (!ShownIn(session_.State()).Simulation)
+  if (!ShownIn(lesson_.State()).Simulation)
     return;
   steps_ = 0;
-  notice_->Say(QString::fromStdString(RunNoticeText(RunNotice::Counts, session_.Sim())));
+  notice_->Say(QString::fromStdString(RunNoticeText(RunNotice::Counts, lesson_.Sim())));
 }
 
-void RunNarrator::changed(const Changes& changes) {
-  const Phase now = session_.State().phase;
-  const Phase before = last_;
-  last_ = now;
+void RunNarrator::changed(const Change& change) {
+  const Phase before = change.Before.phase;
+  const Phase now = change.After.phase;
   const auto say = [this](RunNotice notice) {
     steps_ = 0;
-    notice_->Say(QString::fromStdString(RunNoticeText(notice, session_.Sim())));
+    notice_->Say(QString::fromStdString(RunNoticeText(notice, lesson_.Sim())));
   };
-  if (changes.Restart) {
+  if (change.Started) {
     say(RunNotice::Started);
   } else if (now != before && now == Phase::Running) {
     say(RunNotice::Continued);
@@ -39,7 +39,7 @@ void RunNarrator::changed(const Changes& changes) {
       say(RunNotice::Stopped);
     else if (now == Phase::Paused)
       say(RunNotice::Paused);
-  } else if (changes.Counts && now == Phase::Running && ++steps_ >= CountsEverySteps) {
+  } else if (change.Stepped && now == Phase::Running && ++steps_ >= CountsEverySteps) {
     say(RunNotice::Counts);
   }
 }

@@ -7,32 +7,30 @@
 
 #include <QObject>
 
-#include "core/runstate.h"
-
 namespace kalvor {
 
-class Session;
+class Lesson;
 class SpokenNotice;
-struct Changes;
+struct Change;
 
 class RunNarrator : public QObject {
  public:
   // 12 s at the tick's 300 ms: time to hear four species' counts and shares.
   static constexpr int CountsEverySteps = 40;
 
-  RunNarrator(Session& session, SpokenNotice* notice, QObject* parent);
+  // Follows the lesson for as long as it lives; the lesson outlives it.
+  RunNarrator(Lesson& lesson, SpokenNotice* notice, QObject* parent);
   ~RunNarrator() override;
 
   // The time and the counts now, on the simulation screen; nothing elsewhere.
   void SayCounts();
 
  private:
-  void changed(const Changes& changes);
+  void changed(const Change& change);
 
-  Session& session_;
+  Lesson& lesson_;
   SpokenNotice* notice_;
   int subscription_ = 0;
-  Phase last_;
   int steps_ = 0;  // since the last notice
 };
 

@@ -1,18 +1,13 @@
-// "Zapisz wyniki..." and "Zapisz obraz...": the run's history for a spreadsheet
-// and a picture of the simulation screen, each saved under a name the user picks.
+#include "save.h"
 
-#include <QAction>
-#include <QFile>
-#include <QPixmap>
+#include <QCoreApplication>
+#include <QImage>
 #include <string>
 
-#include "Unit1.h"
 #include "core/decaylaw.h"
 #include "core/resultstable.h"
+#include "lesson/lesson.h"
 #include "platform/codepage.h"
-#include "platform/errorbox.h"
-#include "platform/errors.h"
-#include "platform/textfile.h"
 #include "savefile.h"
 
 namespace kalvor {
@@ -27,24 +22,24 @@ std::string Utf8(const std::string& cp1250) {
 
 }  // namespace
 
-void TForm1::Zapiszwyniki1Click() {
-  if (!session_.HasResults())
+void SaveResultsAs(QWidget* parent, const Lesson& lesson) {
+  if (!lesson.HasResults())
     return;
-  // The history as it stands now; ticks behind the dialog do not change the file.
+  const Simulation& sim = lesson.Sim();
   ResultsHeader header;
-  header.TimeUnit = Utf8(sim().SpeciesTable[0].Unit);
+  header.TimeUnit = Utf8(sim.SpeciesTable[0].Unit);
   for (std::size_t k = 0; k < MaxSpecies; ++k)
-    header.Species[k] = Utf8(SpeciesCaption(sim().SpeciesTable[k]));
-  const SpeciesTableType table = sim().SpeciesTable;
+    header.Species[k] = Utf8(SpeciesCaption(sim.SpeciesTable[k]));
+  const SpeciesTableType table = sim.SpeciesTable;
   const std::string text =
-      ResultsTable(sim(), header, [&table](long double t) { return ExpectedCounts(table, t); });
-  SaveCsvAs(this, tr("Zapisz wyniki"), ResultsTableFile, text);
+      ResultsTable(sim, header, [&table](long double t) { return ExpectedCounts(table, t); });
+  SaveCsvAs(parent, QCoreApplication::translate("kalvor::TForm1", "Zapisz wyniki"),
+            ResultsTableFile, text);
 }
 
-void TForm1::Zapiszobraz1Click() {
-  // Taken before the dialog covers anything; the menu bar is not part of it.
-  const QImage picture = WindowCanvas->grab().toImage();
-  SavePngAs(this, tr("Zapisz obraz"), PictureFile, picture);
+void SavePictureAs(QWidget* parent, const QImage& picture) {
+  SavePngAs(parent, QCoreApplication::translate("kalvor::TForm1", "Zapisz obraz"), PictureFile,
+            picture);
 }
 
 }  // namespace kalvor

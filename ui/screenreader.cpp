@@ -11,9 +11,9 @@
 #include "Unit1.h"
 #include "access.h"
 #include "announcements.h"
-#include "catalogue/catalogue.h"
 #include "core/describe.h"
 #include "core/runcontrol.h"
+#include "keyboard.h"
 #include "narration.h"
 #include "notice.h"
 #include "texts.h"
@@ -37,36 +37,26 @@ void TForm1::BuildAccessibility() {
   Announce = new Announcements(
       GridArea,
       [this] {
-        return run().phase == Phase::Ready ? ChosenChainText(sim()) : GridDescriptionText(sim());
+        return lesson_.State().phase == Phase::Ready ? ChosenChainText(sim())
+                                                     : GridDescriptionText(sim());
       },
-      PaintBox1, [this] { return ChartDescriptionText(sim(), run().Chart); }, this);
+      PaintBox1, [this] { return ChartDescriptionText(sim(), lesson_.State().Chart); }, this);
   // The drawings take the focus from the keyboard alone, so that a reader can
   // be sent to them and the pupil can Tab back: grid, slider, chart. Neither
   // draws a focus mark.
   for (QWidget* view : {GridArea, static_cast<QWidget*>(PaintBox1)}) {
     view->setFocusPolicy(Qt::TabFocus);
-    view->installEventFilter(this);  // gives up the focus when hidden
+    LetGoOfFocusWhenHidden(view);
   }
   setTabOrder(GridArea, TrackBar1);
   setTabOrder(TrackBar1, PaintBox1);
   ReadSliderPositionsAs(TrackBar1, [this](int position) {
     return QString::fromStdString(
-        StepLengthText(TimeStepFor(sim().EndTime, position, session_.Settings().PlotColumns),
+        StepLengthText(TimeStepFor(sim().EndTime, position, lesson_.Settings().PlotColumns),
                        sim().SpeciesTable[0].Unit));
   });
   Notice = new SpokenNotice(WindowCanvas);
-  Narrator = new RunNarrator(session_, Notice, this);
-  // The pupil's key for the counts now; in no menu, so the menus stay as they are.
-  auto* counts = new QAction(this);
-  counts->setObjectName(QStringLiteral("SayCounts"));
-  counts->setShortcut(Qt::Key_F2);
-  connect(counts, &QAction::triggered, Narrator, [this] { Narrator->SayCounts(); });
-  addAction(counts);
-  // After the window has shown a change, so a hidden view stays unread.
-  session_.Subscribe([this](const Changes& changes) {
-    if (changes.Counts || changes.Chain || changes.Items || changes.Phase)
-      Announce->ViewsChanged();
-  });
+  Narrator = new RunNarrator(lesson_, Notice, this);
 }
 
 // Rows of the same species differ in their half-lives and place; a line that
@@ -75,18 +65,10 @@ void TForm1::nameChainEntries() {
   const int rows = ListBox1->count();
   for (int row = 0; row < rows; ++row) {
     QListWidgetItem* item = ListBox1->item(row);
-    SpeciesTableType chain{};
-    bool parsed = false;
-    if (static_cast<std::size_t>(row) < catalogueLines_.size()) {
-      try {
-        ChainOfLine(catalogueLines_[static_cast<std::size_t>(row)], chain);
-        parsed = true;
-      } catch (const Error&) {
-      }
-    }
+    const std::optional<SpeciesTableType> chain = ChainOfRow(lesson_.Chains(), row);
     item->setData(Qt::AccessibleTextRole,
                   QString::fromStdString(RowSpeechText(item->text().toStdString(),
-                                                       parsed ? &chain : nullptr, row, rows)));
+                                                       chain ? &*chain : nullptr, row, rows)));
   }
 }
 
@@ -104,8 +86,6 @@ void TForm1::nameParts() {
   nameChainEntries();
 }
 
-// Whatever draws the grid or the chart outside a command (a paint, a new
-// language, new colours) calls this, so their descriptions say what is on the screen.
 void TForm1::viewsChanged() {
   if (Announce)  // null while the window is still being built
     Announce->ViewsChanged();

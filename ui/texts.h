@@ -16,6 +16,7 @@ namespace kalvor {
 // language shows it.
 inline constexpr char WindowContext[] = "kalvor::TForm1";
 void SetSourceText(QObject* object, const char* source, const char* context = WindowContext);
+bool HasSourceText(const QObject* object);
 QString ShownSourceText(const QObject* object);
 
 }  // namespace kalvor

@@ -301,4 +301,18 @@ std::string CurrentRunText(const Simulation& sim, bool random) {
       {Figure(d.HalfLife), Figure(d.HalfLifeError), unit, Figure(m.HalfLife), Figure(m.Error)});
 }
 
+std::string Sentences(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& whole : lines) {
+    const auto first = whole.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+      continue;
+    std::string line = whole.substr(first, whole.find_last_not_of(" \t\r\n") - first + 1);
+    if (line.back() != ':' && line.back() != '.')
+      line += '.';
+    text += (text.empty() ? "" : " ") + line;
+  }
+  return text;
+}
+
 }  // namespace kalvor

@@ -9,6 +9,7 @@
 #include "core/decayconstant.h"
 #include "core/extended.h"
 #include "core/simulation.h"
+#include "core/stepdecays.h"
 
 namespace kalvor {
 
@@ -58,7 +59,7 @@ void ForgetDecayTimes(Simulation& sim) {
   sim.Exact.Valid = false;
 }
 
-void RandomDecayStep(Simulation& sim) {
+void RandomDecayStep(Simulation& sim, StepDecays* told) {
   RandomDecayState& model = sim.Exact;
   if (!model.Seeded) {
     SeedFromEntropy(model.Engine);
@@ -78,9 +79,19 @@ void RandomDecayStep(Simulation& sim) {
     }
   }
 
+  const long double from = sim.SimTime;
   sim.StepIndex += 1;
   sim.SimTime = Extended(sim.SimTime + sim.TimeStep);
   const long double now = sim.SimTime;
+  if (told) {
+    *told = StepDecays{};
+    told->Timed = true;
+  }
+  // The share of the step at which a decay falls; a step of no length puts all at its end.
+  const long double span = now - from;
+  const auto share = [from, span](long double at) {
+    return span > 0 ? std::clamp(static_cast<double>((at - from) / span), 0.0, 1.0) : 1.0;
+  };
   for (std::size_t row = 0; row < GridRows; ++row) {
     if (!(model.RowDue[row] <= now)) {
       continue;
@@ -98,6 +109,10 @@ void RandomDecayStep(Simulation& sim) {
           continue;
         }
         while (k + 1 < sim.SpeciesCount && due <= now) {
+          if (told) {
+            told->When[static_cast<std::size_t>(k)].push_back(share(due));
+            ++told->Count[static_cast<std::size_t>(k)];
+          }
           ++k;
           due = NextDecay(sim, k, due);
         }

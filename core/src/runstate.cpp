@@ -6,92 +6,65 @@ bool SimulationShown(const RunState& s) {
   return s.phase != Phase::Title && s.phase != Phase::ChainList;
 }
 
-Shown ShownIn(const RunState& s) {
-  Shown shown;
-  shown.TitleScreen = !SimulationShown(s);
-  shown.ChainList = s.phase == Phase::ChainList;
-  shown.Catalogue = !SimulationShown(s);
-  shown.Simulation = SimulationShown(s);
-  shown.Stop = s.phase == Phase::Running;
-  shown.Next = s.phase == Phase::Stopped || s.phase == Phase::Paused;
-  shown.Timer = s.phase == Phase::Running;
-  return shown;
+bool Offers(const RunState& s, Command command) {
+  switch (command) {
+    case Command::ToggleChainList:
+      return s.phase == Phase::Title || s.phase == Phase::ChainList;
+    case Command::ChooseChain:
+      return s.phase == Phase::ChainList;
+    case Command::Start:
+    case Command::End:
+      return SimulationShown(s);
+    case Command::Stop:
+    case Command::Tick:
+      return s.phase == Phase::Running;
+    case Command::Continue:
+      return s.phase == Phase::Stopped || s.phase == Phase::Paused;
+  }
+  return false;
 }
 
-RunState ToggleChainList(RunState s) {
-  if (s.phase == Phase::Title)
-    s.phase = Phase::ChainList;
-  else if (s.phase == Phase::ChainList)
-    s.phase = Phase::Title;
-  return s;
-}
-
-RunState ChooseChain(RunState s) {
-  if (s.phase == Phase::ChainList)
-    s.phase = Phase::Ready;
-  return s;
-}
-
-RunState Start(RunState s) {
-  if (SimulationShown(s)) {
-    s.phase = Phase::Running;
-    ++s.Starts;
+RunState After(RunState s, Command command, bool pastEnd) {
+  if (!Offers(s, command))
+    return s;
+  switch (command) {
+    case Command::ToggleChainList:
+      s.phase = s.phase == Phase::Title ? Phase::ChainList : Phase::Title;
+      break;
+    case Command::ChooseChain:
+      s.phase = Phase::Ready;
+      break;
+    case Command::Start:
+      s.phase = Phase::Running;
+      ++s.Starts;
+      break;
+    case Command::Stop:
+      s.phase = Phase::Stopped;
+      break;
+    case Command::Continue:
+      s.phase = Phase::Running;
+      break;
+    case Command::End:
+      s.phase = Phase::Title;
+      break;
+    case Command::Tick:
+      if (pastEnd)
+        s.phase = Phase::Paused;
+      break;
   }
   return s;
 }
 
-RunState Stop(RunState s) {
-  if (s.phase == Phase::Running)
-    s.phase = Phase::Stopped;
-  return s;
-}
-
-RunState Continue(RunState s) {
-  if (s.phase == Phase::Stopped || s.phase == Phase::Paused)
-    s.phase = Phase::Running;
-  return s;
-}
-
-RunState End(RunState s) {
-  if (SimulationShown(s))
-    s.phase = Phase::Title;
-  return s;
-}
-
-RunState Tick(RunState s, bool pastEnd) {
-  if (s.phase == Phase::Running && pastEnd)
-    s.phase = Phase::Paused;
-  return s;
-}
-
-RunState SetLinear(RunState s, bool linear) {
-  s.Chart.Linear = linear;
-  return s;
-}
-
-RunState SetPoints(RunState s, bool points) {
-  s.Chart.Points = points;
-  return s;
-}
-
-RunState ToggleRegression(RunState s) {
-  s.Chart.Regression = !s.Chart.Regression;
-  return s;
-}
-
-RunState ToggleTheoryCurves(RunState s) {
-  s.Chart.TheoryCurves = !s.Chart.TheoryCurves;
-  return s;
-}
-
-RunState ToggleScale(RunState s) {
-  s.Chart.Scale = !s.Chart.Scale;
-  return s;
-}
-
-RunState ToggleRandomModel(RunState s) {
-  s.RandomModel = !s.RandomModel;
-  return s;
+Shown ShownIn(const RunState& s) {
+  Shown shown;
+  shown.TitleScreen = !SimulationShown(s);
+  shown.ChainList = s.phase == Phase::ChainList;
+  shown.Catalogue = Offers(s, Command::ToggleChainList);
+  shown.Simulation = Offers(s, Command::Start);
+  shown.Stop = Offers(s, Command::Stop);
+  shown.Next = Offers(s, Command::Continue);
+  shown.Timer = Offers(s, Command::Tick);
+  return shown;
 }
 
 const char* PhaseName(Phase p) {
@@ -108,6 +81,26 @@ const char* PhaseName(Phase p) {
       return "Stopped";
     case Phase::Paused:
       return "Paused";
+  }
+  return "?";
+}
+
+const char* CommandName(Command c) {
+  switch (c) {
+    case Command::ToggleChainList:
+      return "Zestawy";
+    case Command::ChooseChain:
+      return "choose";
+    case Command::Start:
+      return "Start";
+    case Command::Stop:
+      return "Stop";
+    case Command::Continue:
+      return "Dalej";
+    case Command::End:
+      return "Koniec";
+    case Command::Tick:
+      return "tick";
   }
   return "?";
 }

@@ -519,4 +519,23 @@ std::vector<long double> HalfLivesOf(const SeriesResult& result) {
   return out;
 }
 
+SeriesFigures FiguresOf(const SeriesResult& r, const SeriesSetup& setup) {
+  SeriesFigures f;
+  f.ReadingTime = r.Times[static_cast<std::size_t>(r.ReadingSample)];
+  for (std::size_t k = 0; k < MaxSpecies; ++k) {
+    const int species = static_cast<int>(k);
+    f.Share[k] = ExpectedShare(setup.SpeciesTable, f.ReadingTime, species);
+    const std::vector<std::int32_t> counts = CountsOfSpecies(r, species);
+    f.Counts[k] = FiguresOfCounts(counts, SampleSize, f.Share[k]);
+    f.CountBars[k] = HistogramOfCounts(counts, SampleSize, f.Share[k]);
+  }
+  const long double truth = setup.SpeciesTable[0].HalfLife;
+  f.Decays = DecayHalfLivesOf(r);
+  f.Fit = FitHalfLivesOf(r);
+  f.DecayFigures = FiguresOfValues(f.Decays.HalfLives, f.Decays.Errors, truth);
+  f.FitFigures = FiguresOfValues(f.Fit.HalfLives, f.Fit.Errors, truth);
+  f.HalfLifeBars = HistogramOfPair(f.Decays.HalfLives, f.Fit.HalfLives);
+  return f;
+}
+
 }  // namespace kalvor

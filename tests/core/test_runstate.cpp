@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/randomdecay.h"
 #include "core/runstate.h"
 #include "core/session.h"
 #include "sample.h"
@@ -15,23 +16,27 @@ using namespace kalvor;
 
 namespace {
 
-using Command = std::function<RunState(RunState)>;
+using Step = std::function<RunState(RunState)>;
 
 struct Named {
   const char* name;
-  Command run;
+  Step run;
 };
+
+Step By(Command c, bool pastEnd = false) {
+  return [c, pastEnd](RunState s) { return After(s, c, pastEnd); };
+}
 
 const std::vector<Named>& Commands() {
   static const std::vector<Named> all = {
-      {"Zestawy", ToggleChainList},
-      {"choose", ChooseChain},
-      {"Start", Start},
-      {"Stop", Stop},
-      {"Dalej", Continue},
-      {"Koniec", End},
-      {"tick", [](RunState s) { return Tick(s, false); }},
-      {"last tick", [](RunState s) { return Tick(s, true); }},
+      {"Zestawy", By(Command::ToggleChainList)},
+      {"choose", By(Command::ChooseChain)},
+      {"Start", By(Command::Start)},
+      {"Stop", By(Command::Stop)},
+      {"Dalej", By(Command::Continue)},
+      {"Koniec", By(Command::End)},
+      {"tick", By(Command::Tick)},
+      {"last tick", By(Command::Tick, true)},
   };
   return all;
 }
@@ -77,6 +82,20 @@ TEST(RunState, EveryCommandInEveryPhase) {
   }
 }
 
+// A command the phase offers is one that moves it, or the tick that may; the
+// one place that says so and the moves agree.
+TEST(RunState, OffersWhatMoves) {
+  for (Phase p : {Phase::Title, Phase::ChainList, Phase::Ready, Phase::Running, Phase::Stopped,
+                  Phase::Paused}) {
+    for (int c = 0; c < CommandCount; ++c) {
+      const auto command = static_cast<Command>(c);
+      const RunState moved = After(In(p), command, true);
+      const bool moves = !(moved == In(p));
+      EXPECT_EQ(moves, Offers(In(p), command)) << CommandName(command) << " in " << PhaseName(p);
+    }
+  }
+}
+
 TEST(RunState, WhatEachPhaseShows) {
   const struct {
     Phase phase;
@@ -98,18 +117,18 @@ TEST(RunState, ALessonFromTitleToTitle) {
   RunState s;
   const struct {
     const char* step;
-    Command run;
+    Step run;
     Phase then;
   } lesson[] = {
-      {"Zestawy", ToggleChainList, Phase::ChainList},
-      {"choose", ChooseChain, Phase::Ready},
-      {"Start", Start, Phase::Running},
-      {"Stop", Stop, Phase::Stopped},
-      {"Dalej", Continue, Phase::Running},
-      {"last tick", [](RunState r) { return Tick(r, true); }, Phase::Paused},
-      {"Dalej", Continue, Phase::Running},
-      {"Start", Start, Phase::Running},
-      {"Koniec", End, Phase::Title},
+      {"Zestawy", By(Command::ToggleChainList), Phase::ChainList},
+      {"choose", By(Command::ChooseChain), Phase::Ready},
+      {"Start", By(Command::Start), Phase::Running},
+      {"Stop", By(Command::Stop), Phase::Stopped},
+      {"Dalej", By(Command::Continue), Phase::Running},
+      {"last tick", By(Command::Tick, true), Phase::Paused},
+      {"Dalej", By(Command::Continue), Phase::Running},
+      {"Start", By(Command::Start), Phase::Running},
+      {"Koniec", By(Command::End), Phase::Title},
   };
   for (const auto& step : lesson) {
     s = step.run(s);
@@ -118,61 +137,21 @@ TEST(RunState, ALessonFromTitleToTitle) {
   EXPECT_EQ(s.Starts, 2u);
 }
 
-// The chart and model items are offered in every phase and touch nothing else.
-TEST(RunState, ChartItemsKeepThePhaseAndEachOther) {
-  const struct {
-    const char* item;
-    Command run;
-    ChartSettings then;
-    bool random;
-  } items[] = {
-      {"Logarytmiczny",
-       [](RunState s) { return SetLinear(s, false); },
-       {false, false, false, false, false},
-       false},
-      {"Punkty",
-       [](RunState s) { return SetPoints(s, true); },
-       {false, true, false, false, false},
-       false},
-      {"Regresja liniowa", ToggleRegression, {false, true, true, false, false}, false},
-      {"Krzywe teoretyczne", ToggleTheoryCurves, {false, true, true, true, false}, false},
-      {"Podziałka", ToggleScale, {false, true, true, true, true}, false},
-      {"Rozpad losowy", ToggleRandomModel, {false, true, true, true, true}, true},
-      {"Liniowy",
-       [](RunState s) { return SetLinear(s, true); },
-       {true, true, true, true, true},
-       true},
-      {"Linia",
-       [](RunState s) { return SetPoints(s, false); },
-       {true, false, true, true, true},
-       true},
-      {"Regresja liniowa again", ToggleRegression, {true, false, false, true, true}, true},
-      {"Rozpad losowy again", ToggleRandomModel, {true, false, false, true, true}, false},
-  };
-  for (Phase p : {Phase::Title, Phase::Running, Phase::Paused}) {
-    RunState s = In(p);
-    for (const auto& item : items) {
-      s = item.run(s);
-      EXPECT_EQ(s.Chart, item.then) << item.item << " in " << PhaseName(p);
-      EXPECT_EQ(s.RandomModel, item.random) << item.item << " in " << PhaseName(p);
-      EXPECT_EQ(s.phase, p) << item.item;
-    }
-  }
+// "Koniec" keeps the chart items and the model for the next run.
+TEST(RunState, KoniecKeepsTheItems) {
+  RunState s = In(Phase::Running);
+  s.RandomModel = true;
+  s.Chart.Linear = false;
+  s.Chart.Regression = true;
+  const RunState ended = After(s, Command::End);
+  EXPECT_EQ(ended.Chart, s.Chart);
+  EXPECT_TRUE(ended.RandomModel);
   // The settings a window starts with: linear, lines, nothing else.
   EXPECT_EQ(RunState{}.Chart, (ChartSettings{true, false, false, false, false}));
 }
 
-// "Koniec" keeps the chart items and the model for the next run.
-TEST(RunState, KoniecKeepsTheItems) {
-  RunState s = In(Phase::Running);
-  s = ToggleRegression(SetLinear(ToggleRandomModel(s), false));
-  const RunState ended = End(s);
-  EXPECT_EQ(ended.Chart, s.Chart);
-  EXPECT_TRUE(ended.RandomModel);
-}
-
 // The session: every command in every phase, what it does to the run's state
-// and to the simulation together, and who is told.
+// and to the simulation together, and what it reports.
 
 constexpr int Columns = 350;  // the design's chart: 350 plot columns
 constexpr long double Parent = 3.05L;
@@ -246,7 +225,7 @@ struct Cell {
 const char* const CommandNames[] = {"Zestawy", "choose", "Start", "Stop",
                                     "Dalej",   "Koniec", "tick"};
 
-Changes Give(Session& s, int command) {
+Change Give(Session& s, int command) {
   switch (command) {
     case 0:
       return s.ToggleChainList();
@@ -333,11 +312,10 @@ TEST(Session, EveryCommandInEveryPhase) {
       ASSERT_EQ(s.State().phase, row.from) << where;
       const RunState before = s.State();
       const Simulation sim = s.Sim();
-      int told = 0;
-      s.Subscribe([&told](const Changes&) { ++told; });
-      const Changes changes = Give(s, c);
-      EXPECT_EQ(changes.Any(), cell.offered) << where;
-      EXPECT_EQ(told, cell.offered ? 1 : 0) << where << ": listeners told";
+      const Change change = Give(s, c);
+      EXPECT_EQ(change.Any(), cell.offered) << where;
+      EXPECT_EQ(change.Before, before) << where;
+      EXPECT_EQ(change.After, s.State()) << where;
       EXPECT_EQ(s.State().phase, cell.then) << where << " gave " << PhaseName(s.State().phase);
       EXPECT_TRUE(Holds(cell.step, sim.StepIndex, s.Sim().StepIndex))
           << where << ": step " << sim.StepIndex << " -> " << s.Sim().StepIndex << ", expected "
@@ -363,7 +341,7 @@ TEST(Session, OffersWhatTheCommandsDo) {
                   Phase::Paused}) {
     for (int c = 0; c < 7; ++c) {
       Session s = SessionIn(p);
-      const bool offered = s.Offers(static_cast<kalvor::Command>(c));
+      const bool offered = s.Offers(static_cast<Command>(c));
       EXPECT_EQ(Give(s, c).Any(), offered) << CommandNames[c] << " in " << PhaseName(p);
     }
   }
@@ -384,8 +362,8 @@ TEST(Session, TheStepFollowsTheSettings) {
       {"slider 1", 1, 700, true},
   };
   for (const auto& step : steps) {
-    const bool a = s.SetSlider(step.slider).TimeStep;
-    const bool b = s.SetPlotColumns(step.columns).TimeStep;
+    const bool a = s.SetSlider(step.slider).TimeStepChanged;
+    const bool b = s.SetPlotColumns(step.columns).TimeStepChanged;
     EXPECT_EQ(a || b, step.changed) << step.what;
     EXPECT_EQ(s.Sim().TimeStep, step.slider * (3 * Parent) / step.columns) << step.what;
     EXPECT_EQ(s.Settings().Slider, step.slider) << step.what;
@@ -393,39 +371,63 @@ TEST(Session, TheStepFollowsTheSettings) {
   EXPECT_EQ(s.State().phase, Phase::Ready) << "settings are no commands of the run";
 }
 
-// The results are due once, at the tick that pauses the run; the chart is told
-// what to draw.
+// The run pauses once, at the tick past its end time; every step tells its
+// decays, which are the counts' differences down the chain.
 TEST(Session, TheTicksOfARun) {
-  Session s = SessionIn(Phase::Ready);
-  s.SetSlider(10);
-  EXPECT_EQ(s.Start().Chart, ChartRedraw::Erase);
-  int due = 0, ticks = 0;
-  while (s.State().phase == Phase::Running && ticks < 100) {
-    const Changes c = s.Tick();
-    ++ticks;
-    EXPECT_TRUE(c.Counts);
-    EXPECT_EQ(c.Chart, ChartRedraw::Step);
-    due += c.ResultsDue;
-    EXPECT_EQ(c.ResultsDue, s.State().phase == Phase::Paused) << "tick " << ticks;
+  for (const bool random : {false, true}) {
+    SCOPED_TRACE(random ? "random model" : "default model");
+    Session s = SessionIn(Phase::Ready);
+    s.SetSlider(10);
+    s.SetRandomModel(random);
+    SeedRandomDecay(s.MutableSim(), 77);
+    EXPECT_TRUE(s.Start().Started);
+    int paused = 0, ticks = 0;
+    while (s.State().phase == Phase::Running && ticks < 100) {
+      const Sample before = s.Sim().History[static_cast<std::size_t>(s.Sim().StepIndex)];
+      const Change c = s.Tick();
+      ++ticks;
+      ASSERT_TRUE(c.Stepped);
+      paused += c.Paused();
+      EXPECT_EQ(c.Paused(), s.State().phase == Phase::Paused) << "tick " << ticks;
+      const Sample& after = s.Sim().History[static_cast<std::size_t>(s.Sim().StepIndex)];
+      std::int32_t arrived = 0;
+      for (std::size_t k = 0; k < DecayingSpecies; ++k) {
+        const std::int32_t expected = arrived + before.Counts[k] - after.Counts[k];
+        EXPECT_EQ(c.Decays.Count[k], expected) << "tick " << ticks << ", species " << k;
+        arrived = expected;
+        EXPECT_EQ(c.Decays.Timed, random);
+        EXPECT_EQ(c.Decays.When[k].size(), random ? static_cast<std::size_t>(expected) : 0u)
+            << "tick " << ticks << ", species " << k;
+        for (double at : c.Decays.When[k])
+          EXPECT_TRUE(at > 0 && at <= 1) << at;
+      }
+    }
+    EXPECT_EQ(paused, 1);
+    EXPECT_EQ(s.Sim().StepIndex, ticks);
+    const Change next = s.Continue();
+    EXPECT_TRUE(next.EndTimeDoubled) << "the chart over the doubled end time";
+    EXPECT_TRUE(next.TimeStepChanged);
+    const Change stop = s.Stop();
+    EXPECT_FALSE(stop.EndTimeDoubled);
+    EXPECT_FALSE(s.Continue().EndTimeDoubled) << "a stopped run goes on as it was";
   }
-  EXPECT_EQ(due, 1);
-  EXPECT_EQ(s.Sim().StepIndex, ticks);
-  const Changes next = s.Continue();
-  EXPECT_EQ(next.Chart, ChartRedraw::Redraw) << "the chart over the doubled end time";
-  EXPECT_TRUE(next.Grow);
 }
 
-TEST(Session, ListenersInOrderUntilTheyGo) {
-  Session s;
-  std::vector<int> heard;
-  s.Subscribe([&heard](const Changes&) { heard.push_back(1); });
-  const int second = s.Subscribe([&heard](const Changes&) { heard.push_back(2); });
-  s.ToggleChainList();
-  EXPECT_EQ(heard, (std::vector<int>{1, 2}));
-  s.Unsubscribe(second);
-  s.ToggleChainList();
-  s.Stop();  // not offered: nobody is told
-  EXPECT_EQ(heard, (std::vector<int>{1, 2, 1}));
+// A setting changes the state it names, in any phase, and nothing of the run.
+TEST(Session, SettingsInAnyPhase) {
+  for (Phase p : {Phase::Title, Phase::Running, Phase::Paused}) {
+    Session s = SessionIn(p);
+    const Simulation sim = s.Sim();
+    ChartSettings chart = s.State().Chart;
+    chart.TheoryCurves = true;
+    const Change c = s.SetChart(chart);
+    EXPECT_TRUE(c.ChartChanged()) << PhaseName(p);
+    EXPECT_FALSE(c.PhaseChanged()) << PhaseName(p);
+    EXPECT_TRUE(s.SetRandomModel(true).ModelChanged()) << PhaseName(p);
+    EXPECT_FALSE(s.SetRandomModel(true).Any()) << "set again: nothing to tell";
+    EXPECT_EQ(s.State().phase, p);
+    EXPECT_EQ(s.Sim().AtomGrid, sim.AtomGrid);
+  }
 }
 
 }  // namespace

@@ -192,7 +192,7 @@ void MainWindowTest::TearDown() {
 }
 
 TForm1& MainWindowTest::Open() {
-  form_ = std::make_unique<TForm1>();
+  form_ = std::make_unique<LessonWindow>();
   form_->show();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
   SetDecimalSeparator(',');  // the displays are laid out for ","
@@ -218,9 +218,8 @@ void MainWindowTest::Press(std::initializer_list<Qt::Key> keys) {
 
 int MainWindowTest::TicksUntilPause() {
   int ticks = 0;
-  while (W(*form_).Timer1->isActive() && ticks < 5000) {
-    // As the timer runs it: what the tick throws goes to the error box.
-    Guard(form_.get(), [&] { form_->Timer1Timer(); });
+  while (Ticks(*form_).Active() && ticks < 5000) {
+    Tick(*form_);  // as the timer runs it: what it throws goes to the error box
     ++ticks;
   }
   return ticks;

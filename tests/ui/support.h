@@ -19,6 +19,7 @@
 
 #include "Unit1.h"
 #include "platform/ticker.h"
+#include "program.h"
 
 class QListWidget;
 

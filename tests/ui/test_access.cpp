@@ -55,7 +55,7 @@ class ScreenReader : public MainWindowTest {
     return f;
   }
   void Select() {
-    W(*form_).Zestawy2->trigger();
+    Item(*form_, "Zestawy2")->trigger();
     DoubleClickRow(W(*form_).ListBox1, 0);
     ASSERT_TRUE(W(*form_).PaintBox1->isVisible());
   }
@@ -93,7 +93,7 @@ TEST_F(ScreenReader, EveryControlHasItsPolishNameRoleAndDescription) {
     EXPECT_EQ(iface->text(QAccessible::Description), U(c.description));
   }
   // The rows are read without their padding and arrows.
-  W(f).Zestawy2->trigger();
+  Item(f, "Zestawy2")->trigger();
   QAccessibleInterface* list = Access(W(f).ListBox1);
   ASSERT_GE(list->childCount(), 1);
   // Rows of the same species differ by their half-lives and their place.
@@ -144,7 +144,7 @@ TEST_F(ScreenReader, TheGridIsThereOnlyWhileItIsDrawn) {
   EXPECT_TRUE(Access(W(f).GridArea)->state().invisible);
   Select();
   EXPECT_FALSE(Access(W(f).GridArea)->state().invisible);
-  W(f).Koniec2->trigger();
+  Item(f, "Koniec2")->trigger();
   EXPECT_TRUE(Access(W(f).GridArea)->state().invisible);
   // Nothing on it catches the mouse: a right click still opens the context menu.
   EXPECT_TRUE(W(f).GridArea->testAttribute(Qt::WA_TransparentForMouseEvents));
@@ -160,20 +160,20 @@ TEST_F(ScreenReader, DescriptionsFollowTheRun) {
   EXPECT_EQ(Description(W(f).GridArea),
             U("Wybrano szereg: Polon Po218 3,05 min., Ołów Pb214 26,8 min., Bizmut Bi214 19,7 "
               "min., Dalsze. ") +
-                QString::fromStdString(GridDescriptionText(f.simulation())));
+                QString::fromStdString(GridDescriptionText(f.lesson().Sim())));
   EXPECT_TRUE(Description(W(f).GridArea).contains(U("Polon Po218: 3400 atomów (100,0%)")));
   EXPECT_TRUE(Description(W(f).PaintBox1).contains(U("wykres jeszcze pusty")));
 
-  W(f).Start1->trigger();
+  Item(f, "Start1")->trigger();
   for (int tick = 0; tick < 20; ++tick) {
-    f.Timer1Timer();
+    Tick(f);
     now_ += 300;
   }
   Settle();
   (&W(f).Announce->Grid())->Flush();
   (&W(f).Announce->Chart())->Flush();
   const auto& counts =
-      f.simulation().History[static_cast<std::size_t>(f.simulation().StepIndex)].Counts;
+      f.lesson().Sim().History[static_cast<std::size_t>(f.lesson().Sim().StepIndex)].Counts;
   ASSERT_LT(counts[0], 3400);
   const QString parent = U("Polon Po218: %1 ").arg(counts[0]);
   EXPECT_TRUE(Description(W(f).GridArea).contains(parent))
@@ -185,10 +185,10 @@ TEST_F(ScreenReader, DescriptionsFollowTheRun) {
       << Description(W(f).PaintBox1).toStdString();
 
   // The chart's settings change what it says, through the menus.
-  W(f).Koniec1->trigger();
-  W(f).Logarytmiczny1->trigger();
-  W(f).Punkty2->trigger();
-  W(f).Regresjaliniowa2->trigger();
+  Item(f, "Koniec1")->trigger();
+  Item(f, "Logarytmiczny1")->trigger();
+  Item(f, "Punkty2")->trigger();
+  Item(f, "Regresjaliniowa2")->trigger();
   now_ += 1000;
   Settle();
   (&W(f).Announce->Chart())->Flush();
@@ -202,14 +202,14 @@ TEST_F(ScreenReader, ARunIsAnnouncedAtMostTwiceASecond) {
   TForm1& f = OpenWithClock();
   Select();
   Settle();
-  W(f).Start1->trigger();
+  Item(f, "Start1")->trigger();
   Heard heard;
   heard.Listen(*(&W(f).Announce->Grid()));
   heard.Listen(*(&W(f).Announce->Chart()));
   // Ten ticks within one interval: one announcement each, at the first.
   now_ += ThrottledDescription::IntervalMs;
   for (int tick = 0; tick < 10; ++tick) {
-    f.Timer1Timer();
+    Tick(f);
     Settle();
   }
   EXPECT_EQ(heard.Of(W(f).GridArea), 1);
@@ -217,12 +217,12 @@ TEST_F(ScreenReader, ARunIsAnnouncedAtMostTwiceASecond) {
   const QString early = Description(W(f).GridArea);
   // When the interval is over the newest state is said, once.
   now_ += ThrottledDescription::IntervalMs;
-  f.Timer1Timer();
+  Tick(f);
   Settle();
   EXPECT_EQ(heard.Of(W(f).GridArea), 2);
   EXPECT_EQ(heard.Of(W(f).PaintBox1), 2);
   EXPECT_EQ(Description(W(f).GridArea),
-            QString::fromStdString(GridDescriptionText(f.simulation())));
+            QString::fromStdString(GridDescriptionText(f.lesson().Sim())));
   EXPECT_NE(Description(W(f).GridArea), early);
 }
 
@@ -272,7 +272,7 @@ TEST_F(ScreenReader, MessageBoxesAndTheTextWindowStayReadable) {
   // The warning box of a missing file: its text is read out.
   QString boxText;
   QAccessible::Role boxRole = QAccessible::NoRole;
-  W(f).Opis1->trigger();
+  Item(f, "Opis1")->trigger();
   auto* box = qobject_cast<QMessageBox*>(OpenDialog());
   ASSERT_NE(box, nullptr);
   QAccessibleInterface* iface = Access(box);
@@ -291,7 +291,7 @@ TEST_F(ScreenReader, MessageBoxesAndTheTextWindowStayReadable) {
              "Rozpad \xB3\xB9"
              "czy j\xB9"
              "dra.\r\n");
-  W(f).Opis1->trigger();
+  Item(f, "Opis1")->trigger();
   ASSERT_NE(Form2(), nullptr);
   QAccessibleInterface* editor = Access(Form2()->Memo1);
   EXPECT_EQ(editor->role(), QAccessible::EditableText);

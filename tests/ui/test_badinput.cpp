@@ -49,7 +49,7 @@ QStringList FolderEntries() {
 
 // What the user can see of the window: every control's visibility and place,
 // every menu item's visibility and check mark, the timer and the list.
-std::string Look(const TForm1& f) {
+std::string Look(TForm1& f) {
   std::string look;
   auto add = [&](const QString& line) { look += line.toStdString() + "\n"; };
   std::vector<QWidget*> widgets = {W(f).Image1,    W(f).Image2, W(f).ListBox1, W(f).PaintBox1,
@@ -62,26 +62,27 @@ std::string Look(const TForm1& f) {
             .arg(w->x())
             .arg(w->y()));
   }
-  for (QAction* a : {W(f).Zestawy2, W(f).Start1, W(f).Start2, W(f).Koniec1, W(f).stop1, W(f).Dalej1,
-                     W(f).Dalej2, W(f).Koniec2, W(f).Koniec3, W(f).Liniowy1, W(f).Logarytmiczny1,
-                     W(f).Punkty2, W(f).Linia2, W(f).Regresjaliniowa2}) {
+  for (QAction* a : {Item(f, "Zestawy2"), Item(f, "Start1"), Item(f, "Start2"), Item(f, "Koniec1"),
+                     Item(f, "stop1"), Item(f, "Dalej1"), Item(f, "Dalej2"), Item(f, "Koniec2"),
+                     Item(f, "Koniec3"), Item(f, "Liniowy1"), Item(f, "Logarytmiczny1"),
+                     Item(f, "Punkty2"), Item(f, "Linia2"), Item(f, "Regresjaliniowa2")}) {
     add(QString("%1 %2 %3")
             .arg(a->objectName(), a->isVisible() ? "shown" : "hidden",
                  a->isChecked() ? "checked" : "unchecked"));
   }
   add(QString("timer %1, %2 rows, row %3")
-          .arg(W(f).Timer1->isActive() ? "on" : "off")
+          .arg(Ticks(f).Active() ? "on" : "off")
           .arg(W(f).ListBox1->count())
           .arg(W(f).ListBox1->currentRow()));
   add(QString("grid %1, chart %2")
-          .arg(SimulationShown(f.runState()))
-          .arg(SimulationShown(f.runState())));
+          .arg(SimulationShown(f.lesson().State()))
+          .arg(SimulationShown(f.lesson().State())));
   return look;
 }
 
 // The title screen with no chain chosen: pictures and title shown, the
 // simulation controls hidden, only "Zestawy" of the run commands offered.
-void ExpectTitleScreen(const TForm1& f) {
+void ExpectTitleScreen(TForm1& f) {
   for (QWidget* w : std::initializer_list<QWidget*>{W(f).Image1, W(f).Image2})
     EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
   for (QLabel* title : W(f).TitleLabels)
@@ -89,11 +90,11 @@ void ExpectTitleScreen(const TForm1& f) {
   for (QWidget* w :
        std::initializer_list<QWidget*>{W(f).PaintBox1, W(f).TrackBar1, W(f).p1, W(f).p9})
     EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
-  EXPECT_TRUE(W(f).Zestawy2->isVisible());
-  for (QAction* a :
-       {W(f).Start1, W(f).Start2, W(f).Koniec2, W(f).Koniec3, W(f).Koniec1, W(f).Dalej1})
+  EXPECT_TRUE(Item(f, "Zestawy2")->isVisible());
+  for (QAction* a : {Item(f, "Start1"), Item(f, "Start2"), Item(f, "Koniec2"), Item(f, "Koniec3"),
+                     Item(f, "Koniec1"), Item(f, "Dalej1")})
     EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
-  EXPECT_FALSE(W(f).Timer1->isActive());
+  EXPECT_FALSE(Ticks(f).Active());
 }
 
 class BadInputWindow : public MainWindowTest {
@@ -119,7 +120,7 @@ TEST_F(BadInputWindow, ZestawThatIsAFolderAtStartUp) {
   EXPECT_EQ(boxes.titles[0], "Kalvor");
   EXPECT_EQ(boxes.texts[0], "File access denied.");
   ExpectTitleScreen(f);
-  W(f).Zestawy2->trigger();
+  Item(f, "Zestawy2")->trigger();
   EXPECT_TRUE(W(f).ListBox1->isVisible());
   EXPECT_EQ(W(f).ListBox1->count(), 0);
   EXPECT_EQ(FolderEntries(), QStringList{"Zestaw"}) << "nothing written beside it";
@@ -128,7 +129,7 @@ TEST_F(BadInputWindow, ZestawThatIsAFolderAtStartUp) {
 
 TEST_F(BadInputWindow, ZestawRemovedAfterStartUp) {
   TForm1& f = Open();
-  W(f).Zestawy2->trigger();
+  Item(f, "Zestawy2")->trigger();
   ASSERT_EQ(W(f).ListBox1->count(), 1);
   W(f).ListBox1->setCurrentRow(0);
   const std::string before = Look(f);
@@ -177,7 +178,7 @@ TEST_F(BadInputWindow, BadLinesShowTheirErrorAndChangeNothing) {
   WriteBytes("Zestaw", bytes);
 
   TForm1& f = Open();
-  W(f).Zestawy2->trigger();
+  Item(f, "Zestawy2")->trigger();
   ASSERT_EQ(W(f).ListBox1->count(), 1 + static_cast<int>(std::size(cases)));
   int row = 1;
   for (const auto& c : cases) {
@@ -199,7 +200,7 @@ TEST_F(BadInputWindow, BadLinesShowTheirErrorAndChangeNothing) {
   // The good line is still chosen as ever after the failures.
   DoubleClickRow(W(f).ListBox1, 0);
   EXPECT_TRUE(W(f).PaintBox1->isVisible());
-  EXPECT_TRUE(W(f).Start1->isVisible());
+  EXPECT_TRUE(Item(f, "Start1")->isVisible());
   EXPECT_EQ(W(f).p1->text(), "Polon Po218 3,05 min.");
   EXPECT_EQ(W(f).p4->text(), "Dalsze  ");
 }
@@ -227,7 +228,7 @@ TEST(ErrorBoxText, LongTextsAreShortenedInTheMiddle) {
 TEST_F(BadInputWindow, HugeHalfLifeRunsToItsPause) {
   WriteBytes("Zestaw", "A a B b C c Dalsze lat 3.9e4931 1.18e4932 1e-4000\r\n");
   TForm1& f = Open();
-  W(f).Zestawy2->trigger();
+  Item(f, "Zestawy2")->trigger();
   BoxAnswerer boxes;
   DoubleClickRow(W(f).ListBox1, 0);
   AnswerDialogs();
@@ -235,14 +236,14 @@ TEST_F(BadInputWindow, HugeHalfLifeRunsToItsPause) {
   EXPECT_EQ(W(f).p1->text(), "A a 3,9E4931 lat");
   W(f).TrackBar1->setValue(10);
   EXPECT_EQ(W(f).TrackBar1->toolTip(), "Krok symulacji - 3,34E4930  lat");
-  f.Start1Click();
+  Item(f, "Start1")->trigger();
   TicksUntilPause();
   AnswerDialogs();
-  EXPECT_TRUE(W(f).Dalej1->isVisible()) << "paused";
-  EXPECT_TRUE(f.simulation().StepIndex == 35 || f.simulation().StepIndex == 36)
-      << f.simulation().StepIndex;
+  EXPECT_TRUE(Item(f, "Dalej1")->isVisible()) << "paused";
+  EXPECT_TRUE(f.lesson().Sim().StepIndex == 35 || f.lesson().Sim().StepIndex == 36)
+      << f.lesson().Sim().StepIndex;
   const int parent =
-      f.simulation().History[static_cast<std::size_t>(f.simulation().StepIndex)].Counts[0];
+      f.lesson().Sim().History[static_cast<std::size_t>(f.lesson().Sim().StepIndex)].Counts[0];
   EXPECT_GT(parent, 300) << "about an eighth left after three half-lives";
   EXPECT_LT(parent, 600);
   const std::string results = ReadBytes(ResultsFile);
@@ -260,7 +261,7 @@ TEST_F(BadInputWindow, BinaryCatalogueIsListedAndChosen) {
                            "\r\n\x1A"
                            "hidden\r\n");
   TForm1& f = Open();
-  W(f).Zestawy2->trigger();
+  Item(f, "Zestawy2")->trigger();
   ASSERT_EQ(W(f).ListBox1->count(), 2);
   EXPECT_EQ(W(f).ListBox1->item(0)->text(), FromCp1250(EntryText(lines[0])));
   EXPECT_EQ(W(f).ListBox1->item(1)->text(), FromCp1250(EntryText("\x80\x9F\xA5\xFF xy Dalsze")));
@@ -276,7 +277,7 @@ TEST_F(BadInputWindow, BinaryCatalogueIsListedAndChosen) {
 TEST_F(BadInputWindow, ExercisesThatCannotBeSavedKeepTheEdits) {
   WriteBytes(ZadaniaFile, "Zadanie 1\r\n");
   TForm1& f = Open();
-  W(f).Zadania1->trigger();
+  Item(f, "Zadania1")->trigger();
   ASSERT_NE(Form2(), nullptr);
   Form2()->Memo1->setPlainText("Zadanie zmienione");
   ASSERT_TRUE(fs::remove(ZadaniaFile));
@@ -366,19 +367,19 @@ TEST_F(FullDisk, ResultsKeepTheOldFileWhole) {
   WriteBytes(ResultsFile, old);
   Fill();
   TForm1& f = Open();
-  W(f).Zestawy2->trigger();
+  Item(f, "Zestawy2")->trigger();
   DoubleClickRow(W(f).ListBox1, 0);
-  ASSERT_TRUE(W(f).Start1->isVisible());
+  ASSERT_TRUE(Item(f, "Start1")->isVisible());
   W(f).TrackBar1->setValue(10);
-  f.Start1Click();
+  Item(f, "Start1")->trigger();
   BoxAnswerer boxes;
   TicksUntilPause();
   AnswerDialogs();
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_EQ(boxes.titles[0], "Kalvor");
   EXPECT_EQ(boxes.texts[0], "Disk full.");
-  EXPECT_TRUE(W(f).Dalej1->isVisible()) << "the run is paused";
-  EXPECT_FALSE(W(f).Timer1->isActive());
+  EXPECT_TRUE(Item(f, "Dalej1")->isVisible()) << "the run is paused";
+  EXPECT_FALSE(Ticks(f).Active());
   EXPECT_EQ(ReadBytes(ResultsFile), old);
   EXPECT_EQ(FolderEntries(), QStringList({"Wynik.dat", "Zestaw", "filler"}));
 }
@@ -395,8 +396,8 @@ TEST_F(FullDisk, TextSavesKeepTheOldFilesWhole) {
   const struct {
     QAction* item;
     QString message;
-  } cases[] = {{W(f).Opis1, "Cannot create file opis.txt."},
-               {W(f).Zadania1, "Cannot create file zadania.txt."}};
+  } cases[] = {{Item(f, "Opis1"), "Cannot create file opis.txt."},
+               {Item(f, "Zadania1"), "Cannot create file zadania.txt."}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item->objectName().toStdString());
     c.item->trigger();
@@ -429,17 +430,17 @@ TEST_F(FullDisk, SavedResultsAndPictureKeepTheOldFilesWhole) {
   WriteBytes("Wyniki.csv", oldResults);
   WriteBytes("Kalvor.png", oldPicture);
   TForm1& f = Open();
-  W(f).Zestawy2->trigger();
+  Item(f, "Zestawy2")->trigger();
   DoubleClickRow(W(f).ListBox1, 0);
-  f.Start1Click();
-  f.Timer1Timer();
-  f.Koniec1Click();
+  Item(f, "Start1")->trigger();
+  Tick(f);
+  Item(f, "Koniec1")->trigger();
   Fill();
   const QStringList before = FolderEntries();
   const struct {
     QAction* item;
     const char* name;
-  } cases[] = {{W(f).Zapiszwyniki1, "Wyniki.csv"}, {W(f).Zapiszobraz1, "Kalvor.png"}};
+  } cases[] = {{Item(f, "Zapiszwyniki1"), "Wyniki.csv"}, {Item(f, "Zapiszobraz1"), "Kalvor.png"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     BoxAnswerer boxes{QMessageBox::Yes, QMessageBox::Ok};

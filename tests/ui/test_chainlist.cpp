@@ -19,7 +19,7 @@ TEST_F(MainWindowTest, ChainListHasNoCurrentRowUntilOneIsClicked) {
              "Polon Po218 Olow Pb214 Bizmut Bi214 Dalsze min. 3.05 26.8 19.7\r\n"
              "Polon Po218 Olow Pb214 Bizmut Bi214 Dalsze min. 3.097 27.06 19.9\r\n");
   TForm1& f = Open();
-  f.Zestawy2Click();
+  Item(f, "Zestawy2")->trigger();
   const struct {
     const char* what;
     Qt::FocusReason reason;
@@ -55,7 +55,7 @@ TEST_F(MainWindowTest, ChainListHasNoCurrentRowUntilOneIsClicked) {
   DoubleClickAt(W(f).ListBox1, W(f).ListBox1->visualItemRect(W(f).ListBox1->item(1)).center());
   EXPECT_EQ(W(f).ListBox1->currentRow(), 1);
   EXPECT_TRUE(W(f).PaintBox1->isVisible());
-  EXPECT_EQ(f.simulation().SpeciesTable[0].HalfLife, 3.097L);
+  EXPECT_EQ(f.lesson().Sim().SpeciesTable[0].HalfLife, 3.097L);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ class ChartItems : public MainWindowTest {
  protected:
   TForm1& OpenOnTheDefaultChain() {
     TForm1& f = Open();
-    W(f).Zestawy2->trigger();
+    Item(f, "Zestawy2")->trigger();
     DoubleClickRow(W(f).ListBox1, 0);
     EXPECT_TRUE(W(f).PaintBox1->isVisible());
     QTest::qWait(1);
@@ -38,8 +38,8 @@ TEST_F(ChartItems, TwinsStartUncheckedAndFollowEachOther) {
   struct Case {
     QAction *master, *twin;
   };
-  for (const Case& c : {Case{W(f).Krzyweteoretyczne1, W(f).Krzyweteoretyczne2},
-                        Case{W(f).Podziaka1, W(f).Podziaka2}}) {
+  for (const Case& c : {Case{Item(f, "Krzyweteoretyczne1"), Item(f, "Krzyweteoretyczne2")},
+                        Case{Item(f, "Podziaka1"), Item(f, "Podziaka2")}}) {
     SCOPED_TRACE(c.master->objectName().toStdString());
     EXPECT_TRUE(c.master->isCheckable());
     EXPECT_FALSE(c.master->isChecked());
@@ -58,12 +58,12 @@ TEST_F(ChartItems, TwinsStartUncheckedAndFollowEachOther) {
 // Switched on and off again, during a run, the chart is the one it was.
 TEST_F(ChartItems, OnDrawsOffRestoresEveryPixel) {
   TForm1& f = OpenOnTheDefaultChain();
-  W(f).Start1->trigger();
+  Item(f, "Start1")->trigger();
   for (int i = 0; i < 40; ++i)
-    f.Timer1Timer();
-  W(f).Koniec1->trigger();
+    Tick(f);
+  Item(f, "Koniec1")->trigger();
   const QImage before = Shown(f);
-  for (QAction* item : {W(f).Krzyweteoretyczne1, W(f).Podziaka2}) {
+  for (QAction* item : {Item(f, "Krzyweteoretyczne1"), Item(f, "Podziaka2")}) {
     SCOPED_TRACE(item->objectName().toStdString());
     item->trigger();
     const QImage on = Shown(f);
@@ -75,7 +75,7 @@ TEST_F(ChartItems, OnDrawsOffRestoresEveryPixel) {
 
 TEST_F(ChartItems, TheoryCurvesFollowScaleSizeAndDalej) {
   TForm1& f = OpenOnTheDefaultChain();
-  W(f).Krzyweteoretyczne2->trigger();
+  Item(f, "Krzyweteoretyczne2")->trigger();
   Shown(f);
   const TheoryCurvesCache& cache = Form1Access::Chart(f).Theory;
   const auto expectCurrent = [&](const std::string& after) {
@@ -84,28 +84,28 @@ TEST_F(ChartItems, TheoryCurvesFollowScaleSizeAndDalej) {
     EXPECT_TRUE(cache.Valid);
     EXPECT_EQ(cache.Width, W(f).PaintBox1->width());
     EXPECT_EQ(cache.Height, W(f).PaintBox1->height());
-    EXPECT_EQ(cache.Linear, W(f).Liniowy1->isChecked());
-    EXPECT_EQ(cache.EndTime, f.simulation().EndTime);
+    EXPECT_EQ(cache.Linear, Item(f, "Liniowy1")->isChecked());
+    EXPECT_EQ(cache.EndTime, f.lesson().Sim().EndTime);
     // The law's pixels are on screen, in the species' colours.
     const Canvas& chart = W(f).PaintBox1->canvas();
     for (int k = 0; k < MaxSpecies; ++k) {
       ASSERT_FALSE(cache.Pixels[k].empty()) << k;
       const ChartPixel end = cache.Pixels[k].back();
-      EXPECT_EQ(chart.PixelAt(end.x, end.y), f.simulation().SpeciesColour[k]) << "species " << k;
+      EXPECT_EQ(chart.PixelAt(end.x, end.y), f.lesson().Sim().SpeciesColour[k]) << "species " << k;
     }
   };
   expectCurrent("switched on before the first step");
-  W(f).Logarytmiczny2->trigger();
+  Item(f, "Logarytmiczny2")->trigger();
   expectCurrent("logarithmic");
-  W(f).Start1->trigger();
+  Item(f, "Start1")->trigger();
   EXPECT_EQ(TicksUntilPause(), 350);
-  W(f).Dalej1->trigger();
-  W(f).Koniec1->trigger();
-  EXPECT_EQ(f.simulation().EndTime, 6 * 3.05L);
+  Item(f, "Dalej1")->trigger();
+  Item(f, "Koniec1")->trigger();
+  EXPECT_EQ(f.lesson().Sim().EndTime, 6 * 3.05L);
   expectCurrent("Dalej doubled the end time");
   f.resize(f.width() + 400, f.height() + 150);
   expectCurrent("a larger window");
-  W(f).Punkty1->trigger();
+  Item(f, "Punkty1")->trigger();
   expectCurrent("points");
 }
 

@@ -40,7 +40,7 @@ class LabelsFit : public MainWindowTest {
 
   void Select(int row) {
     TForm1& f = *form_;
-    f.Zestawy2Click();
+    Item(f, "Zestawy2")->trigger();
     DoubleClickRow(W(f).ListBox1, row);
     ASSERT_TRUE(W(f).PaintBox1->isVisible()) << "row " << row << " selected";
   }
@@ -62,18 +62,18 @@ TEST_F(LabelsFit, EveryShippedChainAtTheDesignSize) {
     grown += selectedWidth > 735;
     EXPECT_EQ(W(f).PaintBox1->width(), 735 - 365)
         << "the chart keeps the design size: a label's growth changes no column";
-    EXPECT_EQ(f.simulation().TimeStep, f.simulation().EndTime / (W(f).PaintBox1->width() - 20))
+    EXPECT_EQ(f.lesson().Sim().TimeStep, f.lesson().Sim().EndTime / (W(f).PaintBox1->width() - 20))
         << "the step follows the chart";
 
     // The largest time of a first run: the longest step, up to the pause.
     W(f).TrackBar1->setValue(W(f).TrackBar1->maximum());
-    f.Start1Click();
+    Item(f, "Start1")->trigger();
     ASSERT_GT(TicksUntilPause(), 0);
-    ASSERT_GT(f.simulation().SimTime, f.simulation().EndTime);
+    ASSERT_GT(f.lesson().Sim().SimTime, f.lesson().Sim().EndTime);
     ExpectInside(f, "paused at the end");
     EXPECT_EQ(f.ClientWidth(), selectedWidth) << "sized for the run when it was chosen";
 
-    f.Koniec2Click();
+    Item(f, "Koniec2")->trigger();
     W(f).TrackBar1->setValue(1);
     if (row == 0) {
       EXPECT_EQ(selectedWidth, 735) << "the default chain keeps the design size";
@@ -100,18 +100,18 @@ TEST_F(MainWindowTest, LaterTimesGrowTheWindowAndTheScreenIsTheLimit) {
     SCOPED_TRACE(c.what);
     WriteBytes("Zestaw", std::string(c.line) + "\r\n");
     TForm1& f = Open();
-    f.Zestawy2Click();
+    Item(f, "Zestawy2")->trigger();
     DoubleClickRow(W(f).ListBox1, 0);
     ASSERT_TRUE(W(f).PaintBox1->isVisible());
     W(f).TrackBar1->setValue(W(f).TrackBar1->maximum());
     const int chosenWidth = f.ClientWidth();
-    f.Start1Click();
+    Item(f, "Start1")->trigger();
     for (int i = 0; i <= c.continues; ++i) {
       ASSERT_GT(TicksUntilPause(), 0);
       const int right = W(f).p9->x() + W(f).p9->width();
       EXPECT_LE(right, f.ClientWidth())
           << "after " << i << " x Dalej: " << W(f).p9->text().toStdString();
-      f.Dalej1Click();
+      Item(f, "Dalej1")->trigger();
     }
     const QRect screen = f.screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(f.frameGeometry())) << "the window stays on the screen";

@@ -19,6 +19,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "catalogue/catalogue.h"
+#include "folderfiles.h"
 #include "support.h"
 
 namespace kalvor {
@@ -47,7 +48,7 @@ struct FakeDisk {
   }
 };
 
-QAction* Item(const TForm1& f, const QString& name) {
+QAction* FindItem(const TForm1& f, const QString& name) {
   for (QAction* item : f.findChildren<QAction*>())
     if (item->objectName() == name)
       return item;
@@ -58,7 +59,7 @@ QAction* Item(const TForm1& f, const QString& name) {
 // error box's text, or the first species' label).
 std::vector<std::string> ListOutcomes(TForm1& f) {
   std::vector<std::string> seen;
-  W(f).Zestawy2->trigger();
+  FindItem(f, "Zestawy2")->trigger();
   const int rows = W(f).ListBox1->count();
   for (int row = 0; row < rows; ++row)
     seen.push_back("row " + W(f).ListBox1->item(row)->text().toStdString());
@@ -78,7 +79,7 @@ using FolderFiles = MainWindowTest;
 
 TEST_F(FolderFiles, TheDesktopWindowHasNoFilesMenu) {
   const TForm1& f = Open();
-  EXPECT_EQ(Item(f, "Pliki1"), nullptr);
+  EXPECT_EQ(FindItem(f, "Pliki1"), nullptr);
   QStringList bar;
   for (const QAction* item : f.menuBar()->actions())
     bar << item->objectName();
@@ -104,9 +105,9 @@ TEST_F(FolderFiles, ABroughtCatalogueIsReadAsAtAStart) {
     SCOPED_TRACE(c.what);
     WriteBytes(CatalogueFile, DefaultLine + "\r\n");
     FakeDisk disk;
-    auto brought = std::make_unique<TForm1>();
-    brought->OfferFolderFiles(disk.Transfer());
-    Item(*brought, "Wczytaj_Zestaw")->trigger();
+    auto brought = std::make_unique<LessonWindow>();
+    OfferFolderFiles(brought.get(), brought->lesson(), disk.Transfer());
+    FindItem(*brought, "Wczytaj_Zestaw")->trigger();
     disk.Answer(c.bytes);
     AnswerDialogs();
     EXPECT_EQ(ReadBytes(CatalogueFile), c.bytes) << "written as picked, byte for byte";
@@ -114,7 +115,7 @@ TEST_F(FolderFiles, ABroughtCatalogueIsReadAsAtAStart) {
     brought.reset();
 
     WriteBytes(CatalogueFile, c.bytes);
-    TForm1 started;
+    LessonWindow started;
     EXPECT_EQ(got, ListOutcomes(started));
   }
   ExpectNoDialogOpen();
@@ -124,12 +125,12 @@ TEST_F(FolderFiles, ALessonTextIsBroughtOnceTheTextWindowHasGone) {
   WriteBytes(OpisFile, "Opis\r\n");
   FakeDisk disk;
   TForm1& f = Open();
-  f.OfferFolderFiles(disk.Transfer());
+  OfferFolderFiles(&f, f.lesson(), disk.Transfer());
   ShowTextFile(TextFile::Opis);
   ASSERT_TRUE(TextWindowOpen());
   QTextCursor(Form2()->Memo1->document()).insertText("zmiana ");
 
-  Item(f, "Wczytaj_opis.txt")->trigger();
+  FindItem(f, "Wczytaj_opis.txt")->trigger();
   BoxAnswerer boxes{QMessageBox::No};
   disk.Answer("Nowy opis\r\n");
   EXPECT_EQ(ReadBytes(OpisFile), "Opis\r\n") << "not before the question is answered";
@@ -141,7 +142,7 @@ TEST_F(FolderFiles, ALessonTextIsBroughtOnceTheTextWindowHasGone) {
 
   // Every lesson file of every language may be brought, and nothing else.
   QStringList offered;
-  for (QAction* item : Item(f, "Wczytaj1")->menu()->actions())
+  for (QAction* item : FindItem(f, "Wczytaj1")->menu()->actions())
     offered << item->objectName();
   EXPECT_EQ(offered, QStringList({"Wczytaj_Zestaw", "Wczytaj_opis.txt", "Wczytaj_opis.uk.txt",
                                   "Wczytaj_opis.en.txt", "Wczytaj_zadania.txt",
@@ -153,8 +154,8 @@ TEST_F(FolderFiles, EveryFileOfTheFolderIsGivenBackAsItIs) {
   WriteBytes("Wynik.dat", "0,00 3400 0 0 0\r\n");
   FakeDisk disk;
   TForm1& f = Open();  // writes the default Zestaw
-  f.OfferFolderFiles(disk.Transfer());
-  QMenu* give = Item(f, "Pobierz1")->menu();
+  OfferFolderFiles(&f, f.lesson(), disk.Transfer());
+  QMenu* give = FindItem(f, "Pobierz1")->menu();
   emit give->aboutToShow();
   QStringList offered;
   for (QAction* item : give->actions())

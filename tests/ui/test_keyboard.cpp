@@ -38,7 +38,7 @@ class Keyboard : public MainWindowTest {
 
   // Alt+E, then the keys, then Enter.
   void ChooseByKeys(std::initializer_list<Qt::Key> keys) {
-    W(*form_).Zestawy2->trigger();
+    Item(*form_, "Zestawy2")->trigger();
     ASSERT_TRUE(W(*form_).ListBox1->hasFocus());
     Press(keys);
     Press(Qt::Key_Return);
@@ -50,7 +50,7 @@ class Keyboard : public MainWindowTest {
 
 TEST_F(Keyboard, ZestawyGivesTheListTheFocusWithNoRowCurrentYet) {
   TForm1& f = OpenWithChains();
-  W(f).Zestawy2->trigger();
+  Item(f, "Zestawy2")->trigger();
   EXPECT_TRUE(W(f).ListBox1->isVisible());
   EXPECT_EQ(QApplication::focusWidget(), W(f).ListBox1);
   EXPECT_EQ(W(f).ListBox1->currentRow(), -1);
@@ -81,8 +81,8 @@ TEST_F(Keyboard, ArrowsHomeEndAndPagesMoveTheRowEnterChoosesIt) {
     EXPECT_TRUE(OnSimulationScreen());
     EXPECT_FALSE(W(*form_).ListBox1->isVisible());
     EXPECT_EQ(Parent(), U(c.parent));
-    EXPECT_TRUE(W(*form_).Start1->isVisible());
-    EXPECT_FALSE(W(*form_).Zestawy2->isVisible());
+    EXPECT_TRUE(Item(*form_, "Start1")->isVisible());
+    EXPECT_FALSE(Item(*form_, "Zestawy2")->isVisible());
     EXPECT_TRUE(boxes.seen.empty());
   }
 }
@@ -90,7 +90,7 @@ TEST_F(Keyboard, ArrowsHomeEndAndPagesMoveTheRowEnterChoosesIt) {
 TEST_F(Keyboard, EnterAndKeypadEnterDoWhatADoubleClickDoes) {
   // The same row chosen by a double click and by each Enter: the same screen.
   OpenWithChains();
-  W(*form_).Zestawy2->trigger();
+  Item(*form_, "Zestawy2")->trigger();
   DoubleClickRow(W(*form_).ListBox1, 1);
   ASSERT_TRUE(OnSimulationScreen());
   // The grid and the chart; the slider may show the mouse hovering near it.
@@ -104,7 +104,7 @@ TEST_F(Keyboard, EnterAndKeypadEnterDoWhatADoubleClickDoes) {
   for (const auto modifiers : {Qt::NoModifier, Qt::KeypadModifier}) {
     SCOPED_TRACE(modifiers == Qt::NoModifier ? "Return" : "keypad Enter");
     OpenWithChains();
-    W(*form_).Zestawy2->trigger();
+    Item(*form_, "Zestawy2")->trigger();
     Press({Qt::Key_Down, Qt::Key_Down});
     Press(modifiers == Qt::NoModifier ? Qt::Key_Return : Qt::Key_Enter, modifiers);
     ASSERT_TRUE(OnSimulationScreen());
@@ -116,7 +116,7 @@ TEST_F(Keyboard, EnterAndKeypadEnterDoWhatADoubleClickDoes) {
 TEST_F(Keyboard, EnterWithNoRowCurrentChoosesNothing) {
   TForm1& f = OpenWithChains();
   BoxAnswerer boxes;
-  W(f).Zestawy2->trigger();
+  Item(f, "Zestawy2")->trigger();
   Press(Qt::Key_Return);
   AnswerDialogs();
   EXPECT_FALSE(OnSimulationScreen());
@@ -128,19 +128,19 @@ TEST_F(Keyboard, EnterWithNoRowCurrentChoosesNothing) {
 TEST_F(Keyboard, EscapeHidesTheListAsASecondZestawyDoes) {
   TForm1& f = OpenWithChains();
   const QPoint logo = W(f).Image1->pos(), sign = W(f).Image2->pos();
-  W(f).Zestawy2->trigger();
+  Item(f, "Zestawy2")->trigger();
   Press({Qt::Key_Down, Qt::Key_Escape});
   EXPECT_FALSE(W(f).ListBox1->isVisible());
   EXPECT_EQ(W(f).Image1->pos(), logo);
   EXPECT_EQ(W(f).Image2->pos(), sign);
-  EXPECT_TRUE(W(f).Zestawy2->isVisible());
+  EXPECT_TRUE(Item(f, "Zestawy2")->isVisible());
   // The hidden list no longer takes keys: Enter chooses nothing.
   QWidget* focus = QApplication::focusWidget();
   EXPECT_TRUE(focus == nullptr || focus->isVisible());
   Press(Qt::Key_Return);
   EXPECT_FALSE(OnSimulationScreen());
   // Shown again, it has the focus again, its row kept.
-  W(f).Zestawy2->trigger();
+  Item(f, "Zestawy2")->trigger();
   EXPECT_TRUE(W(f).ListBox1->hasFocus());
   EXPECT_EQ(W(f).ListBox1->currentRow(), 0);
 }
@@ -196,7 +196,7 @@ TEST_F(Keyboard, AfterKoniecNoHiddenControlKeepsTheKeys) {
   ChooseByKeys({Qt::Key_Down});
   Press(Qt::Key_Tab);
   ASSERT_TRUE(W(f).TrackBar1->hasFocus());
-  W(f).Koniec2->trigger();
+  Item(f, "Koniec2")->trigger();
   ASSERT_FALSE(W(f).TrackBar1->isVisible());
   QWidget* focus = QApplication::focusWidget();
   EXPECT_TRUE(focus == nullptr || focus->isVisible());
@@ -212,7 +212,7 @@ TEST_F(Keyboard, AfterKoniecNoHiddenControlKeepsTheKeys) {
 TEST_F(Keyboard, WithoutAReaderAltAloneReachesTheMenuBarAsEver) {
   TForm1& f = OpenWithChains();
   ASSERT_FALSE(QAccessible::isActive());
-  W(f).Zestawy2->trigger();
+  Item(f, "Zestawy2")->trigger();
   ASSERT_TRUE(W(f).ListBox1->hasFocus());
   QTest::keyPress(W(f).ListBox1, Qt::Key_Alt, Qt::AltModifier);
   QTest::keyRelease(W(f).ListBox1, Qt::Key_Alt);
@@ -227,9 +227,9 @@ TEST_F(Keyboard, SymulacjaOpensOnStopDuringARun) {
     QAction* command;  // null: as chosen
     QAction* current;
   } cases[] = {
-      {"chosen", nullptr, W(f).Start1},
-      {"running", W(f).Start1, W(f).Koniec1},
-      {"stopped", W(f).Koniec1, W(f).Start1},
+      {"chosen", nullptr, Item(f, "Start1")},
+      {"running", Item(f, "Start1"), Item(f, "Koniec1")},
+      {"stopped", Item(f, "Koniec1"), Item(f, "Start1")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

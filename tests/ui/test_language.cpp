@@ -196,7 +196,7 @@ class Languages : public MainWindowTest {
 
   void SelectChain(int row) {
     TForm1& f = *form_;
-    f.Zestawy2Click();
+    Item(f, "Zestawy2")->trigger();
     DoubleClickRow(W(f).ListBox1, row);
     ASSERT_TRUE(W(f).PaintBox1->isVisible());
   }
@@ -229,13 +229,13 @@ TEST_F(Languages, EveryScreenIsTranslatedAndBackInPolishAsItWas) {
     // The title screen, the list, and the simulation screen with a run going on.
     const std::function<void()> screens[] = {
         [] {},
-        [&] { f.Zestawy2Click(); },
+        [&] { Item(f, "Zestawy2")->trigger(); },
         [&] {
           DoubleClickRow(W(f).ListBox1, 0);
-          f.Regresjaliniowa2Click();
-          f.Start1Click();
+          Item(f, "Regresjaliniowa2")->trigger();
+          Item(f, "Start1")->trigger();
           for (int tick = 0; tick < 5; ++tick)
-            f.Timer1Timer();
+            Tick(f);
         },
     };
     for (std::size_t screen = 0; screen < std::size(screens); ++screen) {
@@ -245,37 +245,37 @@ TEST_F(Languages, EveryScreenIsTranslatedAndBackInPolishAsItWas) {
       W(f).Announce->Grid().Flush();
       W(f).Announce->Chart().Flush();
       const Texts polish = TextsOf(&f);
-      const int step = f.simulation().StepIndex;
+      const int step = f.lesson().Sim().StepIndex;
       Choose(language);
       const Texts translated = TextsOf(&f);
       for (const std::string& left : PolishLeft(polish, translated, same))
         ADD_FAILURE() << left;
       ExpectTextsInside(f, "translated");
-      EXPECT_EQ(f.simulation().StepIndex, step) << "the switch leaves the run where it was";
+      EXPECT_EQ(f.lesson().Sim().StepIndex, step) << "the switch leaves the run where it was";
       Choose(Language::Polish);
       EXPECT_EQ(Differences(polish, TextsOf(&f)), std::vector<std::string>{})
           << "Polish again as before";
     }
-    f.Koniec2Click();
+    Item(f, "Koniec2")->trigger();
   }
 }
 
 TEST_F(Languages, ARunGoesOnThroughTheSwitch) {
   TForm1& f = Open();
   SelectChain(0);
-  f.Start1Click();
-  f.Timer1Timer();
+  Item(f, "Start1")->trigger();
+  Tick(f);
   Choose(Language::Ukrainian);
-  EXPECT_EQ(f.runState().phase, Phase::Running);
-  EXPECT_TRUE(W(f).Timer1->isActive());
+  EXPECT_EQ(f.lesson().State().phase, Phase::Running);
+  EXPECT_TRUE(Ticks(f).Active());
   EXPECT_EQ(W(f).p1->text(), U("Полоній Po218 3,05 хв"));
-  EXPECT_EQ(W(f).Koniec1->text(), U("&Стоп"));
+  EXPECT_EQ(Item(f, "Koniec1")->text(), U("&Стоп"));
   EXPECT_TRUE(W(f).p9->text().endsWith(U("хв"))) << W(f).p9->text().toStdString();
   EXPECT_TRUE(W(f).TrackBar1->toolTip().startsWith(U("Крок симуляції")));
   EXPECT_TRUE(W(f).PaintBox1->accessibleDescription().contains(U("атомів")))
       << W(f).PaintBox1->accessibleDescription().toStdString();
-  f.Timer1Timer();
-  EXPECT_EQ(f.simulation().StepIndex, 2) << "the next tick follows on";
+  Tick(f);
+  EXPECT_EQ(f.lesson().Sim().StepIndex, 2) << "the next tick follows on";
   EXPECT_TRUE(W(f).LanguageItems[1]->isChecked());
   EXPECT_FALSE(W(f).LanguageItems[0]->isChecked());
 }
@@ -290,10 +290,10 @@ TEST_F(Languages, EveryShippedChainFitsInEveryLanguage) {
       SelectChain(row);
       ExpectTextsInside(f, "chosen");
       W(f).TrackBar1->setValue(W(f).TrackBar1->maximum());
-      f.Start1Click();
+      Item(f, "Start1")->trigger();
       ASSERT_GT(TicksUntilPause(), 0);
       ExpectTextsInside(f, "paused at the end");
-      f.Koniec2Click();
+      Item(f, "Koniec2")->trigger();
       W(f).TrackBar1->setValue(1);
     }
   }
@@ -302,7 +302,7 @@ TEST_F(Languages, EveryShippedChainFitsInEveryLanguage) {
 TEST_F(Languages, AcceleratorsAreUniqueInEveryMenuAndWindow) {
   TForm1& f = Open();
   SelectChain(0);
-  W(f).Seriapomiarow1->trigger();
+  Item(f, "Seriapomiarow1")->trigger();
   SeriesWindow* series = Form1Access::Series(f);
   ASSERT_NE(series, nullptr);
   for (const Language language : AllLanguages) {
@@ -337,7 +337,7 @@ TEST_F(Languages, AcceleratorsAreUniqueInEveryMenuAndWindow) {
 TEST_F(Languages, TheSeriesWindowFollowsTheSwitch) {
   TForm1& f = Open();
   SelectChain(0);
-  W(f).Seriapomiarow1->trigger();
+  Item(f, "Seriapomiarow1")->trigger();
   SeriesWindow* series = Form1Access::Series(f);
   ASSERT_NE(series, nullptr);
   const Texts polish = TextsOf(series);
@@ -368,7 +368,7 @@ TEST_F(Languages, LessonTextsOpenInTheChosenLanguageAndFallBackToPolish) {
   WriteBytes("zadania.txt", "Zadania\r\n");
   TForm1& f = Open();
   Choose(Language::Ukrainian);
-  f.Opisrozpadu1Click();
+  Item(f, "Opis1")->trigger();
   ASSERT_NE(Form2(), nullptr);
   EXPECT_EQ(Form2()->TargetFile(), "opis.uk.txt");
   EXPECT_EQ(Form2()->Memo1->toPlainText(), U("Опис\n"));
@@ -387,7 +387,7 @@ TEST_F(Languages, LessonTextsOpenInTheChosenLanguageAndFallBackToPolish) {
   EXPECT_EQ(Form2()->TargetFile(), "opis.txt");
   EXPECT_EQ(Form2()->Memo1->toPlainText(), U("Opis\n"));
   // No English exercises either: the Polish ones open.
-  f.Zadania1Click();
+  Item(f, "Zadania1")->trigger();
   AnswerDialogs();
   EXPECT_EQ(answers.texts.size(), 1u);
   EXPECT_EQ(Form2()->TargetFile(), "zadania.txt");
@@ -402,7 +402,7 @@ TEST_F(Languages, AnOpenTextFollowsTheSwitchInTheMenu) {
              "\xEF\xBB\xBF"
              "Exercises\r\n");
   TForm1& f = Open();
-  f.Zadania1Click();
+  Item(f, "Zadania1")->trigger();
   ASSERT_NE(Form2(), nullptr);
   BoxAnswerer answers;
   Choose(Language::English);

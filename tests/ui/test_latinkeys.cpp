@@ -62,10 +62,11 @@ class LatinKeysWindow : public ShippedWindowTest {
 TEST_F(LatinKeysWindow, EveryMenuOpensByItsLatinKeyAndItsItemsAnswer) {
   TForm1& f = *form_;
   // An item of the bar itself: "Набори" shows the chain list.
-  QTest::keyClick(&f, KeyFor(Accelerator(W(f).Zestawy2->text())).key, Qt::AltModifier);
-  ASSERT_EQ(f.runState().phase, Phase::ChainList) << W(f).Zestawy2->text().toStdString();
+  QTest::keyClick(&f, KeyFor(Accelerator(Item(f, "Zestawy2")->text())).key, Qt::AltModifier);
+  ASSERT_EQ(f.lesson().State().phase, Phase::ChainList)
+      << Item(f, "Zestawy2")->text().toStdString();
   DoubleClickRow(W(f).ListBox1, 0);
-  ASSERT_EQ(f.runState().phase, Phase::Ready);
+  ASSERT_EQ(f.lesson().State().phase, Phase::Ready);
   int menus = 0;
   for (QAction* title : f.menuBar()->actions()) {
     const QChar letter = Accelerator(title->text());
@@ -86,17 +87,17 @@ TEST_F(LatinKeysWindow, EveryMenuOpensByItsLatinKeyAndItsItemsAnswer) {
   QMenu* simulation = W(f).Symulacja1;
   QTest::keyClick(&f, KeyFor(Accelerator(simulation->title())).key, Qt::AltModifier);
   ASSERT_TRUE(QTest::qWaitFor([&] { return simulation->isVisible(); }, 5000));
-  const LatinKey start = KeyFor(Accelerator(W(f).Start1->text()));
+  const LatinKey start = KeyFor(Accelerator(Item(f, "Start1")->text()));
   QTest::keyClick(simulation, start.key, Qt::NoModifier);
-  EXPECT_EQ(f.runState().phase, Phase::Running) << W(f).Start1->text().toStdString();
+  EXPECT_EQ(f.lesson().State().phase, Phase::Running) << Item(f, "Start1")->text().toStdString();
 }
 
 TEST_F(LatinKeysWindow, TheSeriesWindowsButtonsAndFields) {
   TForm1& f = *form_;
-  f.Zestawy2Click();
+  Item(f, "Zestawy2")->trigger();
   DoubleClickRow(W(f).ListBox1, 0);
   W(f).TrackBar1->setValue(10);
-  W(f).Seriapomiarow1->trigger();
+  Item(f, "Seriapomiarow1")->trigger();
   SeriesWindow& s = *Form1Access::Series(f);
   s.parts().Runs->setValue(4);
   // A field's label leads to it, the start button starts the series.

@@ -68,9 +68,9 @@ TEST_F(DarkDesktop, EverythingFollowsThePaletteWhileTheProgramRuns) {
              "Polon Po218 Olow Pb214 Bizmut Bi214 Dalsze min. 3.05 26.8 19.7\r\n"
              "Polon Po218 Olow Pb214 Bizmut Bi214 Dalsze min. 3.097 27.06 19.9\r\n");
   TForm1& f = Open();
-  W(f).Regresjaliniowa2->trigger();
-  W(f).Punkty2->trigger();  // points, so the fitted line shows between them
-  f.Opisrozpadu1Click();
+  Item(f, "Regresjaliniowa2")->trigger();
+  Item(f, "Punkty2")->trigger();  // points, so the fitted line shows between them
+  Item(f, "Opis1")->trigger();
   ASSERT_NE(Form2(), nullptr);
 
   struct Scheme {
@@ -86,7 +86,7 @@ TEST_F(DarkDesktop, EverythingFollowsThePaletteWhileTheProgramRuns) {
     ASSERT_GE(ContrastRatio(text, face), 4.5);
 
     // The title screen and the chain list.
-    f.Zestawy2Click();
+    Item(f, "Zestawy2")->trigger();
     QTest::qWait(20);
     QImage shot = W(f).WindowCanvas->grab().toImage();
     EXPECT_EQ(At(shot, {4, 4}), face) << "window background";
@@ -103,9 +103,9 @@ TEST_F(DarkDesktop, EverythingFollowsThePaletteWhileTheProgramRuns) {
     // The simulation screen in a run, with the regression overlay.
     DoubleClickRow(W(f).ListBox1, 1);
     W(f).TrackBar1->setValue(10);  // ten pixels a step: a line long enough to see
-    f.Start1Click();
+    Item(f, "Start1")->trigger();
     for (int i = 0; i < 5; ++i)
-      f.Timer1Timer();
+      Tick(f);
     QTest::qWait(20);
     shot = W(f).WindowCanvas->grab().toImage();
     EXPECT_EQ(At(shot, {8, 9}), face) << "between the squares of the grid";
@@ -148,7 +148,7 @@ TEST_F(DarkDesktop, EverythingFollowsThePaletteWhileTheProgramRuns) {
     EXPECT_GE(ContrastRatio(memoText, face), 4.5) << "text window text";
     EXPECT_GT(PixelsOf(memo, memo.rect(), memoText), 20) << "its text shows";
 
-    f.Koniec2Click();
+    Item(f, "Koniec2")->trigger();
   }
 }
 
@@ -156,7 +156,7 @@ TEST_F(DarkDesktop, EverythingFollowsThePaletteWhileTheProgramRuns) {
 // same hue, to 3:1 at least; the light desktop keeps the design's colours.
 TEST_F(DarkDesktop, SpeciesLabelsTakeAReadableTintOfTheirColour) {
   TForm1& f = Open();
-  f.Zestawy2Click();
+  Item(f, "Zestawy2")->trigger();
   DoubleClickRow(W(f).ListBox1, 0);
   const QLabel* halfLives[] = {W(f).p1, W(f).p2, W(f).p3};
   const QLabel* counts[] = {W(f).p5, W(f).p6, W(f).p7};

@@ -19,7 +19,7 @@ class RandomModel : public MainWindowTest {
  protected:
   void SelectDefaultChain() {
     TForm1& f = *form_;
-    W(f).Zestawy2->trigger();
+    Item(f, "Zestawy2")->trigger();
     ASSERT_TRUE(W(f).ListBox1->isVisible());
     DoubleClickRow(W(f).ListBox1, 0);
     ASSERT_TRUE(W(f).PaintBox1->isVisible());
@@ -36,27 +36,28 @@ class RandomModel : public MainWindowTest {
 
 TEST_F(RandomModel, ItemAndTwinKeepOneStateForTheWholeProgramRun) {
   TForm1& f = Open();
-  EXPECT_FALSE(W(f).Rozpadlosowy2->isChecked());
-  EXPECT_TRUE(W(f).Rozpadlosowy2->isCheckable());
-  EXPECT_TRUE(W(f).Rozpadlosowy1->isVisible()) << "shown on the title screen, as the chart items";
+  EXPECT_FALSE(Item(f, "Rozpadlosowy2")->isChecked());
+  EXPECT_TRUE(Item(f, "Rozpadlosowy2")->isCheckable());
+  EXPECT_TRUE(Item(f, "Rozpadlosowy1")->isVisible())
+      << "shown on the title screen, as the chart items";
   const struct {
     const char* what;
     std::function<void()> act;
     bool checked;
   } steps[] = {
-      {"context item", [&] { W(f).Rozpadlosowy1->trigger(); }, true},
+      {"context item", [&] { Item(f, "Rozpadlosowy1")->trigger(); }, true},
       {"chain chosen", [&] { SelectDefaultChain(); }, true},
-      {"Start", [&] { W(f).Start1->trigger(); }, true},
-      {"main item", [&] { W(f).Rozpadlosowy2->trigger(); }, false},
-      {"main item again", [&] { W(f).Rozpadlosowy2->trigger(); }, true},
-      {"Koniec", [&] { W(f).Koniec2->trigger(); }, true},
-      {"context item again", [&] { W(f).Rozpadlosowy1->trigger(); }, false},
+      {"Start", [&] { Item(f, "Start1")->trigger(); }, true},
+      {"main item", [&] { Item(f, "Rozpadlosowy2")->trigger(); }, false},
+      {"main item again", [&] { Item(f, "Rozpadlosowy2")->trigger(); }, true},
+      {"Koniec", [&] { Item(f, "Koniec2")->trigger(); }, true},
+      {"context item again", [&] { Item(f, "Rozpadlosowy1")->trigger(); }, false},
   };
   for (const auto& s : steps) {
     s.act();
     SCOPED_TRACE(std::string("after ") + s.what);
-    EXPECT_EQ(W(f).Rozpadlosowy2->isChecked(), s.checked);
-    EXPECT_EQ(W(f).Rozpadlosowy1->isChecked(), s.checked);
+    EXPECT_EQ(Item(f, "Rozpadlosowy2")->isChecked(), s.checked);
+    EXPECT_EQ(Item(f, "Rozpadlosowy1")->isChecked(), s.checked);
   }
 }
 
@@ -64,46 +65,45 @@ TEST_F(RandomModel, TheTickRunsTheModelTheItemChooses) {
   TForm1& f = Open();
   SelectDefaultChain();
   W(f).TrackBar1->setValue(10);
-  f.Start1Click();
-  W(f).Timer1->stop();  // the test ticks by hand
+  Item(f, "Start1")->trigger();
   SeedRandomDecay(Form1Access::Sim(f), 12);
-  struct Tick {
+  struct TickCase {
     const char* what;
     bool random;
   };
   // Off, on (fresh decay times after default steps), off again and on again.
-  const Tick ticks[] = {{"default", false}, {"default", false},      {"switched on", true},
-                        {"random", true},   {"switched off", false}, {"switched on", true}};
+  const TickCase ticks[] = {{"default", false}, {"default", false},      {"switched on", true},
+                            {"random", true},   {"switched off", false}, {"switched on", true}};
   int step = 0;
-  for (const Tick& t : ticks) {
+  for (const TickCase& t : ticks) {
     SCOPED_TRACE(std::to_string(++step) + ": " + t.what);
-    if (W(f).Rozpadlosowy2->isChecked() != t.random)
-      W(f).Rozpadlosowy2->trigger();
-    const Simulation before = f.simulation();
-    f.Timer1Timer();
-    ASSERT_EQ(f.simulation().StepIndex, step);
+    if (Item(f, "Rozpadlosowy2")->isChecked() != t.random)
+      Item(f, "Rozpadlosowy2")->trigger();
+    const Simulation before = f.lesson().Sim();
+    Tick(f);
+    ASSERT_EQ(f.lesson().Sim().StepIndex, step);
     if (t.random) {
       const Simulation expected = ExactStepOf(before);
-      EXPECT_EQ(f.simulation().AtomGrid, expected.AtomGrid);
-      EXPECT_EQ(f.simulation().History[step].Counts, expected.History[step].Counts);
+      EXPECT_EQ(f.lesson().Sim().AtomGrid, expected.AtomGrid);
+      EXPECT_EQ(f.lesson().Sim().History[step].Counts, expected.History[step].Counts);
     } else {
       // The default step leaves the model's decay times alone.
-      EXPECT_EQ(f.simulation().Exact.StepIndex, before.Exact.StepIndex);
-      EXPECT_EQ(f.simulation().Exact.DecayTime, before.Exact.DecayTime);
+      EXPECT_EQ(f.lesson().Sim().Exact.StepIndex, before.Exact.StepIndex);
+      EXPECT_EQ(f.lesson().Sim().Exact.DecayTime, before.Exact.DecayTime);
     }
-    EXPECT_EQ(f.simulation().History[step].Time, f.simulation().SimTime);
+    EXPECT_EQ(f.lesson().Sim().History[step].Time, f.lesson().Sim().SimTime);
   }
   // Labels and grid show the step, whichever model made it.
-  EXPECT_EQ(W(f).WindowCanvas->canvas().PixelAt(9, 9), f.simulation().AtomGrid[0][0]);
+  EXPECT_EQ(W(f).WindowCanvas->canvas().PixelAt(9, 9), f.lesson().Sim().AtomGrid[0][0]);
 }
 
 TEST_F(RandomModel, RunPausesAndWritesItsResultsAsTheDefaultOneDoes) {
   TForm1& f = Open();
   SelectDefaultChain();
-  W(f).Rozpadlosowy2->trigger();
-  f.Start1Click();
+  Item(f, "Rozpadlosowy2")->trigger();
+  Item(f, "Start1")->trigger();
   EXPECT_EQ(TicksUntilPause(), 350);
-  EXPECT_TRUE(W(f).Dalej1->isVisible());
+  EXPECT_TRUE(Item(f, "Dalej1")->isVisible());
   const std::string results = ReadBytes("Wynik.dat");
   EXPECT_TRUE(results.starts_with("0      3400\r\n"));
   int lines = 0;

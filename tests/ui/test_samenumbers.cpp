@@ -37,24 +37,24 @@ class SameNumbers : public ShippedWindowTest {
   // after `switchAfter` ticks (never when negative).
   Outcome Run(int row, int slider, int switchAfter = -1, Language then = Language::Polish) {
     TForm1& f = *form_;
-    f.Zestawy2Click();
+    Item(f, "Zestawy2")->trigger();
     DoubleClickRow(W(f).ListBox1, row);
     W(f).TrackBar1->setValue(slider);
     // The default model reseeds from the clock: one fixed time for every run.
     Form1Access::Sim(f).Random.Clock = [] { return std::uint32_t{36000123}; };
-    f.Start1Click();
-    for (int tick = 0; W(f).Timer1->isActive() && tick < 5000; ++tick) {
+    Item(f, "Start1")->trigger();
+    for (int tick = 0; Ticks(f).Active() && tick < 5000; ++tick) {
       if (tick == switchAfter)
         Speak(then);
-      f.Timer1Timer();
+      Tick(f);
     }
     Outcome o;
     o.results = ReadBytes("Wynik.dat");
-    o.history.assign(f.simulation().History.begin(),
-                     f.simulation().History.begin() + f.simulation().StepIndex + 1);
-    o.timeStep = f.simulation().TimeStep;
+    o.history.assign(f.lesson().Sim().History.begin(),
+                     f.lesson().Sim().History.begin() + f.lesson().Sim().StepIndex + 1);
+    o.timeStep = f.lesson().Sim().TimeStep;
     o.plotWidth = W(f).PaintBox1->width();
-    f.Koniec2Click();
+    Item(f, "Koniec2")->trigger();
     QFile::remove(QStringLiteral("Wynik.dat"));
     return o;
   }
@@ -111,15 +111,15 @@ TEST_F(SameNumbers, ASwitchDuringARunChangesNoNumber) {
 // both methods, the same figures in all three.
 TEST_F(SameNumbers, TheSeriesHalfLivesInEveryLanguage) {
   TForm1& f = *form_;
-  f.Zestawy2Click();
+  Item(f, "Zestawy2")->trigger();
   DoubleClickRow(W(f).ListBox1, 0);
   W(f).TrackBar1->setValue(10);
-  f.Rozpadlosowy2Click();
+  Item(f, "Rozpadlosowy2")->trigger();
   SeedRandomDecay(Form1Access::Sim(f), 5);
-  f.Start1Click();
+  Item(f, "Start1")->trigger();
   for (int tick = 0; tick < 6; ++tick)
-    f.Timer1Timer();
-  W(f).Seriapomiarow1->trigger();
+    Tick(f);
+  Item(f, "Seriapomiarow1")->trigger();
   SeriesWindow& s = *Form1Access::Series(f);
   s.parts().Runs->setValue(12);
   s.parts().Seed->setText(QStringLiteral("31"));
@@ -128,7 +128,7 @@ TEST_F(SameNumbers, TheSeriesHalfLivesInEveryLanguage) {
   ASSERT_NE(s.Result(), nullptr);
   const Measured decays = DecayHalfLivesOf(*s.Result());
   const ValueFigures d = FiguresOfValues(decays.HalfLives, decays.Errors, 3.05L);
-  const DecayCountEstimate current = EstimateFromDecays(f.simulation());
+  const DecayCountEstimate current = EstimateFromDecays(f.lesson().Sim());
   ASSERT_TRUE(current.Ok());
   const struct {
     Language language;
@@ -160,7 +160,7 @@ TEST_F(SameNumbers, TheSeriesHalfLivesInEveryLanguage) {
 TEST_F(SameNumbers, TheChartFollowsTheUsersWidth) {
   TForm1& f = *form_;
   Speak(Language::English);
-  f.Zestawy2Click();
+  Item(f, "Zestawy2")->trigger();
   DoubleClickRow(W(f).ListBox1, 0);
   ASSERT_GT(f.ClientWidth(), 735) << "grown for the English labels";
   EXPECT_EQ(W(f).PaintBox1->width(), 735 - 365);

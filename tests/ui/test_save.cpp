@@ -52,7 +52,7 @@ class SaveItems : public MainWindowTest {
  protected:
   TForm1& OpenOnDefaultChain() {
     TForm1& f = Open();
-    W(f).Zestawy2->trigger();
+    Item(f, "Zestawy2")->trigger();
     DoubleClickRow(W(f).ListBox1, 0);
     EXPECT_TRUE(W(f).PaintBox1->isVisible());
     return f;
@@ -62,7 +62,7 @@ class SaveItems : public MainWindowTest {
     TForm1& f = OpenOnDefaultChain();
     Form1Access::Sim(f).Random.Clock = [] { return std::uint32_t{36000123}; };
     W(f).TrackBar1->setValue(10);
-    f.Start1Click();
+    Item(f, "Start1")->trigger();
     EXPECT_EQ(TicksUntilPause(), 36);
     return f;
   }
@@ -75,8 +75,9 @@ TEST_F(SaveItems, ComeLastInBothMenusAndFollowTheScreenAndTheRun) {
     QAction* separator;
     QAction* results;
     QAction* picture;
-  } menus[] = {{W(f).Symulacja1, W(f).N11, W(f).Zapiszwyniki1, W(f).Zapiszobraz1},
-               {W(f).PopupMenu1, W(f).N12, W(f).Zapiszwyniki2, W(f).Zapiszobraz2}};
+  } menus[] = {
+      {W(f).Symulacja1, Item(f, "N11"), Item(f, "Zapiszwyniki1"), Item(f, "Zapiszobraz1")},
+      {W(f).PopupMenu1, Item(f, "N12"), Item(f, "Zapiszwyniki2"), Item(f, "Zapiszobraz2")}};
   for (const auto& m : menus) {
     const QList<QAction*> actions = m.menu->actions();
     ASSERT_GE(actions.size(), 3);
@@ -98,21 +99,21 @@ TEST_F(SaveItems, ComeLastInBothMenusAndFollowTheScreenAndTheRun) {
     }
   };
   expect("start-up", false, false);
-  W(f).Zestawy2->trigger();
+  Item(f, "Zestawy2")->trigger();
   DoubleClickRow(W(f).ListBox1, 0);
   expect("a chain chosen", true, false);
-  f.Start1Click();
+  Item(f, "Start1")->trigger();
   expect("Start", true, false);
-  f.Timer1Timer();
+  Tick(f);
   expect("the first step", true, true);
-  f.Koniec1Click();
+  Item(f, "Koniec1")->trigger();
   expect("Stop", true, true);
-  f.Start1Click();
+  Item(f, "Start1")->trigger();
   expect("Start again", true, false);
-  f.Timer1Timer();
-  f.Koniec2Click();
+  Tick(f);
+  Item(f, "Koniec2")->trigger();
   expect("Koniec", false, false);
-  W(f).Zestawy2->trigger();
+  Item(f, "Zestawy2")->trigger();
   DoubleClickRow(W(f).ListBox1, 0);
   expect("the next chain", true, false);
 }
@@ -122,7 +123,7 @@ TEST_F(SaveItems, ResultsHoldTheWholeRunRowByRow) {
   const std::string proposed = QDir::current().absoluteFilePath("Wyniki.csv").toStdString();
   BoxAnswerer boxes;
   FileDialogAnswerer dialog("Wyniki.csv");
-  W(f).Zapiszwyniki2->trigger();  // the context twin does what the main item does
+  Item(f, "Zapiszwyniki2")->trigger();  // the context twin does what the main item does
   AnswerDialogs();
   ASSERT_EQ(dialog.seen, 1);
   EXPECT_EQ(dialog.title, "Zapisz wyniki");
@@ -148,9 +149,9 @@ TEST_F(SaveItems, ResultsHoldTheWholeRunRowByRow) {
     EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos);
     const std::vector<std::string> fields = Split(line, ";");
     ASSERT_EQ(fields.size(), 9u) << line;
-    const Sample& s = f.simulation().History[i];
+    const Sample& s = f.lesson().Sim().History[i];
     EXPECT_EQ(fields[0], FloatText(s.Time));
-    const auto theory = ExpectedCounts(f.simulation().SpeciesTable, s.Time);
+    const auto theory = ExpectedCounts(f.lesson().Sim().SpeciesTable, s.Time);
     for (std::size_t k = 0; k < MaxSpecies; ++k) {
       EXPECT_EQ(fields[1 + k], std::to_string(s.Counts[k])) << "species " << k;
       EXPECT_EQ(fields[5 + k], FixedText(theory[k], 3)) << "species " << k;
@@ -166,23 +167,23 @@ TEST_F(SaveItems, ResultsHoldTheWholeRunRowByRow) {
 TEST_F(SaveItems, CancelledDialogWritesNothingAndTheRunGoesOnBehindIt) {
   const RealTicks real;  // the run's own timer, behind the open dialog
   TForm1& f = OpenOnDefaultChain();
-  f.Start1Click();
-  f.Timer1Timer();
+  Item(f, "Start1")->trigger();
+  Tick(f);
   const QStringList before = FolderEntries();
-  for (QAction* item : {W(f).Zapiszwyniki1, W(f).Zapiszobraz1}) {
+  for (QAction* item : {Item(f, "Zapiszwyniki1"), Item(f, "Zapiszobraz1")}) {
     SCOPED_TRACE(item->objectName().toStdString());
-    const int step = f.simulation().StepIndex;
+    const int step = f.lesson().Sim().StepIndex;
     BoxAnswerer boxes;
     FileDialogAnswerer dialog("");
     item->trigger();
     ASSERT_NE(qobject_cast<QFileDialog*>(OpenDialog()), nullptr);
     // Half a minute, for a busy machine.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return f.simulation().StepIndex >= step + 2; }, 30000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.lesson().Sim().StepIndex >= step + 2; }, 30000))
         << "the timer ticked while the dialog was open";
     ASSERT_NE(qobject_cast<QFileDialog*>(OpenDialog()), nullptr);
     AnswerDialogs();
     EXPECT_EQ(dialog.seen, 1);
-    EXPECT_TRUE(W(f).Timer1->isActive());
+    EXPECT_TRUE(Ticks(f).Active());
     EXPECT_TRUE(boxes.texts.empty());
     EXPECT_EQ(FolderEntries(), before);
   }
@@ -193,18 +194,18 @@ TEST_F(SaveItems, CancelledDialogWritesNothingAndTheRunGoesOnBehindIt) {
 // the command took at the click.
 TEST_F(SaveItems, EachSaveReturnsWithItsDialogOpenAndWritesOnTheAnswer) {
   TForm1& f = OpenOnDefaultChain();
-  f.Start1Click();
+  Item(f, "Start1")->trigger();
   for (int i = 0; i < 3; ++i)
-    f.Timer1Timer();
+    Tick(f);
   const struct {
     QAction* item;
     const char* title;
     const char* file;
-  } cases[] = {{W(f).Zapiszwyniki1, "Zapisz wyniki", "Wyniki.csv"},
-               {W(f).Zapiszobraz1, "Zapisz obraz", "Kalvor.png"}};
+  } cases[] = {{Item(f, "Zapiszwyniki1"), "Zapisz wyniki", "Wyniki.csv"},
+               {Item(f, "Zapiszobraz1"), "Zapisz obraz", "Kalvor.png"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
-    const int step = f.simulation().StepIndex;
+    const int step = f.lesson().Sim().StepIndex;
     const QStringList before = FolderEntries();
     BoxAnswerer boxes;
     FileDialogAnswerer dialog(c.file);
@@ -213,16 +214,16 @@ TEST_F(SaveItems, EachSaveReturnsWithItsDialogOpenAndWritesOnTheAnswer) {
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(open->windowTitle(), c.title);
     EXPECT_EQ(FolderEntries(), before) << "nothing written before the answer";
-    f.Timer1Timer();
-    f.Timer1Timer();
-    EXPECT_EQ(f.simulation().StepIndex, step + 2) << "the run goes on behind the dialog";
+    Tick(f);
+    Tick(f);
+    EXPECT_EQ(f.lesson().Sim().StepIndex, step + 2) << "the run goes on behind the dialog";
 
     EXPECT_EQ(AnswerDialogs(), 1);
     EXPECT_EQ(dialog.seen, 1);
     EXPECT_TRUE(boxes.texts.empty());
     EXPECT_EQ(OpenDialog(), nullptr);
     EXPECT_TRUE(QFileInfo(c.file).size() > 0);
-    if (c.item == W(f).Zapiszwyniki1) {
+    if (c.item == Item(f, "Zapiszwyniki1")) {
       const std::vector<std::string> lines = Split(ReadBytes(c.file), "\r\n");
       EXPECT_EQ(lines.size(), 1u + static_cast<std::size_t>(step) + 1u + 1u)
           << "the header and the samples up to the click, then the last line's end";
@@ -245,7 +246,7 @@ TEST_F(SaveItems, AnExistingFileIsReplacedOnlyAfterYes) {
     WriteBytes("Wyniki.csv", old);
     BoxAnswerer boxes{c.answer};
     FileDialogAnswerer dialog("Wyniki.csv");
-    W(f).Zapiszwyniki1->trigger();
+    Item(f, "Zapiszwyniki1")->trigger();
     ASSERT_TRUE(AnswerOneDialog());  // the name, and Save
 
     auto* question = qobject_cast<QMessageBox*>(OpenDialog());
@@ -278,7 +279,7 @@ TEST_F(SaveItems, AnExistingFileIsReplacedOnlyAfterYes) {
 TEST_F(SaveItems, FailedWriteShowsTheErrorBox) {
   TForm1& f = PausedRun();
   const QStringList before = FolderEntries();
-  for (QAction* item : {W(f).Zapiszwyniki1, W(f).Zapiszobraz1}) {
+  for (QAction* item : {Item(f, "Zapiszwyniki1"), Item(f, "Zapiszobraz1")}) {
     SCOPED_TRACE(item->objectName().toStdString());
     BoxAnswerer boxes{QMessageBox::Ok};
     FileDialogAnswerer dialog("brak/plik");  // a folder that does not exist
@@ -290,18 +291,18 @@ TEST_F(SaveItems, FailedWriteShowsTheErrorBox) {
     EXPECT_EQ(boxes.texts[0], "File not found.");
     EXPECT_EQ(FolderEntries(), before);
   }
-  EXPECT_TRUE(W(f).Dalej1->isVisible()) << "the run stays paused";
+  EXPECT_TRUE(Item(f, "Dalej1")->isVisible()) << "the run stays paused";
 }
 
 // Also run with QT_SCALE_FACTOR=2, where the picture has twice the pixels.
 TEST_F(SaveItems, PictureIsTheSimulationScreenAtItsPixelRatio) {
   TForm1& f = PausedRun();
-  f.Logarytmiczny1Click();
-  f.Regresjaliniowa2Click();
+  Item(f, "Logarytmiczny1")->trigger();
+  Item(f, "Regresjaliniowa2")->trigger();
   QCoreApplication::processEvents();
   BoxAnswerer boxes;
   FileDialogAnswerer dialog("wykres");  // the suffix is added
-  W(f).Zapiszobraz1->trigger();
+  Item(f, "Zapiszobraz1")->trigger();
   AnswerDialogs();
   ASSERT_EQ(dialog.seen, 1);
   EXPECT_EQ(dialog.title, "Zapisz obraz");
@@ -328,7 +329,7 @@ TEST_F(SaveItems, PictureIsTheSimulationScreenAtItsPixelRatio) {
       // Square (row r, position c) covers 7(r+1)+2 .. 7(r+1)+6 across, 7(c+1)+2 .. down.
       for (const auto& [dx, dy] : {std::pair{0, 0}, {4, 4}, {2, 2}}) {
         if (pixel(7 * (r + 1) + 2 + dx, 7 * (c + 1) + 2 + dy) !=
-            ToQColor(f.simulation().AtomGrid[r][c]))
+            ToQColor(f.lesson().Sim().AtomGrid[r][c]))
           ++wrong;
       }
     }

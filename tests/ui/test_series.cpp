@@ -46,14 +46,14 @@ class SeriesWindowTest : public MainWindowTest {
  protected:
   TForm1& OnDefaultChain() {
     TForm1& f = Open();
-    W(f).Zestawy2->trigger();
+    Item(f, "Zestawy2")->trigger();
     DoubleClickRow(W(f).ListBox1, 0);
     EXPECT_TRUE(W(f).PaintBox1->isVisible());
     W(f).TrackBar1->setValue(10);  // 35 steps a run: a series of tens of runs in moments
     return f;
   }
   SeriesWindow& OpenSeries(TForm1& f) {
-    W(f).Seriapomiarow1->trigger();
+    Item(f, "Seriapomiarow1")->trigger();
     SeriesWindow* s = Form1Access::Series(f);
     EXPECT_NE(s, nullptr);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(s));
@@ -77,8 +77,8 @@ TEST_F(SeriesWindowTest, ItemBelowRozpadLosowyInBothMenusWithTheSimulationScreen
     QMenu* menu;
     QAction* random;
     QAction* series;
-  } menus[] = {{W(f).Symulacja1, W(f).Rozpadlosowy2, W(f).Seriapomiarow1},
-               {W(f).PopupMenu1, W(f).Rozpadlosowy1, W(f).Seriapomiarow2}};
+  } menus[] = {{W(f).Symulacja1, Item(f, "Rozpadlosowy2"), Item(f, "Seriapomiarow1")},
+               {W(f).PopupMenu1, Item(f, "Rozpadlosowy1"), Item(f, "Seriapomiarow2")}};
   for (const auto& m : menus) {
     SCOPED_TRACE(m.menu->objectName().toStdString());
     const QList<QAction*> actions = m.menu->actions();
@@ -89,22 +89,22 @@ TEST_F(SeriesWindowTest, ItemBelowRozpadLosowyInBothMenusWithTheSimulationScreen
     EXPECT_EQ(m.series->text().remove('&'), U("Seria pomiarów..."));
     EXPECT_FALSE(m.series->isVisible()) << "title screen";
   }
-  W(f).Zestawy2->trigger();
+  Item(f, "Zestawy2")->trigger();
   DoubleClickRow(W(f).ListBox1, 0);
-  EXPECT_TRUE(W(f).Seriapomiarow1->isVisible());
-  EXPECT_TRUE(W(f).Seriapomiarow2->isVisible());
+  EXPECT_TRUE(Item(f, "Seriapomiarow1")->isVisible());
+  EXPECT_TRUE(Item(f, "Seriapomiarow2")->isVisible());
 
   // Either item, the same one window, not modal.
-  W(f).Seriapomiarow2->trigger();
+  Item(f, "Seriapomiarow2")->trigger();
   SeriesWindow* first = Form1Access::Series(f);
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(first->isVisible());
   EXPECT_FALSE(first->isModal());
   EXPECT_EQ(first->windowTitle(), U("Seria pomiarów"));
-  W(f).Seriapomiarow1->trigger();
+  Item(f, "Seriapomiarow1")->trigger();
   EXPECT_EQ(Form1Access::Series(f), first);
-  W(f).Koniec2->trigger();
-  EXPECT_FALSE(W(f).Seriapomiarow1->isVisible());
+  Item(f, "Koniec2")->trigger();
+  EXPECT_FALSE(Item(f, "Seriapomiarow1")->isVisible());
 }
 
 TEST_F(SeriesWindowTest, StartsWithTheRunsTheEndTimeAndTheParent) {
@@ -124,9 +124,9 @@ TEST_F(SeriesWindowTest, StartsWithTheRunsTheEndTimeAndTheParent) {
 
 TEST_F(SeriesWindowTest, ASmallSeriesIsTheEnginesAndRepeatsFromItsSeed) {
   TForm1& f = OnDefaultChain();
-  f.Start1Click();
+  Item(f, "Start1")->trigger();
   for (int i = 0; i < 5; ++i)
-    f.Timer1Timer();
+    Tick(f);
   const int stepBefore = Form1Access::Sim(f).StepIndex;
   SeriesWindow& s = OpenSeries(f);
   s.parts().ReadingTime->setValue(3.05);
@@ -135,7 +135,7 @@ TEST_F(SeriesWindowTest, ASmallSeriesIsTheEnginesAndRepeatsFromItsSeed) {
   EXPECT_EQ(s.SeriesSeed(), 4242u);
   EXPECT_TRUE(s.parts().SeedUsed->text().contains(QStringLiteral("4242")));
   EXPECT_EQ(s.parts().Progress->value(), 16);
-  EXPECT_TRUE(W(f).Timer1->isActive()) << "the main window's run goes on";
+  EXPECT_TRUE(Ticks(f).Active()) << "the main window's run goes on";
   EXPECT_EQ(Form1Access::Sim(f).StepIndex, stepBefore) << "the series has its own runs";
 
   // The same setup through the engine on one thread.
@@ -193,7 +193,7 @@ TEST_F(SeriesWindowTest, ASmallSeriesIsTheEnginesAndRepeatsFromItsSeed) {
   EXPECT_TRUE(current.contains(U("z rozpadów T = "))) << current.toStdString();
   EXPECT_TRUE(current.contains(U("bez błędu"))) << current.toStdString();
   EXPECT_LT(current.indexOf(U("z rozpadów")), current.indexOf(U("z dopasowania T = ")));
-  f.Rozpadlosowy2Click();
+  Item(f, "Rozpadlosowy2")->trigger();
   EXPECT_FALSE(s.parts().CurrentRun->text().contains(U("bez błędu")))
       << "the exact model's decays are random: an error of their own";
 
@@ -292,7 +292,7 @@ TEST_F(SeriesWindowTest, CancelShowsNoHalfResultAndClosingMidSeriesIsSafe) {
   ASSERT_TRUE(s.Running());
   s.close();
   EXPECT_FALSE(s.Running());
-  W(f).Seriapomiarow1->trigger();
+  Item(f, "Seriapomiarow1")->trigger();
   s.parts().Start->click();
   ASSERT_TRUE(s.Running());
   form_.reset();  // the program ends while a series runs
@@ -422,7 +422,7 @@ TEST_F(SeriesWindowTest, KeysAndScreenReaderNames) {
   EXPECT_EQ(a->role(), QAccessible::Chart);
   EXPECT_TRUE(a->text(QAccessible::Description).contains(U("oczekiwane")));
   // The main window's scale is followed, as soon as it changes.
-  W(f).Logarytmiczny1->trigger();
+  Item(f, "Logarytmiczny1")->trigger();
   EXPECT_TRUE(s.parts().Band->accessibleDescription().contains(U("skala logarytmiczna")));
 
   QTest::keyClick(s.parts().Runs, Qt::Key_Escape);

@@ -38,7 +38,7 @@ class Spoken : public MainWindowTest {
     return f;
   }
   void Choose() {
-    W(*form_).Zestawy2->trigger();
+    Item(*form_, "Zestawy2")->trigger();
     Press(Qt::Key_Down);
     Press(Qt::Key_Return);
     ASSERT_TRUE(W(*form_).PaintBox1->isVisible());
@@ -46,7 +46,7 @@ class Spoken : public MainWindowTest {
   // The time and every species' count as the screen shows them now.
   std::vector<QString> Shown() const {
     std::vector<QString> shown{W(*form_).p9->text().remove('_').section(' ', 0, 0)};
-    for (int k = 0; k < form_->simulation().SpeciesCount; ++k) {
+    for (int k = 0; k < form_->lesson().Sim().SpeciesCount; ++k) {
       const auto i = static_cast<std::size_t>(k);
       const QString name = W(*form_).HalfLifeLabels[i]->text().simplified().section(' ', 0, 1);
       const QString count =
@@ -79,8 +79,8 @@ TEST_F(Spoken, AChosenChainIsMetOnTheGridWithItsHalfLivesAndTheSample) {
   EXPECT_EQ(events.back().kind, ReaderEvent::Focus);
   EXPECT_EQ(events.back().object, W(f).GridArea);
   // Started, the grid says the counts alone.
-  W(f).Start1->trigger();
-  f.Timer1Timer();
+  Item(f, "Start1")->trigger();
+  Tick(f);
   W(f).Announce->Grid().Flush();
   EXPECT_TRUE(W(f).GridArea->accessibleDescription().startsWith(U("Próbka 3400 atomów")));
 }
@@ -90,16 +90,16 @@ TEST_F(Spoken, ARunIsToldAsItGoesWithTheCountsTheScreenShows) {
   TForm1& f = OpenListening();
   Choose();
   ReaderListening::Notices();
-  W(f).Start1->trigger();
+  Item(f, "Start1")->trigger();
   std::vector<QString> said = ReaderListening::Notices();
   ASSERT_EQ(said.size(), 1u);
   ExpectToldAsShown(said[0], "Start. 0,00 min.: Polon Po218: 3400 atomów (100,0%)");
 
   // The counts come alone every CountsEverySteps steps, and not between.
   for (int tick = 1; tick < RunNarrator::CountsEverySteps; ++tick)
-    f.Timer1Timer();
+    Tick(f);
   EXPECT_TRUE(ReaderListening::Notices().empty());
-  f.Timer1Timer();
+  Tick(f);
   said = ReaderListening::Notices();
   ASSERT_EQ(said.size(), 1u);
   ExpectToldAsShown(said[0], "");
@@ -114,12 +114,12 @@ TEST_F(Spoken, ARunIsToldAsItGoesWithTheCountsTheScreenShows) {
     QAction* item;
     const char* opening;
   } commands[] = {
-      {"stop", W(f).Koniec1, "Zatrzymano w "},
-      {"continue", W(f).Dalej1, "Dalej od "},
+      {"stop", Item(f, "Koniec1"), "Zatrzymano w "},
+      {"continue", Item(f, "Dalej1"), "Dalej od "},
   };
   for (const auto& c : commands) {
     SCOPED_TRACE(c.what);
-    f.Timer1Timer();
+    Tick(f);
     ReaderListening::Notices();
     c.item->trigger();
     said = ReaderListening::Notices();
@@ -131,7 +131,7 @@ TEST_F(Spoken, ARunIsToldAsItGoesWithTheCountsTheScreenShows) {
   ASSERT_FALSE(said.empty());
   ExpectToldAsShown(said.back(), "Pauza w ");
   // Back on the title the counts are not there to tell.
-  W(f).Koniec2->trigger();
+  Item(f, "Koniec2")->trigger();
   QTest::keyClick(&f, Qt::Key_F2);
   EXPECT_TRUE(ReaderListening::Notices().empty());
 }
@@ -182,7 +182,7 @@ TEST_F(Spoken, AnAltLateAfterAltSLeavesTheMenuOpenForItsLetter) {
   ReaderListening reader;
   TForm1& f = OpenListening();
   Choose();
-  W(f).Start1->trigger();
+  Item(f, "Start1")->trigger();
   QTest::keyClick(&f, Qt::Key_S, Qt::AltModifier);
   ASSERT_TRUE(QTest::qWaitFor([&] { return W(f).Symulacja1->isVisible(); }, 5000));
   // The held-back Alt reaches the open menu after it has opened.
@@ -190,7 +190,7 @@ TEST_F(Spoken, AnAltLateAfterAltSLeavesTheMenuOpenForItsLetter) {
   QTest::keyRelease(W(f).Symulacja1, Qt::Key_Alt);
   EXPECT_TRUE(W(f).Symulacja1->isVisible());
   QTest::keyClick(W(f).Symulacja1, Qt::Key_S);
-  EXPECT_EQ(f.runState().phase, Phase::Stopped);
+  EXPECT_EQ(f.lesson().State().phase, Phase::Stopped);
 }
 
 TEST_F(Spoken, TheSeriesEndIsToldAndTheFocusComesBackWhereItWas) {
@@ -198,7 +198,7 @@ TEST_F(Spoken, TheSeriesEndIsToldAndTheFocusComesBackWhereItWas) {
   TForm1& f = OpenListening();
   Choose();
   W(f).TrackBar1->setValue(10);  // 35 steps a run
-  W(f).Seriapomiarow1->trigger();
+  Item(f, "Seriapomiarow1")->trigger();
   SeriesWindow* s = Form1Access::Series(f);
   ASSERT_NE(s, nullptr);
   s->activateWindow();

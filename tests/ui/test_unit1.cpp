@@ -32,28 +32,28 @@ namespace {
 
 // The phase the window's run is in, and every widget the phase decides on
 // showing it: both items of every pair, the timer, the screens' widgets.
-void ExpectState(const TForm1& f, Phase phase, const std::string& after) {
+void ExpectState(TForm1& f, Phase phase, const std::string& after) {
   SCOPED_TRACE("after " + after + ", expecting " + PhaseName(phase));
-  ASSERT_EQ(f.runState().phase, phase) << PhaseName(f.runState().phase);
-  const Shown s = ShownIn(f.runState());
+  ASSERT_EQ(f.lesson().State().phase, phase) << PhaseName(f.lesson().State().phase);
+  const Shown s = ShownIn(f.lesson().State());
   const Form1Widgets& w = W(f);
-  EXPECT_EQ(w.Timer1->isActive(), s.Timer);
+  EXPECT_EQ(Ticks(f).Active(), s.Timer);
   const struct {
     QAction* main;
     QAction* twin;
     bool shown;
-  } items[] = {{w.Start1, w.Start2, s.Simulation},
-               {w.Koniec2, w.Koniec3, s.Simulation},
-               {w.Koniec1, w.stop1, s.Stop},
-               {w.Dalej1, w.Dalej2, s.Next},
-               {w.Zapiszwyniki1, w.Zapiszwyniki2, s.Simulation},
-               {w.Zapiszobraz1, w.Zapiszobraz2, s.Simulation},
-               {w.N11, w.N12, s.Simulation}};
+  } items[] = {{w.Menus->Item("Start1"), w.Menus->Item("Start2"), s.Simulation},
+               {w.Menus->Item("Koniec2"), w.Menus->Item("Koniec3"), s.Simulation},
+               {w.Menus->Item("Koniec1"), w.Menus->Item("stop1"), s.Stop},
+               {w.Menus->Item("Dalej1"), w.Menus->Item("Dalej2"), s.Next},
+               {w.Menus->Item("Zapiszwyniki1"), w.Menus->Item("Zapiszwyniki2"), s.Simulation},
+               {w.Menus->Item("Zapiszobraz1"), w.Menus->Item("Zapiszobraz2"), s.Simulation},
+               {w.Menus->Item("N11"), w.Menus->Item("N12"), s.Simulation}};
   for (const auto& item : items) {
     EXPECT_EQ(item.main->isVisible(), item.shown) << item.main->objectName().toStdString();
     EXPECT_EQ(item.twin->isVisible(), item.shown) << item.twin->objectName().toStdString();
   }
-  EXPECT_EQ(w.Zestawy2->isVisible(), s.Catalogue);
+  EXPECT_EQ(w.Menus->Item("Zestawy2")->isVisible(), s.Catalogue);
   EXPECT_EQ(w.ListBox1->isVisible(), s.ChainList);
   for (QWidget* title : std::initializer_list<QWidget*>{w.Image1, w.Image2, w.TitleLabels[0],
                                                         w.TitleLabels[2], w.TitleLabels[4]})
@@ -62,19 +62,21 @@ void ExpectState(const TForm1& f, Phase phase, const std::string& after) {
        std::initializer_list<QWidget*>{w.p1, w.p4, w.p5, w.p8, w.p9, w.TrackBar1, w.TrackBarLabel1,
                                        w.p9Label1, w.PaintBox1, w.GridArea})
     EXPECT_EQ(sim->isVisible(), s.Simulation) << sim->objectName().toStdString();
-  const ChartSettings& c = f.runState().Chart;
+  const ChartSettings& c = f.lesson().State().Chart;
   const struct {
     QAction* main;
     QAction* twin;
     bool checked;
-  } checks[] = {{w.Liniowy1, w.Liniowy2, c.Linear},
-                {w.Logarytmiczny1, w.Logarytmiczny2, !c.Linear},
-                {w.Punkty2, w.Punkty1, c.Points},
-                {w.Linia2, w.Linia1, !c.Points},
-                {w.Regresjaliniowa2, w.Regresjaliniowa1, c.Regression},
-                {w.Krzyweteoretyczne1, w.Krzyweteoretyczne2, c.TheoryCurves},
-                {w.Podziaka1, w.Podziaka2, c.Scale},
-                {w.Rozpadlosowy2, w.Rozpadlosowy1, f.runState().RandomModel}};
+  } checks[] = {
+      {w.Menus->Item("Liniowy1"), w.Menus->Item("Liniowy2"), c.Linear},
+      {w.Menus->Item("Logarytmiczny1"), w.Menus->Item("Logarytmiczny2"), !c.Linear},
+      {w.Menus->Item("Punkty2"), w.Menus->Item("Punkty1"), c.Points},
+      {w.Menus->Item("Linia2"), w.Menus->Item("Linia1"), !c.Points},
+      {w.Menus->Item("Regresjaliniowa2"), w.Menus->Item("Regresjaliniowa1"), c.Regression},
+      {w.Menus->Item("Krzyweteoretyczne1"), w.Menus->Item("Krzyweteoretyczne2"), c.TheoryCurves},
+      {w.Menus->Item("Podziaka1"), w.Menus->Item("Podziaka2"), c.Scale},
+      {w.Menus->Item("Rozpadlosowy2"), w.Menus->Item("Rozpadlosowy1"),
+       f.lesson().State().RandomModel}};
   for (const auto& item : checks) {
     EXPECT_EQ(item.main->isChecked(), item.checked) << item.main->objectName().toStdString();
     EXPECT_EQ(item.twin->isChecked(), item.checked) << item.twin->objectName().toStdString();
@@ -96,7 +98,7 @@ class MainWindow : public MainWindowTest {
   // "Zestawy", then a real double click on the first entry.
   void SelectDefaultChain() {
     TForm1& f = *form_;
-    W(f).Zestawy2->trigger();
+    Item(f, "Zestawy2")->trigger();
     ASSERT_TRUE(W(f).ListBox1->isVisible());
     ASSERT_GE(W(f).ListBox1->count(), 1);
     DoubleClickRow(W(f).ListBox1, 0);
@@ -139,8 +141,8 @@ TEST_F(MainWindow, StartsOnTheTitleScreenAtItsDesignSize) {
                                                     W(f).TrackBarLabel1, W(f).p9Label1,
                                                     W(f).TrackBar1, W(f).PaintBox1, W(f).ListBox1})
     EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
-  EXPECT_FALSE(W(f).Timer1->isActive());
-  EXPECT_EQ(W(f).Timer1->interval(), 300);
+  EXPECT_FALSE(Ticks(f).Active());
+  EXPECT_EQ(Lesson::TickMs, 300);        // the interval the run's ticks start with
   EXPECT_TRUE(QFile::exists("Zestaw"));  // the default catalogue was written
   EXPECT_EQ(W(f).ListBox1->count(), 1);
 }
@@ -207,7 +209,7 @@ TEST_F(MainWindow, MenusHoldEveryItemWithItsTwin) {
             "N4= Regresjaliniowa2=Regresja liniowa Rozpadlosowy2=Rozpad losowy "
             "Seriapomiarow1=Seria &pomiarów... N11= "
             "Zapiszwyniki1=Zapisz wyniki... Zapiszobraz1=Zapisz obraz...");
-  EXPECT_EQ(names(W(f).Typwykresu1->actions()),
+  EXPECT_EQ(names(W(f).Menus->Menu("Typwykresu1")->actions()),
             "Liniowy1=Liniowy Logarytmiczny1=Logarytmiczny N2= Punkty2=Punkty Linia2=Linia N5= "
             "Krzyweteoretyczne1=Krzywe teoretyczne Podziaka1=Podziałka");
   EXPECT_EQ(names(W(f).PopupMenu1->actions()),
@@ -215,15 +217,17 @@ TEST_F(MainWindow, MenusHoldEveryItemWithItsTwin) {
             "Regresjaliniowa1=Regresja liniowa Rozpadlosowy1=Rozpad losowy "
             "Seriapomiarow2=Seria pomiarów... N12= "
             "Zapiszwyniki2=Zapisz wyniki... Zapiszobraz2=Zapisz obraz...");
-  EXPECT_EQ(names(W(f).Typwykresu2->actions()),
+  EXPECT_EQ(names(W(f).Menus->Menu("Typwykresu2")->actions()),
             "Liniowy2=Liniowy Logarytmiczny2=Logarytmiczny N1= Punkty1=Punkty Linia1=Linia N6= "
             "Krzyweteoretyczne2=Krzywe teoretyczne Podziaka2=Podziałka");
-  for (QAction* a : {W(f).Liniowy1, W(f).Liniowy2, W(f).Linia2, W(f).Linia1})
+  for (QAction* a :
+       {Item(f, "Liniowy1"), Item(f, "Liniowy2"), Item(f, "Linia2"), Item(f, "Linia1")})
     EXPECT_TRUE(a->isChecked()) << a->objectName().toStdString();
   for (QAction* a :
-       {W(f).Logarytmiczny1, W(f).Logarytmiczny2, W(f).Punkty2, W(f).Punkty1, W(f).Regresjaliniowa2,
-        W(f).Regresjaliniowa1, W(f).Krzyweteoretyczne1, W(f).Krzyweteoretyczne2, W(f).Podziaka1,
-        W(f).Podziaka2, W(f).Rozpadlosowy2, W(f).Rozpadlosowy1})
+       {Item(f, "Logarytmiczny1"), Item(f, "Logarytmiczny2"), Item(f, "Punkty2"),
+        Item(f, "Punkty1"), Item(f, "Regresjaliniowa2"), Item(f, "Regresjaliniowa1"),
+        Item(f, "Krzyweteoretyczne1"), Item(f, "Krzyweteoretyczne2"), Item(f, "Podziaka1"),
+        Item(f, "Podziaka2"), Item(f, "Rozpadlosowy2"), Item(f, "Rozpadlosowy1")})
     EXPECT_FALSE(a->isChecked()) << a->objectName().toStdString();
 }
 
@@ -243,12 +247,12 @@ TEST_F(MainWindow, CatalogueListOpensAndClosesAgain) {
   TForm1& f = Open();
   const QPoint logo = W(f).Image1->pos();
   const QPoint sign = W(f).Image2->pos();
-  f.Zestawy2Click();
+  Item(f, "Zestawy2")->trigger();
   ExpectState(f, Phase::ChainList, "Zestawy");
   EXPECT_EQ(W(f).Image1->pos(), logo + QPoint(0, 105));
   EXPECT_EQ(W(f).Image2->pos(), sign + QPoint(0, 105));
   EXPECT_EQ(W(f).TitleLabels[0]->pos(), W(f).Image2->pos() + QPoint(10, 0));
-  f.Zestawy2Click();
+  Item(f, "Zestawy2")->trigger();
   ExpectState(f, Title, "Zestawy again");
   EXPECT_EQ(W(f).Image1->pos(), logo);
   EXPECT_EQ(W(f).Image2->pos(), sign);
@@ -294,7 +298,7 @@ TEST_F(MainWindow, SelectionShowsTheSpeciesAndTheSimulationScreen) {
   }
   EXPECT_EQ(W(f).p9->text(), "  0,00  min.");
   EXPECT_EQ(W(f).TrackBar1->toolTip(), "Krok symulacji -   0,02  min.");
-  EXPECT_EQ(f.simulation().EndTime, 3 * 3.05L);
+  EXPECT_EQ(f.lesson().Sim().EndTime, 3 * 3.05L);
   // The grid is drawn at once: the first square and the last are parent atoms.
   EXPECT_EQ(W(f).WindowCanvas->canvas().PixelAt(9, 9), Blue);
   EXPECT_EQ(W(f).WindowCanvas->canvas().PixelAt(356, 482), Blue);
@@ -302,11 +306,11 @@ TEST_F(MainWindow, SelectionShowsTheSpeciesAndTheSimulationScreen) {
 
 TEST_F(MainWindow, DoubleClickWithNothingSelectedIsIgnored) {
   TForm1& f = Open();
-  f.Zestawy2Click();
+  Item(f, "Zestawy2")->trigger();
   ASSERT_TRUE(W(f).ListBox1->selectedItems().isEmpty());
   BoxAnswerer boxes;
-  DoubleClickAt(W(f).ListBox1, QPoint(100, 90));  // below the only entry
-  f.ListBox1DblClick();
+  DoubleClickAt(W(f).ListBox1, QPoint(100, 90));   // below the only entry
+  QTest::keyClick(W(f).ListBox1, Qt::Key_Return);  // no row is current either
   AnswerDialogs();
   EXPECT_TRUE(boxes.texts.empty());
   EXPECT_TRUE(W(f).ListBox1->isVisible());
@@ -322,28 +326,29 @@ TEST_F(MainWindow, RunCommandsFollowTheStateTableInBothMenus) {
   const struct {
     QAction* item;
     Phase then;
-  } steps[] = {{W(f).Start2, Running},  {W(f).stop1, Stopped},  {W(f).Dalej1, Running},
-               {W(f).Koniec1, Stopped}, {W(f).Dalej2, Running}, {W(f).Start1, Running},
-               {W(f).Koniec3, Title}};
+  } steps[] = {{Item(f, "Start2"), Running}, {Item(f, "stop1"), Stopped},
+               {Item(f, "Dalej1"), Running}, {Item(f, "Koniec1"), Stopped},
+               {Item(f, "Dalej2"), Running}, {Item(f, "Start1"), Running},
+               {Item(f, "Koniec3"), Title}};
   for (const auto& step : steps) {
     step.item->trigger();
     ExpectState(f, step.then, step.item->objectName().toStdString());
   }
   // From Ready, "Koniec" of the main menu returns to the title as well.
   SelectDefaultChain();
-  W(f).Koniec2->trigger();
+  Item(f, "Koniec2")->trigger();
   ExpectState(f, Title, "Koniec2 from Ready");
 }
 
 TEST_F(MainWindow, TickUpdatesCountsTimeAndGrid) {
   TForm1& f = Open();
   SelectDefaultChain();
-  f.Start1Click();
-  f.Timer1Timer();
-  ASSERT_EQ(f.simulation().StepIndex, 1);
+  Item(f, "Start1")->trigger();
+  Tick(f);
+  ASSERT_EQ(f.lesson().Sim().StepIndex, 1);
   int total = 0;
   for (std::size_t k = 0; k < 4; ++k) {
-    const int n = f.simulation().History[1].Counts[k];
+    const int n = f.lesson().Sim().History[1].Counts[k];
     total += n;
     // Count padded with "_" to 4, then the share truncated to one decimal.
     QString digits = QString::number(n);
@@ -360,7 +365,7 @@ TEST_F(MainWindow, TickUpdatesCountsTimeAndGrid) {
   // Square (row r, position c) has its top-left corner at 7(r+1)+2, 7(c+1)+2.
   for (const auto& [r, c] : {std::pair{0, 0}, {49, 67}, {12, 30}})
     EXPECT_EQ(W(f).WindowCanvas->canvas().PixelAt(7 * (r + 1) + 2, 7 * (c + 1) + 2),
-              f.simulation().AtomGrid[r][c]);
+              f.lesson().Sim().AtomGrid[r][c]);
 }
 
 TEST_F(MainWindow, RunPausesAtItsEndAndWritesTheResults) {
@@ -374,10 +379,10 @@ TEST_F(MainWindow, RunPausesAtItsEndAndWritesTheResults) {
     TForm1& f = Open();
     SelectDefaultChain();
     W(f).TrackBar1->setValue(c.slider);
-    f.Start1Click();
+    Item(f, "Start1")->trigger();
     EXPECT_EQ(TicksUntilPause(), c.ticks);
     ExpectState(f, Paused, "the end time");
-    EXPECT_EQ(f.simulation().StepIndex, c.ticks);
+    EXPECT_EQ(f.lesson().Sim().StepIndex, c.ticks);
     QFile results("Wynik.dat");
     ASSERT_TRUE(results.open(QIODevice::ReadOnly));
     const QByteArray bytes = results.readAll();
@@ -391,15 +396,15 @@ TEST_F(MainWindow, RunPausesAtItsEndAndWritesTheResults) {
 TEST_F(MainWindow, DalejDoublesTheEndTimeAndAdds175Ticks) {
   TForm1& f = Open();
   SelectDefaultChain();
-  f.Start1Click();
+  Item(f, "Start1")->trigger();
   ASSERT_EQ(TicksUntilPause(), 350);
-  const long double end = f.simulation().EndTime;
-  f.Dalej1Click();
+  const long double end = f.lesson().Sim().EndTime;
+  Item(f, "Dalej1")->trigger();
   ExpectState(f, Running, "Dalej after the end");
-  EXPECT_EQ(f.simulation().EndTime, 2 * end);
+  EXPECT_EQ(f.lesson().Sim().EndTime, 2 * end);
   EXPECT_EQ(W(f).TrackBar1->toolTip(), "Krok symulacji -   0,05  min.");
   EXPECT_EQ(TicksUntilPause(), 175);
-  EXPECT_EQ(f.simulation().StepIndex, 525);
+  EXPECT_EQ(f.lesson().Sim().StepIndex, 525);
   QFile results("Wynik.dat");
   ASSERT_TRUE(results.open(QIODevice::ReadOnly));
   EXPECT_EQ(LineCount(results.readAll()), 526);
@@ -408,17 +413,17 @@ TEST_F(MainWindow, DalejDoublesTheEndTimeAndAdds175Ticks) {
 TEST_F(MainWindow, StopThenDalejKeepsTheTimes) {
   TForm1& f = Open();
   SelectDefaultChain();
-  f.Start1Click();
+  Item(f, "Start1")->trigger();
   for (int i = 0; i < 10; ++i)
-    f.Timer1Timer();
-  const long double end = f.simulation().EndTime;
-  const long double step = f.simulation().TimeStep;
-  f.Koniec1Click();
+    Tick(f);
+  const long double end = f.lesson().Sim().EndTime;
+  const long double step = f.lesson().Sim().TimeStep;
+  Item(f, "Koniec1")->trigger();
   ExpectState(f, Stopped, "Stop");
-  f.Dalej1Click();
+  Item(f, "Dalej1")->trigger();
   ExpectState(f, Running, "Dalej before the end");
-  EXPECT_EQ(f.simulation().EndTime, end);
-  EXPECT_EQ(f.simulation().TimeStep, step);
+  EXPECT_EQ(f.lesson().Sim().EndTime, end);
+  EXPECT_EQ(f.lesson().Sim().TimeStep, step);
   EXPECT_EQ(TicksUntilPause(), 340);
 }
 
@@ -426,17 +431,17 @@ TEST_F(MainWindow, StartDuringARunStartsAfresh) {
   TForm1& f = Open();
   SelectDefaultChain();
   W(f).TrackBar1->setValue(4);
-  f.Start1Click();
+  Item(f, "Start1")->trigger();
   for (int i = 0; i < 20; ++i)
-    f.Timer1Timer();
-  ASSERT_LT(f.simulation().History[20].Counts[0], 3400);
-  f.Start1Click();
+    Tick(f);
+  ASSERT_LT(f.lesson().Sim().History[20].Counts[0], 3400);
+  Item(f, "Start1")->trigger();
   ExpectState(f, Running, "Start during a run");
-  EXPECT_EQ(f.simulation().StepIndex, 0);
-  EXPECT_EQ(f.simulation().SimTime, 0);
-  EXPECT_EQ(f.simulation().History[0].Counts[0], 3400);
+  EXPECT_EQ(f.lesson().Sim().StepIndex, 0);
+  EXPECT_EQ(f.lesson().Sim().SimTime, 0);
+  EXPECT_EQ(f.lesson().Sim().History[0].Counts[0], 3400);
   EXPECT_EQ(W(f).TrackBar1->value(), 4);
-  for (const auto& row : f.simulation().AtomGrid)
+  for (const auto& row : f.lesson().Sim().AtomGrid)
     for (ColourWord cell : row)
       ASSERT_EQ(cell, Blue);
 }
@@ -444,15 +449,15 @@ TEST_F(MainWindow, StartDuringARunStartsAfresh) {
 TEST_F(MainWindow, KoniecRestoresTheTitleScreen) {
   TForm1& f = Open();
   SelectDefaultChain();
-  f.Start1Click();
+  Item(f, "Start1")->trigger();
   for (int i = 0; i < 30; ++i)
-    f.Timer1Timer();
-  f.Koniec2Click();
+    Tick(f);
+  Item(f, "Koniec2")->trigger();
   ExpectState(f, Title, "Koniec");
-  EXPECT_FALSE(SimulationShown(f.runState()));
-  EXPECT_FALSE(SimulationShown(f.runState()));
-  EXPECT_EQ(f.simulation().StepIndex, 0);
-  EXPECT_EQ(f.simulation().SimTime, 0);
+  EXPECT_FALSE(SimulationShown(f.lesson().State()));
+  EXPECT_FALSE(SimulationShown(f.lesson().State()));
+  EXPECT_EQ(f.lesson().Sim().StepIndex, 0);
+  EXPECT_EQ(f.lesson().Sim().SimTime, 0);
   for (QWidget* w :
        std::initializer_list<QWidget*>{W(f).p1, W(f).p4, W(f).p5, W(f).p8, W(f).p9, W(f).TrackBar1,
                                        W(f).TrackBarLabel1, W(f).p9Label1, W(f).PaintBox1})
@@ -468,7 +473,7 @@ TEST_F(MainWindow, KoniecRestoresTheTitleScreen) {
   // A new selection starts from a full parent grid.
   SelectDefaultChain();
   ExpectState(f, Ready, "a new selection");
-  EXPECT_EQ(f.simulation().StepIndex, 0);
+  EXPECT_EQ(f.lesson().Sim().StepIndex, 0);
   EXPECT_EQ(W(f).WindowCanvas->canvas().PixelAt(9, 9), Blue);
 }
 
@@ -477,7 +482,7 @@ TEST_F(MainWindow, UnwritableResultsShowTheErrorAndTheRunStaysPaused) {
   TForm1& f = Open();
   SelectDefaultChain();
   W(f).TrackBar1->setValue(10);
-  f.Start1Click();
+  Item(f, "Start1")->trigger();
   BoxAnswerer boxes{QMessageBox::Ok};
   EXPECT_EQ(TicksUntilPause(), 36);
   AnswerDialogs();
@@ -487,7 +492,7 @@ TEST_F(MainWindow, UnwritableResultsShowTheErrorAndTheRunStaysPaused) {
   ExpectState(f, Paused, "a failed write");
   EXPECT_TRUE(QFileInfo("Wynik.dat").isDir());
   // "Dalej" goes on as after any pause.
-  f.Dalej1Click();
+  Item(f, "Dalej1")->trigger();
   ExpectState(f, Running, "Dalej");
 }
 
@@ -502,8 +507,8 @@ TEST_F(MainWindow, CatalogueErrorAtStartIsShownAndTheWindowStillComesUp) {
   EXPECT_EQ(W(f).ListBox1->count(), 0);
   EXPECT_EQ(W(f).HalfLifeLabels[0], W(f).p1);
   EXPECT_EQ(W(f).CountLabels[3], W(f).p8);
-  EXPECT_EQ(f.simulation().SpeciesCount, 4);
-  EXPECT_EQ(f.simulation().AtomGrid[49][67], Blue);
+  EXPECT_EQ(f.lesson().Sim().SpeciesCount, 4);
+  EXPECT_EQ(f.lesson().Sim().AtomGrid[49][67], Blue);
   ExpectState(f, Title, "start-up");
 }
 
@@ -514,7 +519,7 @@ TEST_F(MainWindow, ChartAreaFollowsTheClientArea) {
     SCOPED_TRACE(after);
     EXPECT_EQ(W(f).PaintBox1->geometry(),
               QRect(360, 176, f.ClientWidth() - 365, f.ClientHeight() - 181));
-    EXPECT_EQ(f.simulation().TimeStep, 3 * 3.05L / (W(f).PaintBox1->width() - 20));
+    EXPECT_EQ(f.lesson().Sim().TimeStep, 3 * 3.05L / (W(f).PaintBox1->width() - 20));
     EXPECT_EQ(W(f).ListBox1->x(), f.WindowWidth() / 2 - 681 / 2);
     EXPECT_EQ(W(f).Image1->width(), f.WindowWidth() / 2);
   };
@@ -549,26 +554,31 @@ TEST_F(MainWindow, ScaleAndStyleItemsKeepTheirTwinsInStep) {
     QAction* chosen;
     bool linear, points, regression;
   } steps[] = {
-      {W(f).Logarytmiczny2, false, false, false},  {W(f).Logarytmiczny1, false, false, false},
-      {W(f).Liniowy1, true, false, false},         {W(f).Punkty1, true, true, false},
-      {W(f).Linia2, true, false, false},           {W(f).Punkty2, true, true, false},
-      {W(f).Linia1, true, false, false},           {W(f).Regresjaliniowa1, true, false, true},
-      {W(f).Regresjaliniowa2, true, false, false}, {W(f).Regresjaliniowa2, true, false, true},
+      {Item(f, "Logarytmiczny2"), false, false, false},
+      {Item(f, "Logarytmiczny1"), false, false, false},
+      {Item(f, "Liniowy1"), true, false, false},
+      {Item(f, "Punkty1"), true, true, false},
+      {Item(f, "Linia2"), true, false, false},
+      {Item(f, "Punkty2"), true, true, false},
+      {Item(f, "Linia1"), true, false, false},
+      {Item(f, "Regresjaliniowa1"), true, false, true},
+      {Item(f, "Regresjaliniowa2"), true, false, false},
+      {Item(f, "Regresjaliniowa2"), true, false, true},
   };
   for (const auto& s : steps) {
     QTest::qWait(1);  // let the previous invalidation repaint
     s.chosen->trigger();
     SCOPED_TRACE("after " + s.chosen->objectName().toStdString());
-    EXPECT_EQ(W(f).Liniowy1->isChecked(), s.linear);
-    EXPECT_EQ(W(f).Liniowy2->isChecked(), s.linear);
-    EXPECT_EQ(W(f).Logarytmiczny1->isChecked(), !s.linear);
-    EXPECT_EQ(W(f).Logarytmiczny2->isChecked(), !s.linear);
-    EXPECT_EQ(W(f).Punkty2->isChecked(), s.points);
-    EXPECT_EQ(W(f).Punkty1->isChecked(), s.points);
-    EXPECT_EQ(W(f).Linia2->isChecked(), !s.points);
-    EXPECT_EQ(W(f).Linia1->isChecked(), !s.points);
-    EXPECT_EQ(W(f).Regresjaliniowa2->isChecked(), s.regression);
-    EXPECT_EQ(W(f).Regresjaliniowa1->isChecked(), s.regression);
+    EXPECT_EQ(Item(f, "Liniowy1")->isChecked(), s.linear);
+    EXPECT_EQ(Item(f, "Liniowy2")->isChecked(), s.linear);
+    EXPECT_EQ(Item(f, "Logarytmiczny1")->isChecked(), !s.linear);
+    EXPECT_EQ(Item(f, "Logarytmiczny2")->isChecked(), !s.linear);
+    EXPECT_EQ(Item(f, "Punkty2")->isChecked(), s.points);
+    EXPECT_EQ(Item(f, "Punkty1")->isChecked(), s.points);
+    EXPECT_EQ(Item(f, "Linia2")->isChecked(), !s.points);
+    EXPECT_EQ(Item(f, "Linia1")->isChecked(), !s.points);
+    EXPECT_EQ(Item(f, "Regresjaliniowa2")->isChecked(), s.regression);
+    EXPECT_EQ(Item(f, "Regresjaliniowa1")->isChecked(), s.regression);
     EXPECT_TRUE(W(f).PaintBox1->Invalid());  // erased and repainted next
   }
 }
@@ -598,10 +608,10 @@ TEST_F(MainWindow, LocaleChangeRereadsTheDecimalSeparator) {
 TEST_F(MainWindow, KoniecProgramuClosesTheWindow) {
   TForm1& f = Open();
   SelectDefaultChain();
-  f.Start1Click();
-  W(f).Koniec4->trigger();
+  Item(f, "Start1")->trigger();
+  Item(f, "Koniec4")->trigger();
   EXPECT_FALSE(f.isVisible());
-  EXPECT_FALSE(W(f).Timer1->isActive());
+  EXPECT_FALSE(Ticks(f).Active());
 }
 
 }  // namespace
@@ -617,7 +627,7 @@ TEST_F(MainWindow, UnsavedTextIsAskedAboutBeforeTheProgramEnds) {
     file.write("Opis\r\n");
   }
   TForm1& f = Open();
-  f.Opisrozpadu1Click();
+  Item(f, "Opis1")->trigger();
   ASSERT_NE(Form2(), nullptr);
   Form2()->Memo1->setPlainText("Opis zmieniony");
   ASSERT_TRUE(TextModified());
@@ -626,7 +636,7 @@ TEST_F(MainWindow, UnsavedTextIsAskedAboutBeforeTheProgramEnds) {
 
   {
     BoxAnswerer boxes({QMessageBox::Yes, QMessageBox::Ok});
-    f.Koniec4Click();
+    Item(f, "Koniec4")->trigger();
     // The question is open when the command returns; the window waits for it.
     EXPECT_EQ(OpenBox().text, U("Zaszły zmiany, zapisać?"));
     EXPECT_TRUE(f.isVisible());
@@ -638,7 +648,7 @@ TEST_F(MainWindow, UnsavedTextIsAskedAboutBeforeTheProgramEnds) {
   }
   {
     BoxAnswerer boxes({QMessageBox::No});
-    f.Koniec4Click();
+    Item(f, "Koniec4")->trigger();
     EXPECT_TRUE(f.isVisible());
     AnswerDialogs();
     EXPECT_EQ(boxes.texts.size(), 1u);
@@ -664,7 +674,7 @@ TEST_F(MainWindow, ClosingWhileTheTextWindowAsksKeepsTheEditsUntilTheAnswer) {
       file.write("Opis\r\n");
     }
     TForm1& f = Open();
-    f.Opisrozpadu1Click();
+    Item(f, "Opis1")->trigger();
     ASSERT_NE(Form2(), nullptr);
     Form2()->Memo1->setPlainText("Opis zmieniony");
     BoxAnswerer boxes{c.answer};

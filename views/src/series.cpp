@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/describe.h"
 #include "pixels.h"
 #include "views/frame.h"
 #include "views/theory.h"
@@ -222,6 +223,41 @@ int HistogramColumn(const HistogramLayout& layout, long double first, long doubl
   if (!(width > 0))
     return layout.Left;
   return layout.Left + ToPixel((value - first) / width * layout.BarWidth);
+}
+
+void DrawValueMark(Canvas& canvas, const PairedLayout& layout, long double first, long double width,
+                   long double value, ColourWord ink) {
+  const HistogramLayout& frame = layout.First;
+  const int x = HistogramColumn(frame, first, width, value);
+  if (frame.Bars.empty() || layout.Second.Bars.empty() || x < frame.Left ||
+      x > layout.Second.Bars.back().Right)
+    return;
+  for (int y = frame.Top; y < frame.Bottom; y += 2)
+    canvas.SetPixel(x, y, ink);
+}
+
+void DrawCountPicture(Canvas& canvas, const CountHistogram& h, ColourWord species, ColourWord face,
+                      ColourWord ink) {
+  HistogramColours colours;
+  colours.Bars = BandColour(species, face);
+  colours.Law = ink;
+  colours.Ink = ink;
+  const int bars = static_cast<int>(h.Runs.size());
+  DrawHistogram(canvas, LayOutHistogram(h.Runs, h.Expected, canvas.Width(), canvas.Height()),
+                colours, QString::number(h.First), QString::number(h.First + bars * h.Width - 1));
+}
+
+void DrawHalfLifePicture(Canvas& canvas, const PairedHistogram& v, long double chainHalfLife,
+                         ColourWord parent, ColourWord face, ColourWord ink) {
+  const PairedLayout layout =
+      LayOutPairedHistogram(v.First.Runs, v.Second, canvas.Width(), canvas.Height());
+  const auto bars = static_cast<long double>(v.First.Runs.size());
+  const auto text = [](const std::string& utf8) { return QString::fromStdString(utf8); };
+  DrawPairedHistogram(canvas, layout, BandColour(parent, face), BandColour(ink, face), ink,
+                      text(Figure(v.First.First)),
+                      text(Figure(v.First.First + v.First.Width * bars)), text(DecayCountName()),
+                      text(FitName()));
+  DrawValueMark(canvas, layout, v.First.First, v.First.Width, chainHalfLife, ink);
 }
 
 }  // namespace kalvor

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/chartsettings.h"
 #include "core/series.h"
@@ -66,5 +67,9 @@ std::string FitName();
 // fit's with the slope's standard error. `random` is the exact model, whose
 // decays are random; the default model's are not, so its count has no error.
 std::string CurrentRunText(const Simulation& sim, bool random = true);
+
+// Lines read out as sentences, one after another: each closed, a heading by
+// its colon, the rest by a full stop; empty lines left out.
+std::string Sentences(const std::vector<std::string>& lines);
 
 }  // namespace kalvor

@@ -7,6 +7,7 @@
 namespace kalvor {
 
 struct Simulation;
+struct StepDecays;
 
 // The exact stochastic model ("Rozpad losowy"): every radioactive atom has its
 // own decay time, drawn from the exponential law of its species when it becomes
@@ -41,6 +42,7 @@ void SeedRandomDecay(Simulation& sim, std::uint64_t seed);
 // The decay times are drawn afresh at the next step (a new run).
 void ForgetDecayTimes(Simulation& sim);
 // One step of the exact model: time, grid, counts and history as the default step keeps them.
-void RandomDecayStep(Simulation& sim);
+// `told`, where given, gets the moment of every decay within the step (stepdecays.h).
+void RandomDecayStep(Simulation& sim, StepDecays* told = nullptr);
 
 }  // namespace kalvor

@@ -1,9 +1,9 @@
 #pragma once
 
 // The run as the user steers it: which screen is up, whether the run goes on,
-// and the chart and model items. Each command of the menus, the list and the
-// timer is a function from one state to the next; the window only shows the
-// state it is given, and the simulation itself changes in runcontrol.
+// and the chart and model items. Offers is the one place that says which
+// command a phase takes; After moves the state by one, and what the screen
+// shows follows from the same offers. The simulation itself changes in runcontrol.
 
 #include <cstdint>
 
@@ -30,6 +30,27 @@ struct RunState {
   friend bool operator==(const RunState&, const RunState&) = default;
 };
 
+// The commands that move the phase.
+enum class Command {
+  ToggleChainList,  // "Zestawy", Escape on the list
+  ChooseChain,      // a double click or Enter on an entry
+  Start,
+  Stop,
+  Continue,  // "Dalej"
+  End,       // "Koniec"
+  Tick,      // the timer's
+};
+inline constexpr int CommandCount = 7;
+
+// Whether the phase takes the command:
+//   Zestawy on the title screen, with or without the list; a chain from the list;
+//   Start and Koniec wherever a chain is chosen; Stop and the tick while running;
+//   Dalej when stopped or paused.
+bool Offers(const RunState& s, Command command);
+// The state after the command; one that the state does not offer leaves it as
+// it is. pastEnd: the tick's step went past the run's end time, which pauses it.
+RunState After(RunState s, Command command, bool pastEnd = false);
+
 // What the window shows in a state.
 struct Shown {
   bool TitleScreen = false;  // the pictures and the title texts
@@ -46,23 +67,7 @@ struct Shown {
 Shown ShownIn(const RunState& s);
 bool SimulationShown(const RunState& s);
 
-// The commands; one that the state does not offer leaves it as it is.
-RunState ToggleChainList(RunState s);  // "Zestawy", Escape on the list
-RunState ChooseChain(RunState s);      // a double click or Enter on an entry
-RunState Start(RunState s);
-RunState Stop(RunState s);
-RunState Continue(RunState s);  // "Dalej"
-RunState End(RunState s);       // "Koniec"
-// The timer's tick; pastEnd when the step went past the run's end time.
-RunState Tick(RunState s, bool pastEnd);
-
-RunState SetLinear(RunState s, bool linear);  // "Liniowy" / "Logarytmiczny"
-RunState SetPoints(RunState s, bool points);  // "Punkty" / "Linia"
-RunState ToggleRegression(RunState s);
-RunState ToggleTheoryCurves(RunState s);
-RunState ToggleScale(RunState s);
-RunState ToggleRandomModel(RunState s);
-
 const char* PhaseName(Phase p);
+const char* CommandName(Command c);
 
 }  // namespace kalvor

@@ -207,4 +207,16 @@ struct Measured {
 Measured FitHalfLivesOf(const SeriesResult& result);
 Measured DecayHalfLivesOf(const SeriesResult& result);
 
+// What the window shows of a complete series, worked out once.
+struct SeriesFigures {
+  long double ReadingTime = 0;
+  std::array<long double, MaxSpecies> Share{};  // the law's share of each species then
+  std::array<CountFigures, MaxSpecies> Counts{};
+  std::array<CountHistogram, MaxSpecies> CountBars{};
+  Measured Decays, Fit;                   // the half-lives the runs measured, either way
+  ValueFigures DecayFigures, FitFigures;  // against the chain's own half-life
+  PairedHistogram HalfLifeBars;           // both ways over the same bars
+};
+SeriesFigures FiguresOf(const SeriesResult& result, const SeriesSetup& setup);
+
 }  // namespace kalvor

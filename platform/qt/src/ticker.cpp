@@ -21,19 +21,14 @@ Ticker::Ticker(QObject* parent) : QObject(parent) {
   connect(timer_, &QTimer::timeout, this, [this] { Fire(); });
 }
 
-void Ticker::setInterval(int ms) {
+void Ticker::Start(int ms) {
   interval_ = ms;
-  if (timer_)
-    timer_->setInterval(ms);
-}
-
-void Ticker::start() {
   active_ = true;
   if (timer_)
-    timer_->start();
+    timer_->start(ms);
 }
 
-void Ticker::stop() {
+void Ticker::Stop() {
   active_ = false;
   if (timer_)
     timer_->stop();

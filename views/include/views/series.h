@@ -90,5 +90,19 @@ void DrawPairedHistogram(Canvas& canvas, const PairedLayout& layout, ColourWord 
 // A mark of a value on a histogram's axis, e.g. the chain's half-life: its column.
 int HistogramColumn(const HistogramLayout& layout, long double first, long double width,
                     long double value);
+// The same value dotted across the paired histogram's plot (every other pixel),
+// where it falls among the bars; nothing where it falls outside them.
+void DrawValueMark(Canvas& canvas, const PairedLayout& layout, long double first, long double width,
+                   long double value, ColourWord ink);
+
+// The series window's two histograms on the whole canvas, on the desktop's
+// face and ink: one species' counts at the reading time in the pale of its
+// colour, with the binomial law's points; and both methods' half-lives, the
+// decay count in the parent's pale colour, the fit in the ink's, the values of
+// the axis' ends in the program's numbers, the chain's own half-life dotted.
+void DrawCountPicture(Canvas& canvas, const CountHistogram& h, ColourWord species, ColourWord face,
+                      ColourWord ink);
+void DrawHalfLifePicture(Canvas& canvas, const PairedHistogram& v, long double chainHalfLife,
+                         ColourWord parent, ColourWord face, ColourWord ink);
 
 }  // namespace kalvor
