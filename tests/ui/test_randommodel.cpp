@@ -113,3 +113,41 @@ TEST_F(RandomModel, RunPausesAndWritesItsResultsAsTheDefaultOneDoes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A lesson with no window, driven by its commands alone, writes for the same
+// run the very results file the window writes: in both models, with the clock
+// held and the same seed.
+TEST_F(RandomModel, ALessonWithNoWindowWritesTheWindowsResults) {
+  for (const bool random : {false, true}) {
+    SCOPED_TRACE(random ? "random model" : "default model");
+    TForm1& f = Open();
+    Form1Access::Sim(f).Random.Clock = [] { return 43200000u; };
+    SelectDefaultChain();
+    if (random)
+      Item(f, "Rozpadlosowy2")->trigger();
+    SeedRandomDecay(Form1Access::Sim(f), 2026);
+    Item(f, "Start1")->trigger();
+    ASSERT_GT(TicksUntilPause(), 300);
+    const std::string fromWindow = ReadBytes("Wynik.dat");
+
+    HandTicks ticks;
+    Lesson alone(LessonHost{ticks, [](std::function<void()>) {}, [] { return 0; }});
+    alone.ResultsPath = "alone.dat";
+    alone.MutableSim().Random.Clock = [] { return 43200000u; };
+    alone.SetPlotColumns(f.lesson().Settings().PlotColumns);
+    alone.ReadChains();
+    alone.ToggleChainList();
+    alone.ChooseChain(0);
+    alone.SetRandomModel(random);
+    SeedRandomDecay(alone.MutableSim(), 2026);
+    alone.Start();
+    while (ticks.Active())
+      ticks.Fire();
+    EXPECT_EQ(ReadBytes("alone.dat"), fromWindow);
+    form_.reset();
+  }
+}
+
+}  // namespace
