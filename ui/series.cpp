@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
-#include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -15,7 +14,6 @@
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QSpinBox>
 #include <algorithm>
 #include <cmath>
@@ -26,6 +24,7 @@
 #include "core/describe.h"
 #include "core/resultstable.h"
 #include "core/shown.h"
+#include "inpage.h"
 #include "lesson/lesson.h"
 #include "notice.h"
 #include "numtext/numtext.h"
@@ -135,15 +134,9 @@ void SeriesWindow::Open() {
   showCurrentRun();
 #ifdef __EMSCRIPTEN__
   showNormal();  // the browser's Qt would fill the page with it
-  // Nor would it place the window: the first time, over the main window's middle.
   if (!placed_ && parentWidget()) {
     placed_ = true;
-    const QRect over = parentWidget()->window()->frameGeometry();
-    QPoint at = over.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2);
-    if (const QScreen* where = screen())  // its title bar stays in the page, to be dragged
-      at = QPoint(std::max(at.x(), where->availableGeometry().left()),
-                  std::max(at.y(), where->availableGeometry().top()));
-    move(at);
+    PlaceOverInPage(this, parentWidget()->window());
   }
 #else
   show();
@@ -278,25 +271,10 @@ void SeriesWindow::fitTexts() {
   QLayout* l = layout();
   if (!l || !l->hasHeightForWidth())
     return;
-  int need = l->totalHeightForWidth(width());
 #ifdef __EMSCRIPTEN__
-  // The page is the screen: a window taller than it has its buttons out of
-  // reach, so it widens first, as far as the page allows, and stays inside.
-  if (const QScreen* where = screen()) {
-    const QRect area = where->availableGeometry();
-    const QSize frame = frameGeometry().size() - size();
-    int wide = width();
-    while (need + frame.height() > area.height() && wide + frame.width() < area.width()) {
-      wide = std::min(area.width() - frame.width(), wide + 40);
-      need = l->totalHeightForWidth(wide);
-    }
-    if (wide > width())
-      resize(wide, height());
-    const QSize outer = frame + QSize(wide, std::max(need, height()));
-    const QPoint at = frameGeometry().topLeft();
-    move(std::max(area.left(), std::min(at.x(), area.right() + 1 - outer.width())),
-         std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height())));
-  }
+  const int need = WidenToFitPage(this, l);
+#else
+  const int need = l->totalHeightForWidth(width());
 #endif
   if (need > height())
     resize(width(), need);

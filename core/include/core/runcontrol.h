@@ -9,8 +9,8 @@ namespace kalvor {
 
 inline constexpr char ResultsFile[] = "Wynik.dat";
 
-// The computations behind the run commands; the window holds the run state
-// (menus and timer) and calls these.
+// The computations behind the run commands; the session changes the run's
+// state with them (session.h).
 
 // TimeStep = slider * EndTime / plotColumns: at slider 1 a step is one pixel column of
 // the chart's plot (the chart's width less its margins).
