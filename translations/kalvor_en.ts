@@ -513,6 +513,14 @@ T ± ΔT holds the parent&apos;s half-life in %1 of the runs (an honest error: %
         <translation>Series of &amp;measurements...</translation>
     </message>
     <message>
+        <source>Dź&amp;więk</source>
+        <translation>S&amp;ound</translation>
+    </message>
+    <message>
+        <source>Dźwięk</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
         <source>Zapisz wyniki...</source>
         <translation>Save results...</translation>
     </message>

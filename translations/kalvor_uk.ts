@@ -518,6 +518,14 @@ T ± ΔT містить період піврозпаду материнсько
         <translation>Серія &amp;вимірювань...</translation>
     </message>
     <message>
+        <source>Dź&amp;więk</source>
+        <translation>&amp;Звук</translation>
+    </message>
+    <message>
+        <source>Dźwięk</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
         <source>Zapisz wyniki...</source>
         <translation>Зберегти результати...</translation>
     </message>

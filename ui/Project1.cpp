@@ -2,6 +2,7 @@
 #include <QIcon>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -10,13 +11,16 @@
 #include "folderfiles.h"
 #include "language.h"
 #include "lessonhost.h"
+#include "settings.h"
 #include "platform/commandline.h"
 #include "platform/documents.h"
 #include "platform/errorbox.h"
 #include "platform/fonts.h"
 #include "platform/lessonfolder.h"
 #include "platform/native.h"
+#include "platform/qtsound.h"
 #include "platform/ticker.h"
+#include "sound/clicker.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -127,9 +131,16 @@ int main(int argc, char* argv[]) {
     kalvor::ShowErrorBox(nullptr, QString::fromStdString(problem), [] { QApplication::exit(1); });
     return app.exec();
   }
-  // The lesson first, then its window: the window goes first at the end.
+  // The lesson first, then what follows it and its window, which go first at the end.
   kalvor::Ticker ticks;
   kalvor::Lesson lesson(kalvor::QtLessonHost(ticks));
+  lesson.SetSound(kalvor::SavedSound());
+  lesson.Subscribe(kalvor::Listening::Follower, [](const kalvor::Change& change) {
+    if (change.Before.Sound != change.After.Sound)
+      kalvor::SaveSound(change.After.Sound);
+  });
+  kalvor::QtSoundOut speaker;
+  kalvor::Clicker clicker(lesson, speaker, std::random_device{}());
   kalvor::TForm1 form(lesson);
 #ifdef __EMSCRIPTEN__
   // The browser's Qt would fill the page with it; the window keeps its design

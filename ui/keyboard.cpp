@@ -36,14 +36,20 @@ class ReaderMenuStyle : public QProxyStyle {
 class ListKeys : public QObject {
  public:
   ListKeys(QListWidget* list, std::function<void()> choose, std::function<void()> hide)
-      : QObject(list), list_(list), choose_(std::move(choose)), hide_(std::move(hide)) {
+      : QObject(list),
+        list_(list),
+        viewport_(list->viewport()),
+        choose_(std::move(choose)),
+        hide_(std::move(hide)) {
     list->installEventFilter(this);
-    list->viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == list_->viewport()) {
+    // The viewport as it was made: while the list is being destroyed, its
+    // events still come, and the list is no list any more.
+    if (watched == viewport_) {
       if (event->type() == QEvent::MouseButtonDblClick &&
           static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
         choose_();
@@ -74,6 +80,7 @@ class ListKeys : public QObject {
   }
 
   QListWidget* list_;
+  QObject* viewport_;
   std::function<void()> choose_;
   std::function<void()> hide_;
 };

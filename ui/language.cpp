@@ -8,16 +8,13 @@
 #include <QTranslator>
 #include <memory>
 
+#include "settings.h"
+
 namespace kalvor {
 
 namespace {
 
 constexpr char LanguageKey[] = "language";
-
-// One place for the user's settings: the desktop's standard one, the registry on Windows.
-QSettings UserSettings() {
-  return QSettings(QSettings::UserScope, QStringLiteral("Kalvor"), QStringLiteral("Kalvor"));
-}
 
 struct Translators {
   QTranslator program;

@@ -112,6 +112,13 @@ Change Session::SetRandomModel(bool random) {
   return change;
 }
 
+Change Session::SetSound(bool sound) {
+  Change change = from();
+  run_.Sound = sound;
+  change.After = run_;
+  return change;
+}
+
 Change Session::SetSlider(int slider) {
   return setSettings({slider, settings_.PlotColumns});
 }

@@ -65,6 +65,14 @@ void ToggleRandomModel(Lesson& l) {
   l.SetRandomModel(!l.State().RandomModel);
 }
 
+bool Sound(const Lesson& l) {
+  return l.State().Sound;
+}
+
+void ToggleSound(Lesson& l) {
+  l.SetSound(!l.State().Sound);
+}
+
 using S = ChartSettings;
 using A = FrontEndActions;
 
@@ -182,6 +190,13 @@ const std::vector<CommandRow> Table = {
      .TwinText = KALVOR_NOOP("kalvor::TForm1", "Seria pomiarów..."),
      .Shown = OnSimulationScreen,
      .Asks = &A::OpenSeries},
+    {.Where = Place::Simulation,
+     .Name = "Dzwiek1",
+     .Text = KALVOR_NOOP("kalvor::TForm1", "Dź&więk"),
+     .TwinName = "Dzwiek2",
+     .TwinText = KALVOR_NOOP("kalvor::TForm1", "Dźwięk"),
+     .Checked = Sound,
+     .Run = ToggleSound},
     {.Kind = RowKind::Separator,
      .Where = Place::Simulation,
      .Name = "N11",

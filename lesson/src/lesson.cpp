@@ -94,6 +94,10 @@ void Lesson::SetRandomModel(bool random) {
   tell(session_.SetRandomModel(random));
 }
 
+void Lesson::SetSound(bool sound) {
+  tell(session_.SetSound(sound));
+}
+
 void Lesson::SetSlider(int slider) {
   tell(session_.SetSlider(slider));
 }

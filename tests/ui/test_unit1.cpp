@@ -207,7 +207,7 @@ TEST_F(MainWindow, MenusHoldEveryItemWithItsTwin) {
   EXPECT_EQ(names(W(f).Symulacja1->actions()),
             "Start1=S&tart Koniec1=&Stop Dalej1=&Dalej Koniec2=&Koniec Typwykresu1=Typ wykresu "
             "N4= Regresjaliniowa2=Regresja liniowa Rozpadlosowy2=Rozpad losowy "
-            "Seriapomiarow1=Seria &pomiarów... N11= "
+            "Seriapomiarow1=Seria &pomiarów... Dzwiek1=Dź&więk N11= "
             "Zapiszwyniki1=Zapisz wyniki... Zapiszobraz1=Zapisz obraz...");
   EXPECT_EQ(names(W(f).Menus->Menu("Typwykresu1")->actions()),
             "Liniowy1=Liniowy Logarytmiczny1=Logarytmiczny N2= Punkty2=Punkty Linia2=Linia N5= "
@@ -215,7 +215,7 @@ TEST_F(MainWindow, MenusHoldEveryItemWithItsTwin) {
   EXPECT_EQ(names(W(f).PopupMenu1->actions()),
             "Start2=Start stop1=Stop Dalej2=Dalej Koniec3=Koniec Typwykresu2=Typ wykresu N3= "
             "Regresjaliniowa1=Regresja liniowa Rozpadlosowy1=Rozpad losowy "
-            "Seriapomiarow2=Seria pomiarów... N12= "
+            "Seriapomiarow2=Seria pomiarów... Dzwiek2=Dźwięk N12= "
             "Zapiszwyniki2=Zapisz wyniki... Zapiszobraz2=Zapisz obraz...");
   EXPECT_EQ(names(W(f).Menus->Menu("Typwykresu2")->actions()),
             "Liniowy2=Liniowy Logarytmiczny2=Logarytmiczny N1= Punkty1=Punkty Linia1=Linia N6= "
@@ -227,7 +227,8 @@ TEST_F(MainWindow, MenusHoldEveryItemWithItsTwin) {
        {Item(f, "Logarytmiczny1"), Item(f, "Logarytmiczny2"), Item(f, "Punkty2"),
         Item(f, "Punkty1"), Item(f, "Regresjaliniowa2"), Item(f, "Regresjaliniowa1"),
         Item(f, "Krzyweteoretyczne1"), Item(f, "Krzyweteoretyczne2"), Item(f, "Podziaka1"),
-        Item(f, "Podziaka2"), Item(f, "Rozpadlosowy2"), Item(f, "Rozpadlosowy1")})
+        Item(f, "Podziaka2"), Item(f, "Rozpadlosowy2"), Item(f, "Rozpadlosowy1"),
+        Item(f, "Dzwiek1"), Item(f, "Dzwiek2")})
     EXPECT_FALSE(a->isChecked()) << a->objectName().toStdString();
 }
 

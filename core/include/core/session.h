@@ -40,6 +40,7 @@ class Session {
   // at its next step.
   Change SetChart(const ChartSettings& chart);
   Change SetRandomModel(bool random);
+  Change SetSound(bool sound);
 
   // The settings, as they change; the step follows them at once, as it always has.
   Change SetSlider(int slider);

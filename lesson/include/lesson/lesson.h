@@ -67,6 +67,7 @@ class Lesson {
   void Tick();
   void SetChart(const ChartSettings& chart);
   void SetRandomModel(bool random);
+  void SetSound(bool sound);
   void SetSlider(int slider);
   void SetPlotColumns(int columns);
   // The program ends: the clock stops and a series under way is cancelled.

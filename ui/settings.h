@@ -1,0 +1,17 @@
+#pragma once
+
+// What the program remembers for the user between starts: the desktop's
+// standard place (~/.config/Kalvor/Kalvor.conf), the registry on Windows, the
+// browser's storage in the page. The language has its own (language.h).
+
+#include <QSettings>
+
+namespace kalvor {
+
+QSettings UserSettings();
+
+// "Dźwięk": off until the user has turned it on.
+bool SavedSound();
+void SaveSound(bool on);
+
+}  // namespace kalvor
