@@ -404,6 +404,13 @@ Zadanie 13. Własny szereg (dla chętnych)
 
 Znajdź w tablicach inny szereg trzech kolejnych nuklidów, dopisz go w edytorze tekstu jako nowy wiersz pliku Zestaw (ten sam układ, co pozostałe wiersze, kropka dziesiętna, wszystkie okresy półrozpadu w jednej jednostce) i uruchom program ponownie. Sprawdź w symulacji okres półrozpadu jądra macierzystego metodą z zadania 2 albo z zadania 10.
 
+Zadanie 14. Licznik Geigera: rozpad, który słychać
+
+Wybierz pierwszy szereg i zostaw suwak w położeniu 1. Zaznacz w menu „Symulacja” pozycje „Rozpad losowy” i „Dźwięk”, a potem uruchom symulację. Każdy trzask to rozpad jednego atomu, tak jak w liczniku Geigera w pracowni.
+a) Zasłoń ekran i słuchaj od początku symulacji. Powiedz, kiedy trzasków jest o połowę mniej niż na początku, a potem odsłoń ekran i odczytaj czas. Porównaj go z okresem półrozpadu polonu.
+b) Policz trzaski w ciągu 5 sekund na początku symulacji i po 3,05 min. Ile razy jest ich mniej?
+c) Dlaczego trzaski cichną do połowy później, niż połowa polonu się rozpada? Posłuchaj, czy cichną do zera po trzech okresach półrozpadu polonu.
+
 Wskazówki dla nauczyciela
 
 - Zadanie 1: w modelu podstawowym liczba atomów polonu mija 1700 i 850 prawie dokładnie po 3,05 i 6,10 min, więc rozrzut odczytów bierze się głównie z chwili zatrzymania. Po trzech okresach półrozpadu zostaje 425 atomów, z różnicami między przebiegami o jeden, dwa atomy.
@@ -415,6 +422,7 @@ Wskazówki dla nauczyciela
 - Zadanie 9: w modelu podstawowym „Dalsze” liczy po trzech okresach półrozpadu 84 atomy, teoria 49; z „Rozpad losowy” średnio 49, z wahaniami około 7 atomów.
 - Zadanie 12: prawo rozpadu daje po 3,05 min 3400 p = 1700,3 i odchylenie 29,2 atomu; okno liczy prawo rozpadu w kroku najbliższym chwili odczytu, po 3,06 min, i podaje 3400 p = 1696,9. Seria 1000 przebiegów daje wartości bliskie tym, zwykle z różnicą do dwóch atomów w średniej i do półtora atomu w odchyleniu. W granicach jednego odchylenia rozkład dwumianowy przewiduje 68,0 % przebiegów, w granicach dwóch 95,5 %; po 3,06 min okno podaje jako oczekiwane 68,8 % i 95,5 %. Po 6,10 min odchylenie wynosi 25,3 atomu (3,0 % z 850), po 9,15 min 19,3 atomu (4,5 % z 425). Zmierzony okres wynosi średnio 3,05 min z odchyleniem około 0,07 min, więc pojedynczy przebieg nie mierzy go z dokładnością do 0,01 min, choć dopasowanie podaje dT około 0,003 min. Okres z rozpadów ma odchylenie około 0,06 min, a jego dT jest tej samej wielkości. Przedział T ± dT z rozpadów obejmuje okres szeregu w około dwóch trzecich przebiegów (seria 1000 przebiegów pokazuje ten udział z dokładnością do około półtora punktu procentowego), a przedział z dopasowania tylko w kilku procentach przebiegów. Bez „Rozpad losowy” okno podaje okres z rozpadów bez błędu.
 - Zadanie 10: niebieska krzywa przecina poziom 1000 po około 5,4 min, a poziom 100 po około 15,8 min, co daje (15,8 - 5,4) / 3,32 = 3,13 min. Krzywa teoretyczna przecina poziom 100 po 15,5 min, co daje (15,5 - 5,4) / 3,32 = 3,04 min: przy stu atomach model podstawowy zaokrągla liczbę rozpadów w kroku w dół i krzywa opada za wolno. Z „Rozpad losowy” odczyty rozrzucają się wokół teorii.
+- Zadanie 14: na początku słychać około 67 trzasków na sekundę. Po 3,05 min rozpady polonu są dwa razy rzadsze, ale słychać też rozpady ołowiu i bizmutu, więc trzasków jest o połowę mniej dopiero po około 3,7 min; po 9,15 min zostaje około 23 % trzasków z początku.
 """
 
 
@@ -677,6 +685,13 @@ h) Збережи серію командою «Зберегти серію...»
 
 Знайди в таблицях інший ряд з трьох послідовних нуклідів, допиши його в текстовому редакторі як новий рядок файлу Zestaw (таке саме розташування, як в інших рядках, десяткова крапка, усі періоди піврозпаду в одній одиниці) і запусти програму знову. Перевір у симуляції період піврозпаду материнського ядра методом із завдання 2 або із завдання 10.
 
+Завдання 14. Лічильник Гейгера: розпад, який чути
+
+Вибери перший ряд і залиш повзунок у положенні 1. Познач у меню «Симуляція» пункти «Випадковий розпад» і «Звук», а потім запусти симуляцію. Кожне клацання – це розпад одного атома, як у лічильнику Гейгера в лабораторії.
+a) Закрий екран і слухай від початку симуляції. Скажи, коли клацань стане вдвічі менше, ніж на початку, а потім відкрий екран і зчитай час. Порівняй його з періодом піврозпаду полонію.
+b) Порахуй клацання протягом 5 секунд на початку симуляції і через 3,05 хв. У скільки разів їх менше?
+c) Чому клацання стихають до половини пізніше, ніж розпадається половина полонію? Послухай, чи стихають вони до нуля після трьох періодів піврозпаду полонію.
+
 Вказівки для вчителя
 
 - Завдання 1: в основній моделі кількість атомів полонію проходить 1700 і 850 майже точно через 3,05 і 6,10 хв, тож розкид зчитаних значень зумовлений головно моментом зупинки. Після трьох періодів піврозпаду залишається 425 атомів, з різницею між прогонами в один-два атоми.
@@ -688,6 +703,7 @@ h) Збережи серію командою «Зберегти серію...»
 - Завдання 9: в основній моделі «Решта» після трьох періодів піврозпаду налічує 84 атоми, теорія – 49; з «Випадковий розпад» у середньому 49, з коливаннями близько 7 атомів.
 - Завдання 12: закон розпаду дає через 3,05 хв 3400 p = 1700,3 і відхилення 29,2 атома; вікно обчислює закон розпаду в кроці, найближчому до часу зчитування, через 3,06 хв, і показує 3400 p = 1696,9. Серія з 1000 прогонів дає значення, близькі до цих, зазвичай з різницею до двох атомів у середньому і до півтора атома у відхиленні. У межах одного відхилення біноміальний розподіл передбачає 68,0 % прогонів, у межах двох – 95,5 %; через 3,06 хв вікно показує як очікувані 68,8 % і 95,5 %. Через 6,10 хв відхилення становить 25,3 атома (3,0 % від 850), через 9,15 хв – 19,3 атома (4,5 % від 425). Виміряний період у середньому становить 3,05 хв з відхиленням близько 0,07 хв, тож окремий прогін не вимірює його з точністю до 0,01 хв, хоча підбір показує dT близько 0,003 хв. Період з розпадів має відхилення близько 0,06 хв, а його dT такої самої величини. Проміжок T ± dT з розпадів містить період піврозпаду материнського ядра приблизно у двох третинах прогонів (серія з 1000 прогонів показує цю частку з точністю приблизно до півтора відсоткового пункту), а проміжок з апроксимації – лише в кількох відсотках прогонів. Без «Випадковий розпад» вікно показує період з розпадів без похибки.
 - Завдання 10: синя крива перетинає рівень 1000 приблизно через 5,4 хв, а рівень 100 – приблизно через 15,8 хв, що дає (15,8 - 5,4) / 3,32 = 3,13 хв. Теоретична крива перетинає рівень 100 через 15,5 хв, що дає (15,5 - 5,4) / 3,32 = 3,04 хв: при ста атомах основна модель округлює кількість розпадів за крок донизу, і крива спадає надто повільно. З «Випадковий розпад» зчитані значення розкидаються навколо теорії.
+- Завдання 14: на початку чути близько 67 клацань за секунду. Через 3,05 хв розпади полонію вдвічі рідші, але чути також розпади свинцю і бісмуту, тож клацань стає вдвічі менше лише приблизно через 3,7 хв; через 9,15 хв залишається близько 23 % клацань від початкових.
 """
 
 
@@ -951,6 +967,13 @@ Exercise 13. Your own chain (optional)
 
 Find in the tables another chain of three successive nuclides, add it in a text editor as a new line of the file Zestaw (the same layout as the other lines, a decimal point, all half-lives in one unit) and start the program again. Check the half-life of the parent in the simulation with the method of exercise 2 or of exercise 10.
 
+Exercise 14. A Geiger counter: decay you can hear
+
+Choose the first chain and leave the slider at position 1. Tick “Random decay” and “Sound” in the menu “Simulation”, then start the simulation. Each click is the decay of one atom, as in the Geiger counter of the school laboratory.
+a) Cover the screen and listen from the start of the simulation. Say when there are half as many clicks as at the start, then uncover the screen and read the time. Compare it with the half-life of polonium.
+b) Count the clicks during 5 seconds at the start of the simulation and after 3,05 min. How many times fewer are there?
+c) Why do the clicks thin to half later than half of the polonium decays? Listen whether they fall silent after three half-lives of polonium.
+
 Notes for the teacher
 
 - Exercise 1: in the basic model the number of atoms of polonium passes 1700 and 850 almost exactly after 3,05 and 6,10 min, so the spread of the readings comes mainly from the moment of stopping. After three half-lives 425 atoms are left, differing between runs by one or two atoms.
@@ -962,6 +985,7 @@ Notes for the teacher
 - Exercise 9: in the basic model “Rest of chain” counts 84 atoms after three half-lives, theory 49; with “Random decay” 49 on average, with fluctuations of about 7 atoms.
 - Exercise 12: the decay law gives after 3,05 min 3400 p = 1700,3 and a standard deviation of 29,2 atoms; the window computes the decay law at the step nearest the reading time, after 3,06 min, and gives 3400 p = 1696,9. A series of 1000 runs gives values close to these, usually within two atoms in the mean and within one and a half atoms in the standard deviation. Within one standard deviation the binomial distribution predicts 68,0 % of the runs, within two 95,5 %; after 3,06 min the window gives as expected 68,8 % and 95,5 %. After 6,10 min the standard deviation is 25,3 atoms (3,0 % of 850), after 9,15 min 19,3 atoms (4,5 % of 425). The measured half-life is 3,05 min on average with a standard deviation of about 0,07 min, so a single run does not measure it to within 0,01 min, although the fit gives dT of about 0,003 min. The half-life from decays has a standard deviation of about 0,06 min, and its dT is of the same size. The interval T ± dT from decays holds the half-life of the parent in about two thirds of the runs (a series of 1000 runs shows this share to within about one and a half percentage points), and the interval from the fit in only a few percent of the runs. Without “Random decay” the window gives the half-life from decays without an error.
 - Exercise 10: the blue curve crosses the level 1000 after about 5,4 min and the level 100 after about 15,8 min, which gives (15,8 - 5,4) / 3,32 = 3,13 min. The theoretical curve crosses the level 100 after 15,5 min, which gives (15,5 - 5,4) / 3,32 = 3,04 min: at a hundred atoms the basic model rounds the number of decays in a step down, and the curve falls too slowly. With “Random decay” the readings scatter around theory.
+- Exercise 14: at the start about 67 clicks a second are heard. After 3,05 min the decays of polonium are half as frequent, but the decays of lead and bismuth are heard too, so there are half as many clicks only after about 3,7 min; after 9,15 min about 23 % of the clicks of the start are left.
 """
 
 
@@ -974,7 +998,7 @@ PROGRAM_WORDS = {
         "Опис", "Завдання", "Ряди", "Симуляція", "Старт", "Стоп", "Далі",
         "Кінець", "Тип графіка", "Лінійний", "Логарифмічний", "Точки", "Лінія",
         "Теоретичні криві", "Поділки", "Лінійна регресія", "Випадковий розпад",
-        "Серія вимірювань...", "Зберегти результати...",
+        "Серія вимірювань...", "Звук", "Зберегти результати...",
         "Зберегти зображення...", "Вихід", "Крок симуляції", "Час симуляції",
         "Корел.", "Решта", "Старт серії", "Перервати", "Зерно серії",
         "Зберегти серію...", "(teoria)", "з розпадів", "з апроксимації",
@@ -984,7 +1008,7 @@ PROGRAM_WORDS = {
         "Description", "Exercises", "Chains", "Simulation", "Start", "Stop",
         "Continue", "End", "Chart type", "Linear", "Logarithmic", "Points",
         "Line", "Theoretical curves", "Tick marks", "Linear regression",
-        "Random decay", "Series of measurements...", "Save results...",
+        "Random decay", "Series of measurements...", "Sound", "Save results...",
         "Save image...", "Quit", "Simulation step", "Simulation time",
         "Correl.", "Rest of chain", "Start series", "Stop", "Series seed",
         "Save series...", "(teoria)", "Yes", "from decays", "from the fit",

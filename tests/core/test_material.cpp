@@ -1222,7 +1222,8 @@ TEST(LessonMaterial, EveryLanguageHasTheSameChaptersAndExercises) {
         headings.push_back(line.shape.substr(0, line.shape.find(" |")));
       }
     }
-    for (int n = 1; n <= 13; ++n) {
+    const int last = doc == Doc::Opis ? 13 : 14;
+    for (int n = 1; n <= last; ++n) {
       expected.push_back((doc == Doc::Opis ? "chapter " : "exercise ") + std::to_string(n));
     }
     EXPECT_EQ(headings, expected) << FileName(Polish, doc);

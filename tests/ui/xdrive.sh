@@ -103,9 +103,9 @@ menu() {
 # Items without an accelerator are reached with Up from the top of their menu, which
 # wraps to the last item: counted from the bottom, past separators and disabled items.
 # Every drive reads them here, so a new item at the end of "Symulacja" is one change.
-readonly SaveImageItem="Up" SaveResultsItem="Up Up" SeriesItem="Up Up Up"
-readonly RandomDecayItem="Up Up Up Up" RegressionItem="Up Up Up Up Up"
-readonly ChartTypeMenu="Up Up Up Up Up Up"
+readonly SaveImageItem="Up" SaveResultsItem="Up Up" SoundItem="Up Up Up"
+readonly SeriesItem="Up Up Up Up" RandomDecayItem="Up Up Up Up Up"
+readonly RegressionItem="Up Up Up Up Up Up" ChartTypeMenu="Up Up Up Up Up Up Up"
 readonly LogarithmicItem="Down" TheoryCurvesItem="Up Up" ScaleItem="Up"
 
 # pick ITEM: opens "Symulacja" and chooses ITEM; the caller waits for what it opens.
