@@ -2,7 +2,8 @@
 # Builds Kalvor for 64-bit Windows on Debian 12 and tests it under Wine:
 #   1. installs what is missing (scripts/windows/install-deps.sh);
 #   2. builds Qt for MinGW-w64 from Debian's source, once (scripts/windows/qt.sh,
-#      cached in ~/.cache/kalvor; the first build takes long, see the README);
+#      cached in ~/.cache/kalvor; the first build takes long, see the README), and
+#      Qt Multimedia against it for the counter's clicks (scripts/windows/qtmultimedia.sh);
 #   3. draws the title's sign into a PNG with the host's Qt Svg (Windows' Qt has none);
 #   4. cross-builds this CMake project with that Qt's qt-cmake and the toolchain
 #      file scripts/windows/mingw64.cmake, the MinGW runtime linked statically;
@@ -21,6 +22,10 @@ bash scripts/windows/install-deps.sh
 qt=$(bash scripts/windows/qt.sh | tail -n 1)
 [ -x "$qt/bin/qt-cmake" ] || { echo "no qt-cmake in $qt" >&2; exit 1; }
 echo "Qt for Windows: $qt"
+multimedia=$(bash scripts/windows/qtmultimedia.sh | tail -n 1)
+[ -d "$multimedia/lib/cmake/Qt6Multimedia" ] || { echo "no Qt Multimedia in $multimedia" >&2; exit 1; }
+echo "Qt Multimedia for Windows: $multimedia"
+lib=/usr/x86_64-w64-mingw32/lib
 
 mkdir -p "$build"
 build=$(cd "$build" && pwd)
@@ -36,6 +41,12 @@ QT_QPA_PLATFORM=offscreen "$build/host/svg2png" ui/art/radiation.svg "$sign" 204
   -DCMAKE_BUILD_TYPE=Release \
   -DKALVOR_BUILD_BENCH=OFF \
   -DKALVOR_TITLE_PICTURE_PNG="$sign" \
+  -DQT_ADDITIONAL_PACKAGES_PREFIX_PATH="$multimedia" \
+  -DCMAKE_MODULE_PATH="$multimedia/lib/cmake/Qt6" \
+  -DKALVOR_EXTRA_FIND_ROOT="$multimedia" \
+  -DWMF_MF_LIBRARY=$lib/libmf.a -DWMF_MFUUID_LIBRARY=$lib/libmfuuid.a \
+  -DWMF_MFPLAT_LIBRARY=$lib/libmfplat.a -DWMF_MFCORE_LIBRARY=$lib/libmfcore.a \
+  -DWMF_PROPSYS_LIBRARY=$lib/libpropsys.a \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$repo/tests/windows/wine-run.sh"
 cmake --build "$build" -j"$jobs"
 
