@@ -2,7 +2,8 @@
 # Builds Kalvor for the browser (WebAssembly) on Debian 12 and tests it:
 #   1. installs what is missing (scripts/web/install-deps.sh);
 #   2. builds Qt for WebAssembly from Debian's source, once (scripts/web/qt.sh,
-#      cached in ~/.cache/kalvor);
+#      cached in ~/.cache/kalvor), and Qt Multimedia against it for the counter's
+#      clicks (scripts/web/qtmultimedia.sh);
 #   3. draws the title's sign into a PNG with the host's Qt Svg;
 #   4. builds the program with that Qt and writes the site: index.html, the
 #      program's .js and .wasm, Qt's loader, the icons, the web app manifest and
@@ -22,6 +23,9 @@ bash scripts/web/install-deps.sh
 qt=$(bash scripts/web/qt.sh | tail -n 1)
 [ -x "$qt/bin/qt-cmake" ] || { echo "no qt-cmake in $qt" >&2; exit 1; }
 echo "Qt for WebAssembly: $qt"
+multimedia=$(bash scripts/web/qtmultimedia.sh | tail -n 1)
+[ -d "$multimedia/lib/cmake/Qt6Multimedia" ] || { echo "no Qt Multimedia in $multimedia" >&2; exit 1; }
+echo "Qt Multimedia for WebAssembly: $multimedia"
 # What scripts/web/qt.sh sets up for Qt's cmake files and Debian's emcc.
 export EMSDK=${KALVOR_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kalvor}/emsdk-debian
 export EMSDK_PYTHON=/usr/bin/python3 NODE_PATH=/usr/share/nodejs
@@ -34,7 +38,8 @@ sign=$build/host/radiation.png
 QT_QPA_PLATFORM=offscreen "$build/host/svg2png" ui/art/radiation.svg "$sign" 2048
 
 "$qt/bin/qt-cmake" -S . -B "$build/program" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DKALVOR_BUILD_TESTS=OFF -DKALVOR_BUILD_BENCH=OFF -DKALVOR_TITLE_PICTURE_PNG="$sign" >/dev/null
+  -DKALVOR_BUILD_TESTS=OFF -DKALVOR_BUILD_BENCH=OFF -DKALVOR_TITLE_PICTURE_PNG="$sign" \
+  -DQT_ADDITIONAL_PACKAGES_PREFIX_PATH="$multimedia" -DCMAKE_FIND_ROOT_PATH="$multimedia" >/dev/null
 cmake --build "$build/program" -j"$jobs" --target kalvor
 
 site=$build/site

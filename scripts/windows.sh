@@ -7,7 +7,8 @@
 #   3. draws the title's sign into a PNG with the host's Qt Svg (Windows' Qt has none);
 #   4. cross-builds this CMake project with that Qt's qt-cmake and the toolchain
 #      file scripts/windows/mingw64.cmake, the MinGW runtime linked statically;
-#   5. runs the tests of tests/windows (unit tests and the program under Wine);
+#   5. runs the tests of tests/windows (unit tests, the program under Wine, and
+#      its clicks heard on a sound server of the test's own);
 #   6. builds the installer and the portable zip (cpack) and tests the installer.
 # The packages land in the build folder (build-win, or KALVOR_WIN_BUILD_DIR):
 # kalvor-<version>-win64-setup.exe and kalvor-<version>-win64.zip.
@@ -53,6 +54,7 @@ cmake --build "$build" -j"$jobs"
 failed=0
 bash tests/windows/unit.sh "$build" || failed=1
 bash tests/windows/gui.sh "$build/ui/kalvor.exe" "$build/windows-tests" || failed=1
+bash tests/windows/sound.sh "$build/ui/kalvor.exe" "$build/windows-tests" || failed=1
 
 (cd "$build" && cpack -C Release)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")

@@ -93,8 +93,7 @@ TEST_F(LessonTest, AWholeLessonWithNoWindow) {
        },
        Phase::Running, 360, 18.3L},
       {"Stop", [this] { lesson_.Stop(); }, Phase::Stopped, 360, 18.3L},
-      {"a tick while stopped", [this] { host_.ticks.Fire(); }, Phase::Stopped, 360,
-       18.3L},
+      {"a tick while stopped", [this] { host_.ticks.Fire(); }, Phase::Stopped, 360, 18.3L},
       {"Dalej", [this] { lesson_.Continue(); }, Phase::Running, 360, 18.3L},
       {"to the pause", [this] { TicksUntilStill(); }, Phase::Paused, 525, 18.3L},
       {"Koniec", [this] { lesson_.End(); }, Phase::Title, 0, 18.3L},
@@ -155,17 +154,17 @@ TEST_F(LessonTest, TheClocksRule) {
 // while being told is not told again.
 TEST_F(LessonTest, TheFrontEndIsToldFirst) {
   std::vector<std::string> heard;
-  const int first = lesson_.Subscribe(Listening::Follower, [&](const Change&) {
-    heard.push_back("follower 1");
-  });
+  const int first =
+      lesson_.Subscribe(Listening::Follower, [&](const Change&) { heard.push_back("follower 1"); });
   lesson_.Subscribe(Listening::Follower, [&](const Change& c) {
-    heard.push_back(std::string("follower 2") + (c.Started && !host_.ticks.Active() ? " early" : ""));
+    heard.push_back(std::string("follower 2") +
+                    (c.Started && !host_.ticks.Active() ? " early" : ""));
   });
   lesson_.Subscribe(Listening::FrontEnd, [&](const Change&) { heard.push_back("front end"); });
   ChooseFirst();
   EXPECT_EQ(heard, (std::vector<std::string>{"front end", "follower 1", "follower 2", "front end",
-                                             "follower 1", "follower 2", "front end",
-                                             "follower 1", "follower 2"}));
+                                             "follower 1", "follower 2", "front end", "follower 1",
+                                             "follower 2"}));
   heard.clear();
   lesson_.Subscribe(Listening::FrontEnd, [&](const Change&) { lesson_.Unsubscribe(first); });
   lesson_.Start();
@@ -248,7 +247,13 @@ TEST_F(LessonTest, AResultsFileThatFailsLeavesTheRunPaused) {
   lesson_.Start();
   for (int i = 0; i < 35; ++i)
     host_.ticks.Fire();
-  EXPECT_THROW(host_.ticks.Fire(), InOutError);
+  std::string thrown;
+  try {
+    host_.ticks.Fire();
+  } catch (const InOutError& e) {
+    thrown = e.what();  // the missing folder's, as the system names it
+  }
+  EXPECT_FALSE(thrown.empty()) << "the tick throws the write's failure";
   EXPECT_EQ(lesson_.State().phase, Phase::Paused);
   EXPECT_FALSE(host_.ticks.Active());
 
@@ -258,7 +263,7 @@ TEST_F(LessonTest, AResultsFileThatFailsLeavesTheRunPaused) {
   lesson_.Continue();
   while (host_.ticks.Active())
     host_.ticks.Fire();
-  EXPECT_EQ(shown, "File not found");
+  EXPECT_EQ(shown, thrown);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ python=/usr/bin/python3  # Debian's, which has pyatspi
 source "$here/../support/check.sh"
 # shellcheck source=SCRIPTDIR/../support/xsession.sh
 source "$here/../support/xsession.sh"
+# shellcheck source=SCRIPTDIR/../support/pulse.sh
+source "$here/../support/pulse.sh"
 
 if [ "${1:-}" = --inside ]; then
   "$launcher" --launch-immediately &
@@ -55,27 +57,9 @@ fi
 program=$(readlink -f "$program")
 prepare_session
 
-# The sound server of this test alone, as root too, with one null sink at the
-# program's rate whose monitor gives back exactly what was played.
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-export PULSE_SERVER=unix:$XDG_RUNTIME_DIR/pulse/native
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --system=false --disallow-exit \
-  -L module-native-protocol-unix -L "module-null-sink sink_name=counter rate=48000 channels=1 format=float32le" \
-  --log-target=file:"$work/pulse.log" >/dev/null 2>&1 &
-server=$!
-trap 'kill $server 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 600); do
-  pactl info >/dev/null 2>&1 && break
-  kill -0 "$server" 2>/dev/null || break
-  sleep 0.1
-done
-if ! pactl info >/dev/null 2>&1; then
-  echo "the sound server did not start: test skipped"
-  tail -n 5 "$work/pulse.log" 2>/dev/null
-  exit 77
-fi
-pactl set-default-sink counter
+# The sound server of this test alone.
+trap 'kill $pulse_pid 2>/dev/null; rm -rf "$work"' EXIT
+start_pulse "$work" || { echo "the sound server did not start: test skipped"; exit 77; }
 
 under_xvfb dbus-run-session -- bash "$self" --inside "$program" 2> >(grep -v 'fd limit' >&2)
 rc=$?

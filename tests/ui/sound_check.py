@@ -8,6 +8,7 @@ usage: sound_check.py on|off PID RECORDING"""
 
 import array
 import math
+import os
 import re
 import subprocess
 import sys
@@ -115,7 +116,9 @@ else:
 recorder = subprocess.Popen(["parec", "-d", "counter.monitor", "--format=float32le",
                              f"--rate={RATE}", "--channels=1", "--raw"],
                             stdout=open(recording, "wb"))
-time.sleep(1)
+# Recording once the monitor's silence comes in, however slow the machine.
+check("the recorder hears the sink", wait_for(
+    lambda: os.path.exists(recording) and os.path.getsize(recording) > RATE, 60))
 check("Alt+S, T starts the run", menu_key("alt+s", "t"))
 time.sleep(4)
 check("Alt+S, S stops it", menu_key("alt+s", "s"))

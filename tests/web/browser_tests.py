@@ -8,6 +8,7 @@ DESKTOP-NUMBERS is kalvor_numbers' output of the desktop build."""
 
 import functools
 import json
+import math
 import http.server
 import os
 import shutil
@@ -354,6 +355,79 @@ try:
           shown and browser.evaluate("navigator.language").startswith("uk") and
           browser.evaluate("localStorage.getItem('qt-v0-Kalvor-Kalvor-language')") is None and
           open(os.path.join(out, "title-uk.png"), "rb").read() != polish)
+finally:
+    browser.close()
+
+# "Dźwięk" in the page: every buffer the page hands to Web Audio is summed as
+# it is scheduled; the sum over one click's is the number of clicks, against
+# the decays of a run whose daughters are all but stable (every decay the
+# parent's: 3400 less its last count in Wynik.dat). Turning it on is the key
+# press a page needs before it may play.
+HEARD = """
+window.heard = {sum: 0, buffers: 0, rate: 0, peak: 0};
+const kalvorStart = AudioBufferSourceNode.prototype.start;
+AudioBufferSourceNode.prototype.start = function (...args) {
+  const b = this.buffer;
+  if (b) {
+    const d = b.getChannelData(0);
+    for (let i = 0; i < d.length; ++i) {
+      heard.sum += d[i];
+      heard.peak = Math.max(heard.peak, Math.abs(d[i]));
+    }
+    heard.rate = b.sampleRate;
+    heard.buffers += 1;
+  }
+  return kalvorStart.apply(this, args);
+};
+"""
+try:
+    browser = Browser()
+    browser.send("Page.addScriptToEvaluateOnNewDocument", source=HEARD)
+    browser.send("Page.navigate", url=url)
+    check("the page starts for the sound", browser.wait_for(SHOWN, 120))
+    stable = "Polon Po218 O\u0142\u00f3w Pb214 Bizmut Bi214 Dalsze min. 3.05 1e30 1e30\r\n"
+    browser.evaluate(f"{FS}.writeFile('Zestaw', {stable!r})")
+    browser.evaluate(f"new Promise(done => {FS}.syncfs(false, done))")
+    browser.send("Page.reload")
+    browser.wait_for(SHOWN, 120)
+    browser.wait_for(f"{FS}.cwd() == '/home/web_user/Kalvor'", 60)
+    browser.key("e", code="KeyE", modifiers=ALT, key_code=69)
+    browser.key("ArrowDown", key_code=40)
+    browser.key(**ENTER)
+    time.sleep(1)
+    # "Rozpad losowy" from the top of "Symulacja": Start, Koniec, Typ wykresu,
+    # Regresja liniowa, Rozpad losowy; then "Dźwięk" by its key.
+    browser.key("s", code="KeyS", modifiers=ALT, key_code=83)
+    time.sleep(1)
+    for _ in range(4):
+        browser.key("ArrowDown", key_code=40)
+    browser.key(**ENTER)
+    time.sleep(1)
+    check("nothing is played before Dźwięk", browser.evaluate("heard.buffers") == 0)
+    browser.key("s", code="KeyS", modifiers=ALT, key_code=83)
+    time.sleep(1)
+    browser.key("w", code="KeyW", text="w", key_code=87)
+    time.sleep(1)
+    browser.key("Tab", key_code=9)
+    browser.key("End", key_code=35)
+    browser.key("s", code="KeyS", modifiers=ALT, key_code=83)
+    time.sleep(1)
+    browser.key("t", code="KeyT", text="t", key_code=84)
+    ran = browser.wait_for(f"{FS}.readdir('.').includes('Wynik.dat')", 600)
+    check("the run with Dźwięk reaches its pause", ran)
+    time.sleep(3)  # the last step's tick, and the buffers after it
+    if ran:
+        last = browser.evaluate(f"{FS}.readFile('Wynik.dat', {{encoding: 'utf8'}})")
+        decays = 3400 - int(last.strip().split("\r\n")[-1].split()[-1])
+        heard = browser.evaluate("heard")
+        rate = heard["rate"] or 48000
+        click = sum(0.1 * math.exp(-n / (0.4 * rate / 1000)) for n in range(round(3 * rate / 1000)))
+        clicks = heard["sum"] / click
+        print(f"the page scheduled {heard['buffers']} buffers at {rate} Hz: {clicks:.2f} clicks' "
+              f"worth for {decays} decays, peak {heard['peak']:.3f}")
+        check("the page schedules one click for every decay", round(clicks) == decays,
+              f"{clicks:.2f} for {decays}")
+        check("no sample near full scale", heard["peak"] < 0.9, heard["peak"])
 finally:
     browser.close()
     server.shutdown()

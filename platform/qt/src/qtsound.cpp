@@ -20,8 +20,7 @@ namespace {
 // What the sink reads: the frames the program fills, in the sink's format.
 class Feed : public QIODevice {
  public:
-  Feed(SoundOut::Fill fill, const QAudioFormat& format)
-      : fill_(std::move(fill)), format_(format) {
+  Feed(SoundOut::Fill fill, const QAudioFormat& format) : fill_(std::move(fill)), format_(format) {
     open(QIODevice::ReadOnly);
   }
   bool isSequential() const override { return true; }
@@ -73,20 +72,26 @@ class Feed : public QIODevice {
 };
 
 // The formats to try, best first: one channel of 16 bits at 48 kHz, then what
-// the device prefers, then floats at its rate and channels (Wine's sink opens
-// no 16-bit stream it would have to resample).
+// the device prefers, then floats at its rate and channels and at the usual
+// mix formats. Wine's sink opens nothing but its mix format: it cannot convert.
 std::vector<QAudioFormat> Formats(const QAudioDevice& device) {
-  QAudioFormat mono;
-  mono.setSampleRate(48000);
-  mono.setChannelCount(1);
-  mono.setSampleFormat(QAudioFormat::Int16);
-  QAudioFormat floats = device.preferredFormat();
-  floats.setSampleFormat(QAudioFormat::Float);
+  const auto format = [](int rate, int channels, QAudioFormat::SampleFormat sample) {
+    QAudioFormat f;
+    f.setSampleRate(rate);
+    f.setChannelCount(channels);
+    f.setSampleFormat(sample);
+    return f;
+  };
+  const QAudioFormat preferred = device.preferredFormat();
   std::vector<QAudioFormat> formats;
-  if (device.isFormatSupported(mono))
+  if (const QAudioFormat mono = format(48000, 1, QAudioFormat::Int16);
+      device.isFormatSupported(mono))
     formats.push_back(mono);
-  formats.push_back(device.preferredFormat());
-  formats.push_back(floats);
+  formats.push_back(preferred);
+  formats.push_back(format(preferred.sampleRate(), preferred.channelCount(), QAudioFormat::Float));
+  for (const int rate : {48000, 44100})
+    for (const int channels : {1, 2})
+      formats.push_back(format(rate, channels, QAudioFormat::Float));
   return formats;
 }
 
@@ -171,8 +176,8 @@ void QtSoundOut::Close() {
     return;
   device_->On([this] { device_->Stop(); });
   if (device_->thread) {
-    QMetaObject::invokeMethod(device_->home, [home = device_->home] { delete home; },
-                              Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        device_->home, [home = device_->home] { delete home; }, Qt::BlockingQueuedConnection);
     device_->thread->quit();
     device_->thread->wait();
     delete device_->thread;
