@@ -20,10 +20,17 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -q
-$sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  $sudo apt-get update -q
+  $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The locales of a Polish and a Ukrainian classroom, so that the tests of the
+# program's numbers under them run on every machine.
+for name in pl_PL uk_UA; do
+  locale -a 2>/dev/null | grep -qix "$name.utf8" || $sudo localedef -i "$name" -f UTF-8 "$name.UTF-8"
+done

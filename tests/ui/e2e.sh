@@ -9,7 +9,9 @@
 #
 # usage: e2e.sh PROGRAM SHOTS_FOLDER [--docs]
 # Screenshots of the title screen, the chart and the random run go to SHOTS_FOLDER; --docs
-# also copies them to docs/ of the source tree for the README.
+# also copies them to docs/ of the source tree for the README. Under a Polish or
+# Ukrainian locale (LANG, as a classroom's desktop sets it) the times are written
+# with the desktop's decimal comma, and checked so.
 set -u
 self=$(readlink -f "$0")
 # shellcheck source=SCRIPTDIR/xdrive.sh
@@ -145,6 +147,13 @@ drive_under_xvfb "end-to-end test" "$program" "$shots" compare
 printf 'Polon Po218 O\xb3\xf3w Pb214 Bizmut Bi214 Dalsze min. 3.05 26.8 19.7\r\n' >expected-zestaw
 check "Zestaw is the default catalogue byte for byte" cmp -s Zestaw expected-zestaw
 
+# The desktop's decimal separator, as the program takes it from the locale.
+decimal=.
+case "${LC_ALL:-${LC_NUMERIC:-${LANG:-}}}" in
+  pl_PL* | uk_UA*) decimal=, ;;
+esac
+check "the times of Wynik.dat have the desktop's decimal separator ($decimal)" \
+  grep -q "^0${decimal}261428571428571" <(sed -n 2p Wynik.dat)
 # At slider 10 the step is 10 x 9.15 / 350 min: the run passes its end time
 # of 3 x 3.05 min at the 36th step, so samples 0..36 make 37 lines.
 lines=$(wc -l <Wynik.dat)
@@ -154,9 +163,9 @@ check "every line of Wynik.dat ends with CR LF" \
 check "the first line is the start: time 0, 3400 atoms" \
   test "$(head -n 1 Wynik.dat)" = $'0      3400\r'
 check "every line is a time, six spaces and a whole count" \
-  test "$(grep -cE $'^[0-9][0-9.E+-]*      [0-9]+\r$' Wynik.dat)" -eq "$lines"
+  test "$(grep -cE "^[0-9][0-9${decimal}E+-]*      [0-9]+"$'\r$' Wynik.dat)" -eq "$lines"
 check "times rise, the parent's count never does, the last time is past 9.15 min" \
-  awk '{ t = $1 + 0; n = $2 + 0
+  env LC_ALL=C awk '{ sub(",", ".", $1); t = $1 + 0; n = $2 + 0
          if (NR > 1 && (t <= last_t || n > last_n)) bad = 1
          before = last_t; last_t = t; last_n = n }
        END { exit !(bad == 0 && last_t > 9.15 && before <= 9.15 + 1e-9) }' Wynik.dat
@@ -176,7 +185,7 @@ check "the header names the time and the species, then the same in theory" \
 check "Wyniki.csv holds more samples than the first pause (has $((csv_lines - 1)))" \
   test "$csv_lines" -gt $((lines + 1))
 check "every row: a time, four whole counts and four expected counts to three decimals" \
-  test "$(grep -cE $'^[0-9][0-9.E+-]*(;[0-9]+){4}(;[0-9]+[.,][0-9]{3}){4}\r$' Wyniki.csv)" \
+  test "$(grep -cE "^[0-9][0-9${decimal}E+-]*(;[0-9]+){4}(;[0-9]+[.,][0-9]{3}){4}"$'\r$' Wyniki.csv)" \
   -eq $((csv_lines - 1))
 check "time and parent of the first rows are those of Wynik.dat" \
   cmp -s <(sed -n "2,$((lines + 1))p" Wyniki.csv | tr -d '\r' | cut -d ';' -f 1,2) \

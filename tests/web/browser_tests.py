@@ -271,6 +271,8 @@ try:
     browser.key(**ENTER)
     browser.screenshot(os.path.join(out, "error.png"))
     browser.key(**ENTER)
+    # The box closes and gives the list its keys back between the page's frames.
+    time.sleep(1)
     browser.key("ArrowDown", key_code=40)
     choose_and_run(browser)
     check("after the error box is answered, the next chain runs to its pause",
