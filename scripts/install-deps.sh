@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-lobster
   xvfb xauth x11-utils xdotool imagemagick
-  dbus at-spi2-core python3-pyatspi orca
+  dbus at-spi2-core python3-pyatspi orca strace
   clang-format clang libclang-rt-14-dev
   locales
   dpkg-dev file lintian desktop-file-utils appstream man-db

@@ -99,6 +99,73 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
 </context>
 <context>
+    <name>kalvor::FileError</name>
+    <message>
+        <source>nie ma takiego pliku ani folderu</source>
+        <translation>there is no such file or folder</translation>
+    </message>
+    <message>
+        <source>nazwa pliku jest nieprawidłowa</source>
+        <translation>the file name is not valid</translation>
+    </message>
+    <message>
+        <source>otwarto za dużo plików naraz</source>
+        <translation>too many files are open at once</translation>
+    </message>
+    <message>
+        <source>odmowa dostępu</source>
+        <translation>access is denied</translation>
+    </message>
+    <message>
+        <source>plik kończy się przedwcześnie</source>
+        <translation>the file ends too early</translation>
+    </message>
+    <message>
+        <source>dysk jest pełny</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>nieprawidłowa liczba</source>
+        <translation>a number is not valid</translation>
+    </message>
+    <message>
+        <source>plik jest otwarty w innym programie</source>
+        <translation>the file is open in another program</translation>
+    </message>
+    <message>
+        <source>błąd urządzenia (dysku albo nośnika)</source>
+        <translation>a device error (of the disk or the medium)</translation>
+    </message>
+    <message>
+        <source>błąd wejścia-wyjścia %1</source>
+        <translation>input-output error %1</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać pliku „%1”: %2. Nic nie zostało zmienione.</source>
+        <translation>Could not read the file “%1”: %2. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Nie zapisano pliku „%1”: %2. Poprzedni plik „%1” pozostał bez zmian.</source>
+        <translation>The file “%1” was not saved: %2. The previous file “%1” is unchanged.</translation>
+    </message>
+    <message>
+        <source>Nie zapisano pliku „%1”: %2. Plik „%1” nie powstał.</source>
+        <translation>The file “%1” was not saved: %2. No file “%1” was made.</translation>
+    </message>
+    <message>
+        <source>Zwolnij miejsce na dysku albo zapisz plik w innym folderze.</source>
+        <translation>Free some space on the disk or save the file in another folder.</translation>
+    </message>
+    <message>
+        <source>Sprawdź, czy w tym folderze wolno zapisywać, albo zapisz plik w innym folderze.</source>
+        <translation>Check that this folder may be written to, or save the file in another folder.</translation>
+    </message>
+    <message>
+        <source>Zamknij go w tamtym programie i spróbuj ponownie.</source>
+        <translation>Close it in that program and try again.</translation>
+    </message>
+</context>
+<context>
     <name>kalvor::LessonFolder</name>
     <message>
         <source>Nie można zapisać pliku %1 w folderze %2: %3.</source>

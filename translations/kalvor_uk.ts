@@ -97,6 +97,73 @@ Nie ma ŻADNEJ GWARANCJI w granicach dopuszczalnych przez prawo.
     </message>
 </context>
 <context>
+    <name>kalvor::FileError</name>
+    <message>
+        <source>nie ma takiego pliku ani folderu</source>
+        <translation>немає такого файлу чи теки</translation>
+    </message>
+    <message>
+        <source>nazwa pliku jest nieprawidłowa</source>
+        <translation>неправильна назва файлу</translation>
+    </message>
+    <message>
+        <source>otwarto za dużo plików naraz</source>
+        <translation>відкрито забагато файлів одночасно</translation>
+    </message>
+    <message>
+        <source>odmowa dostępu</source>
+        <translation>доступ заборонено</translation>
+    </message>
+    <message>
+        <source>plik kończy się przedwcześnie</source>
+        <translation>файл закінчується передчасно</translation>
+    </message>
+    <message>
+        <source>dysk jest pełny</source>
+        <translation>диск заповнений</translation>
+    </message>
+    <message>
+        <source>nieprawidłowa liczba</source>
+        <translation>неправильне число</translation>
+    </message>
+    <message>
+        <source>plik jest otwarty w innym programie</source>
+        <translation>файл відкрито в іншій програмі</translation>
+    </message>
+    <message>
+        <source>błąd urządzenia (dysku albo nośnika)</source>
+        <translation>помилка пристрою (диска або носія)</translation>
+    </message>
+    <message>
+        <source>błąd wejścia-wyjścia %1</source>
+        <translation>помилка введення-виведення %1</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać pliku „%1”: %2. Nic nie zostało zmienione.</source>
+        <translation>Не вдалося прочитати файл «%1»: %2. Нічого не змінено.</translation>
+    </message>
+    <message>
+        <source>Nie zapisano pliku „%1”: %2. Poprzedni plik „%1” pozostał bez zmian.</source>
+        <translation>Файл «%1» не збережено: %2. Попередній файл «%1» залишився без змін.</translation>
+    </message>
+    <message>
+        <source>Nie zapisano pliku „%1”: %2. Plik „%1” nie powstał.</source>
+        <translation>Файл «%1» не збережено: %2. Файл «%1» не створено.</translation>
+    </message>
+    <message>
+        <source>Zwolnij miejsce na dysku albo zapisz plik w innym folderze.</source>
+        <translation>Звільни місце на диску або збережи файл в іншій теці.</translation>
+    </message>
+    <message>
+        <source>Sprawdź, czy w tym folderze wolno zapisywać, albo zapisz plik w innym folderze.</source>
+        <translation>Перевір, чи в цій теці дозволено записувати, або збережи файл в іншій теці.</translation>
+    </message>
+    <message>
+        <source>Zamknij go w tamtym programie i spróbuj ponownie.</source>
+        <translation>Закрий його в тій програмі та спробуй ще раз.</translation>
+    </message>
+</context>
+<context>
     <name>kalvor::LessonFolder</name>
     <message>
         <source>Nie można zapisać pliku %1 w folderze %2: %3.</source>

@@ -8,18 +8,23 @@
 #include <vector>
 
 #include "Unit1.h"
+#include "core/resultstable.h"
+#include "core/runcontrol.h"
+#include "core/series.h"
 #include "folderfiles.h"
 #include "language.h"
 #include "lessonhost.h"
-#include "settings.h"
 #include "platform/commandline.h"
 #include "platform/documents.h"
 #include "platform/errorbox.h"
 #include "platform/fonts.h"
+#include "platform/lessonfiles.h"
 #include "platform/lessonfolder.h"
 #include "platform/native.h"
 #include "platform/qtsound.h"
+#include "platform/textfile.h"
 #include "platform/ticker.h"
+#include "settings.h"
 #include "sound/clicker.h"
 
 #ifdef __EMSCRIPTEN__
@@ -104,6 +109,14 @@ int main(int argc, char* argv[]) {
   const std::string problem = EnterFolder(line);
   if (!problem.empty())
     std::fprintf(stderr, "Kalvor: %s\n", problem.c_str());
+  if (problem.empty()) {
+    // What killed saves of the program's own files left behind in its folder.
+    std::vector<std::string> owned(kalvor::ShippedLessonFiles.begin(),
+                                   kalvor::ShippedLessonFiles.end());
+    owned.insert(owned.end(), {kalvor::ResultsFile, kalvor::ResultsTableFile, "Kalvor.png",
+                               kalvor::SeriesTableFile, "Seria.png"});
+    kalvor::RemoveSaveLeftovers(owned);
+  }
 
   // Without a display Qt would abort with a message few pupils could read.
   if (!HasDisplay()) {

@@ -208,6 +208,8 @@ void TForm2::SaveText(std::function<void(bool saved)> done) {
       try {
         bytes = FileFromText(text, encoding);
         ReplaceFile(name, bytes);
+      } catch (const FileError&) {
+        throw;  // it names the file, the cause and what was kept
       } catch (const Error&) {
         throw CreateError(name);
       }

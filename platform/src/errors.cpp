@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "platform/language.h"
+
 namespace kalvor {
 
 std::string InOutErrorText(int code) {
@@ -95,5 +97,61 @@ ConvertError::ConvertError(const std::string& text)
     : Error("'" + text + "' is not a valid floating point value") {}
 
 CreateError::CreateError(const std::string& fileName) : Error("Cannot create file " + fileName) {}
+
+// The contexts are written out: lupdate reads only literal ones.
+std::string CauseText(int code) {
+  switch (code) {
+    case 2:
+      return Tr("kalvor::FileError", "nie ma takiego pliku ani folderu");
+    case 3:
+      return Tr("kalvor::FileError", "nazwa pliku jest nieprawidłowa");
+    case 4:
+      return Tr("kalvor::FileError", "otwarto za dużo plików naraz");
+    case 5:
+      return Tr("kalvor::FileError", "odmowa dostępu");
+    case 100:
+      return Tr("kalvor::FileError", "plik kończy się przedwcześnie");
+    case 101:
+      return Tr("kalvor::FileError", "dysk jest pełny");
+    case 106:
+      return Tr("kalvor::FileError", "nieprawidłowa liczba");
+    case FileInUseCode:
+      return Tr("kalvor::FileError", "plik jest otwarty w innym programie");
+    case 1117:
+      return Tr("kalvor::FileError", "błąd urządzenia (dysku albo nośnika)");
+    default:
+      return Fill(Tr("kalvor::FileError", "błąd wejścia-wyjścia %1"), {std::to_string(code)});
+  }
+}
+
+std::string FileErrorText(FileAct act, const std::string& file, int code, bool existed) {
+  std::string text;
+  if (act == FileAct::Read) {
+    text = Fill(
+        Tr("kalvor::FileError", "Nie można odczytać pliku „%1”: %2. Nic nie zostało zmienione."),
+        {file, CauseText(code)});
+  } else {
+    text = Fill(
+        existed ? Tr("kalvor::FileError",
+                     "Nie zapisano pliku „%1”: %2. Poprzedni plik „%1” "
+                     "pozostał bez zmian.")
+                : Tr("kalvor::FileError", "Nie zapisano pliku „%1”: %2. Plik „%1” nie powstał."),
+        {file, CauseText(code)});
+  }
+  // What a user can do about it, where there is something.
+  if (act == FileAct::Save && code == 101)
+    text += " " +
+            Tr("kalvor::FileError", "Zwolnij miejsce na dysku albo zapisz plik w innym folderze.");
+  else if (act == FileAct::Save && code == 5)
+    text +=
+        " " + Tr("kalvor::FileError",
+                 "Sprawdź, czy w tym folderze wolno zapisywać, albo zapisz plik w innym folderze.");
+  else if (code == FileInUseCode)
+    text += " " + Tr("kalvor::FileError", "Zamknij go w tamtym programie i spróbuj ponownie.");
+  return text;
+}
+
+FileError::FileError(FileAct act, const std::string& file, int code, bool existed)
+    : InOutError(code), act_(act), shown_(FileErrorText(act, file, code, existed)) {}
 
 }  // namespace kalvor

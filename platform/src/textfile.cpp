@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
+#include "platform/native.h"
 #include "textfile_system.h"
 
 namespace kalvor {
@@ -16,10 +19,25 @@ namespace {
 constexpr std::size_t BufferSize = std::size_t{1} << 16;
 constexpr int CtrlZ = 0x1A;
 
+// The error with the file it happened to, for the box to name.
+[[noreturn]] void ThrowReading(const std::string& path, const InOutError& error) {
+  throw FileError(FileAct::Read, path, error.Code(), true);
+}
+
+std::FILE* OpenNamed(const std::string& path) {
+  try {
+    return OpenForReading(path);
+  } catch (const FileError&) {
+    throw;
+  } catch (const InOutError& e) {
+    ThrowReading(path, e);
+  }
+}
+
 }  // namespace
 
 TextReader::TextReader(const std::string& path)
-    : file_(OpenForReading(path)), path_(path), buffer_(BufferSize) {
+    : file_(OpenNamed(path)), path_(path), buffer_(BufferSize) {
   // Reads go straight into buffer_; a second copy in stdio would only cost time.
   std::setvbuf(file_, nullptr, _IONBF, 0);
 }
@@ -37,7 +55,11 @@ bool TextReader::Fill() {
     if (std::ferror(file_)) {
       const int err = errno;
       std::clearerr(file_);
-      ThrowErrno(err);
+      try {
+        ThrowErrno(err);
+      } catch (const InOutError& e) {
+        ThrowReading(path_, e);
+      }
     }
     return false;
   }
@@ -55,7 +77,12 @@ TextEncoding TextReader::ReadEncoding() {
   Utf8Check check;
   std::string start;
   for (std::uint64_t offset = 0;;) {
-    const long long got = ReadAt(file_, chunk.data(), chunk.size(), offset);
+    long long got = 0;
+    try {
+      got = ReadAt(file_, chunk.data(), chunk.size(), offset);
+    } catch (const InOutError& e) {
+      ThrowReading(path_, e);
+    }
     if (got < 0) {
       // Not a file that can be read twice: taken as it always was.
       return TextEncoding::Cp1250;
@@ -106,7 +133,7 @@ std::string TextReader::ReadLine() {
 }
 
 std::string ReadWholeFile(const std::string& path) {
-  std::FILE* file = OpenForReading(path);
+  std::FILE* file = OpenNamed(path);
   std::string content;
   std::size_t used = 0;
   for (;;) {
@@ -122,9 +149,61 @@ std::string ReadWholeFile(const std::string& path) {
   const int err = errno;
   std::fclose(file);
   if (failed) {
-    ThrowErrno(err);
+    try {
+      ThrowErrno(err);
+    } catch (const InOutError& e) {
+      ThrowReading(path, e);
+    }
   }
   return content;
+}
+
+bool IsTemporaryOf(const std::filesystem::path& entry, const std::filesystem::path& target) {
+  using Text = std::filesystem::path::string_type;
+  const Text name = entry.filename().native();
+  const Text own = target.filename().native();
+  constexpr std::size_t Suffix = 6;
+  if (name.size() != own.size() + 2 + Suffix || name[0] != '.' ||
+      name.compare(1, own.size(), own) != 0 || name[own.size() + 1] != '.')
+    return false;
+  for (std::size_t i = own.size() + 2; i < name.size(); ++i) {
+    const auto c = name[i];
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+      return false;
+  }
+  return true;
+}
+
+void RemoveLeftovers(const std::filesystem::path& target) {
+  namespace fs = std::filesystem;
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  std::error_code ec;
+  std::vector<fs::path> left;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code kind;
+    if (IsTemporaryOf(it->path(), target) && it->is_regular_file(kind))
+      left.push_back(it->path());
+  }
+  for (const fs::path& file : left)
+    fs::remove(file, ec);
+}
+
+void RemoveSaveLeftovers(const std::vector<std::string>& files) {
+  for (const std::string& file : files)
+    RemoveLeftovers(PathFromString(file));
+}
+
+void ReplaceFile(const std::string& path, std::string_view content) {
+  // A file to keep, not a folder in its place.
+  std::error_code ec;
+  const bool existed = std::filesystem::is_regular_file(PathFromString(path), ec);
+  try {
+    ReplaceFileOnSystem(path, content);
+  } catch (const FileError&) {
+    throw;
+  } catch (const InOutError& e) {
+    throw FileError(FileAct::Save, path, e.Code(), existed);
+  }
 }
 
 void WriteLines(const std::string& path, const std::vector<std::string>& lines) {

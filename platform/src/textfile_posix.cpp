@@ -143,8 +143,9 @@ bool PathExists(const std::string& path) {
   return ::lstat(path.c_str(), &info) == 0;
 }
 
-void ReplaceFile(const std::string& path, std::string_view content) {
+void ReplaceFileOnSystem(const std::string& path, std::string_view content) {
   const std::filesystem::path target = FollowLinks(path);
+  RemoveLeftovers(target);
   struct stat info {};
   bool exists = false;
   if (::stat(target.c_str(), &info) == 0) {

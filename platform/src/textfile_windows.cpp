@@ -149,8 +149,9 @@ bool PathExists(const std::string& path) {
   return GetFileAttributesW(PathFromString(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-void ReplaceFile(const std::string& path, std::string_view content) {
+void ReplaceFileOnSystem(const std::string& path, std::string_view content) {
   const fs::path target = PathFromString(path);
+  RemoveLeftovers(target);
   const DWORD attributes = GetFileAttributesW(target.c_str());
   const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
   if (exists) {

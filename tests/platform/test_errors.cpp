@@ -108,5 +108,49 @@ TEST(Errors, ConversionAndCreationTexts) {
   EXPECT_NE(dynamic_cast<const ConvertError*>(&base), nullptr);
 }
 
+// The box of a file's error: what was done to which file, the cause by its
+// code, what was kept, and what to do where a user can do something.
+TEST(FileError, SaysWhichFileWhatHappenedAndWhatWasKept) {
+  const std::string full = " Zwolnij miejsce na dysku albo zapisz plik w innym folderze.";
+  const std::string denied =
+      " Sprawdź, czy w tym folderze wolno zapisywać, albo zapisz plik w innym folderze.";
+  const struct {
+    FileAct act;
+    const char* file;
+    int code;
+    bool existed;
+    std::string text;
+  } table[] = {
+      {FileAct::Save, "Wynik.dat", 101, true,
+       "Nie zapisano pliku „Wynik.dat”: dysk jest pełny. Poprzedni plik „Wynik.dat” pozostał "
+       "bez zmian." +
+           full},
+      {FileAct::Save, "Zestaw", 101, false,
+       "Nie zapisano pliku „Zestaw”: dysk jest pełny. Plik „Zestaw” nie powstał." + full},
+      {FileAct::Save, "/home/ala/Wyniki.csv", 5, true,
+       "Nie zapisano pliku „/home/ala/Wyniki.csv”: odmowa dostępu. Poprzedni plik "
+       "„/home/ala/Wyniki.csv” pozostał bez zmian." +
+           denied},
+      {FileAct::Save, "opis.txt", FileInUseCode, true,
+       "Nie zapisano pliku „opis.txt”: plik jest otwarty w innym programie. Poprzedni plik "
+       "„opis.txt” pozostał bez zmian. Zamknij go w tamtym programie i spróbuj ponownie."},
+      {FileAct::Save, "Seria.png", 1117, false,
+       "Nie zapisano pliku „Seria.png”: błąd urządzenia (dysku albo nośnika). Plik „Seria.png” "
+       "nie powstał."},
+      {FileAct::Read, "Zestaw", 2, true,
+       "Nie można odczytać pliku „Zestaw”: nie ma takiego pliku ani folderu. Nic nie zostało "
+       "zmienione."},
+      {FileAct::Read, "zadania.txt", UnlistedErrnoBase + 71, true,
+       "Nie można odczytać pliku „zadania.txt”: błąd wejścia-wyjścia 10071. Nic nie zostało "
+       "zmienione."},
+  };
+  for (const auto& row : table) {
+    const FileError error(row.act, row.file, row.code, row.existed);
+    EXPECT_EQ(error.Shown(), row.text) << row.file << ", code " << row.code;
+    EXPECT_EQ(error.Code(), row.code) << "the code chooses the cause, as ever";
+    EXPECT_STREQ(error.what(), InOutErrorText(row.code).c_str());
+  }
+}
+
 }  // namespace
 }  // namespace kalvor

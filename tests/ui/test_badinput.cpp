@@ -118,7 +118,8 @@ TEST_F(BadInputWindow, ZestawThatIsAFolderAtStartUp) {
   AnswerDialogs();
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_EQ(boxes.titles[0], "Kalvor");
-  EXPECT_EQ(boxes.texts[0], "File access denied.");
+  EXPECT_EQ(boxes.texts[0],
+            U("Nie można odczytać pliku „Zestaw”: odmowa dostępu. Nic nie zostało zmienione."));
   ExpectTitleScreen(f);
   Item(f, "Zestawy2")->trigger();
   EXPECT_TRUE(W(f).ListBox1->isVisible());
@@ -140,7 +141,8 @@ TEST_F(BadInputWindow, ZestawRemovedAfterStartUp) {
   AnswerDialogs();
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_EQ(boxes.titles[0], "Kalvor");
-  EXPECT_EQ(boxes.texts[0], "File not found.");
+  EXPECT_EQ(boxes.texts[0], U("Nie można odczytać pliku „Zestaw”: nie ma takiego pliku ani "
+                              "folderu. Nic nie zostało zmienione."));
   EXPECT_EQ(Look(f), before);
   ExpectTitleScreen(f);
   EXPECT_TRUE(W(f).ListBox1->isVisible());
@@ -292,7 +294,9 @@ TEST_F(BadInputWindow, ExercisesThatCannotBeSavedKeepTheEdits) {
   ASSERT_EQ(boxes.texts.size(), 2u);
   EXPECT_EQ(boxes.texts[0], U("Zaszły zmiany, zapisać?"));
   EXPECT_EQ(boxes.titles[1], "Kalvor");
-  EXPECT_EQ(boxes.texts[1], "Cannot create file zadania.txt.");
+  EXPECT_EQ(boxes.texts[1],
+            U("Nie zapisano pliku „zadania.txt”: odmowa dostępu. Plik „zadania.txt” nie powstał. "
+              "Sprawdź, czy w tym folderze wolno zapisywać, albo zapisz plik w innym folderze."));
   ASSERT_NE(Form2(), nullptr) << "the window stays open";
   EXPECT_EQ(Form2()->Memo1->toPlainText(), "Zadanie zmienione");
   EXPECT_EQ(ReadBytes(std::string(ZadaniaFile) + "/inside"), "kept");
@@ -355,7 +359,9 @@ TEST_F(FullDisk, DefaultCatalogueIsNotWritten) {
   AnswerDialogs();
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_EQ(boxes.titles[0], "Kalvor");
-  EXPECT_EQ(boxes.texts[0], "Disk full.");
+  EXPECT_EQ(boxes.texts[0],
+            U("Nie zapisano pliku „Zestaw”: dysk jest pełny. Plik „Zestaw” nie powstał. Zwolnij "
+              "miejsce na dysku albo zapisz plik w innym folderze."));
   ExpectTitleScreen(f);
   EXPECT_EQ(W(f).ListBox1->count(), 0);
   EXPECT_EQ(FolderEntries(), QStringList{"filler"}) << "no Zestaw, not even an empty one";
@@ -377,7 +383,9 @@ TEST_F(FullDisk, ResultsKeepTheOldFileWhole) {
   AnswerDialogs();
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_EQ(boxes.titles[0], "Kalvor");
-  EXPECT_EQ(boxes.texts[0], "Disk full.");
+  EXPECT_EQ(boxes.texts[0],
+            U("Nie zapisano pliku „Wynik.dat”: dysk jest pełny. Poprzedni plik „Wynik.dat” "
+              "pozostał bez zmian. Zwolnij miejsce na dysku albo zapisz plik w innym folderze."));
   EXPECT_TRUE(Item(f, "Dalej1")->isVisible()) << "the run is paused";
   EXPECT_FALSE(Ticks(f).Active());
   EXPECT_EQ(ReadBytes(ResultsFile), old);
@@ -396,8 +404,13 @@ TEST_F(FullDisk, TextSavesKeepTheOldFilesWhole) {
   const struct {
     QAction* item;
     QString message;
-  } cases[] = {{Item(f, "Opis1"), "Cannot create file opis.txt."},
-               {Item(f, "Zadania1"), "Cannot create file zadania.txt."}};
+  } cases[] = {
+      {Item(f, "Opis1"),
+       U("Nie zapisano pliku „opis.txt”: dysk jest pełny. Poprzedni plik „opis.txt” pozostał bez "
+         "zmian. Zwolnij miejsce na dysku albo zapisz plik w innym folderze.")},
+      {Item(f, "Zadania1"),
+       U("Nie zapisano pliku „zadania.txt”: dysk jest pełny. Poprzedni plik „zadania.txt” pozostał "
+         "bez zmian. Zwolnij miejsce na dysku albo zapisz plik w innym folderze.")}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item->objectName().toStdString());
     c.item->trigger();
@@ -451,7 +464,12 @@ TEST_F(FullDisk, SavedResultsAndPictureKeepTheOldFilesWhole) {
     ASSERT_EQ(boxes.texts.size(), 2u);
     EXPECT_TRUE(boxes.texts[0].contains(c.name)) << "the dialog's own replace question";
     EXPECT_EQ(boxes.titles[1], "Kalvor");
-    EXPECT_EQ(boxes.texts[1], "Disk full.");
+    // The file as the dialog named it, the cause, what was kept, what to do.
+    const QString path = QDir::current().absoluteFilePath(c.name);
+    EXPECT_EQ(
+        boxes.texts[1],
+        U("Nie zapisano pliku „") + path + U("”: dysk jest pełny. Poprzedni plik „") + path +
+            U("” pozostał bez zmian. Zwolnij miejsce na dysku albo zapisz plik w innym folderze."));
   }
   EXPECT_EQ(ReadBytes("Wyniki.csv"), oldResults);
   EXPECT_EQ(ReadBytes("Kalvor.png"), oldPicture);

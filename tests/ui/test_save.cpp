@@ -288,7 +288,11 @@ TEST_F(SaveItems, FailedWriteShowsTheErrorBox) {
     EXPECT_EQ(dialog.seen, 1);
     ASSERT_EQ(boxes.texts.size(), 1u);
     EXPECT_EQ(boxes.titles[0], "Kalvor");
-    EXPECT_EQ(boxes.texts[0], "File not found.");
+    // The folder that is not there, as the dialog named the file in it.
+    EXPECT_TRUE(boxes.texts[0].startsWith(U("Nie zapisano pliku „")))
+        << boxes.texts[0].toStdString();
+    EXPECT_TRUE(boxes.texts[0].contains(U("brak/plik")));
+    EXPECT_TRUE(boxes.texts[0].contains(U(": nie ma takiego pliku ani folderu. Plik „")));
     EXPECT_EQ(FolderEntries(), before);
   }
   EXPECT_TRUE(Item(f, "Dalej1")->isVisible()) << "the run stays paused";

@@ -223,12 +223,11 @@ TEST_F(MainWindow, MenusHoldEveryItemWithItsTwin) {
   for (QAction* a :
        {Item(f, "Liniowy1"), Item(f, "Liniowy2"), Item(f, "Linia2"), Item(f, "Linia1")})
     EXPECT_TRUE(a->isChecked()) << a->objectName().toStdString();
-  for (QAction* a :
-       {Item(f, "Logarytmiczny1"), Item(f, "Logarytmiczny2"), Item(f, "Punkty2"),
-        Item(f, "Punkty1"), Item(f, "Regresjaliniowa2"), Item(f, "Regresjaliniowa1"),
-        Item(f, "Krzyweteoretyczne1"), Item(f, "Krzyweteoretyczne2"), Item(f, "Podziaka1"),
-        Item(f, "Podziaka2"), Item(f, "Rozpadlosowy2"), Item(f, "Rozpadlosowy1"),
-        Item(f, "Dzwiek1"), Item(f, "Dzwiek2")})
+  for (QAction* a : {Item(f, "Logarytmiczny1"), Item(f, "Logarytmiczny2"), Item(f, "Punkty2"),
+                     Item(f, "Punkty1"), Item(f, "Regresjaliniowa2"), Item(f, "Regresjaliniowa1"),
+                     Item(f, "Krzyweteoretyczne1"), Item(f, "Krzyweteoretyczne2"),
+                     Item(f, "Podziaka1"), Item(f, "Podziaka2"), Item(f, "Rozpadlosowy2"),
+                     Item(f, "Rozpadlosowy1"), Item(f, "Dzwiek1"), Item(f, "Dzwiek2")})
     EXPECT_FALSE(a->isChecked()) << a->objectName().toStdString();
 }
 
@@ -489,7 +488,10 @@ TEST_F(MainWindow, UnwritableResultsShowTheErrorAndTheRunStaysPaused) {
   AnswerDialogs();
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_EQ(boxes.titles[0], "Kalvor");
-  EXPECT_EQ(boxes.texts[0], "File access denied.");
+  EXPECT_EQ(boxes.texts[0],
+            U("Nie zapisano pliku „Wynik.dat”: odmowa dostępu. Plik „Wynik.dat” nie "
+              "powstał. Sprawdź, czy w tym folderze wolno zapisywać, albo zapisz plik w innym "
+              "folderze."));
   ExpectState(f, Paused, "a failed write");
   EXPECT_TRUE(QFileInfo("Wynik.dat").isDir());
   // "Dalej" goes on as after any pause.

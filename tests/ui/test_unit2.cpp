@@ -266,7 +266,9 @@ TEST_F(TextWindowTest, AFailedSaveOnCloseKeepsTheEditsAndAsksAgain) {
   ASSERT_EQ(boxes_.seen.size(), 2u);
   EXPECT_EQ(boxes_.seen[1].icon, QMessageBox::Critical);
   EXPECT_EQ(boxes_.seen[1].title, "Kalvor");
-  EXPECT_EQ(boxes_.seen[1].text, "Cannot create file opis.txt.");
+  EXPECT_EQ(boxes_.seen[1].text,
+            U("Nie zapisano pliku „opis.txt”: odmowa dostępu. Plik „opis.txt” nie powstał. "
+              "Sprawdź, czy w tym folderze wolno zapisywać, albo zapisz plik w innym folderze."));
   ASSERT_TRUE(TextWindowOpen());
   EXPECT_TRUE(Form2()->isVisible());
   EXPECT_TRUE(TextModified());
@@ -298,7 +300,9 @@ TEST_F(TextWindowTest, AFailedSaveStopsTheSwitch) {
   AnswerDialogs();
 
   ASSERT_EQ(boxes_.seen.size(), 2u);
-  EXPECT_EQ(boxes_.seen[1].text, "Cannot create file opis.txt.");
+  EXPECT_EQ(boxes_.seen[1].text,
+            U("Nie zapisano pliku „opis.txt”: odmowa dostępu. Plik „opis.txt” nie powstał. "
+              "Sprawdź, czy w tym folderze wolno zapisywać, albo zapisz plik w innym folderze."));
   EXPECT_EQ(Form2()->windowTitle(), "Kalvor - Opis");
   EXPECT_EQ(Form2()->Memo1->toPlainText(), "zmiana Opis: prawo rozpadu\n");
   EXPECT_TRUE(TextModified());
@@ -361,7 +365,9 @@ TEST_F(TextWindowTest, QuitWithAFailingSaveKeepsTheProgramAndTheEdits) {
   AnswerDialogs();
   EXPECT_EQ(again, 0) << "the program stays";
   ASSERT_EQ(boxes_.seen.size(), 2u);
-  EXPECT_EQ(boxes_.seen[1].text, "Cannot create file opis.txt.");
+  EXPECT_EQ(boxes_.seen[1].text,
+            U("Nie zapisano pliku „opis.txt”: odmowa dostępu. Plik „opis.txt” nie powstał. "
+              "Sprawdź, czy w tym folderze wolno zapisywać, albo zapisz plik w innym folderze."));
   ASSERT_TRUE(TextWindowOpen());
   EXPECT_TRUE(TextModified());
   EXPECT_EQ(Form2()->Memo1->toPlainText(), "zmiana Opis: prawo rozpadu\n");

@@ -64,4 +64,32 @@ class CreateError : public Error {
   explicit CreateError(const std::string& fileName);
 };
 
+// What the program was doing with a file when an input-output error stopped it.
+enum class FileAct {
+  Save,  // writing it, through the safe replace: the old file stays whole
+  Read,
+};
+
+// An input-output error with the file it happened to: what a teacher can act
+// on. Its box says, in the language of the texts, what was being done to
+// which file, what happened (the cause chosen by the code, as InOutErrorText
+// chooses it) and what was kept, and for the causes a user can mend, what to do.
+class FileError : public InOutError {
+ public:
+  // `file` as it was named, in the platform's name encoding (UTF-8 on Windows);
+  // `existed`: a file of that name was there before a save.
+  FileError(FileAct act, const std::string& file, int code, bool existed);
+  FileAct Act() const { return act_; }
+  // The box's text, UTF-8, in the language of the texts at the error.
+  const std::string& Shown() const { return shown_; }
+
+ private:
+  FileAct act_;
+  std::string shown_;
+};
+
+// The texts themselves: the cause of a code, and the whole box.
+std::string CauseText(int code);
+std::string FileErrorText(FileAct act, const std::string& fileUtf8, int code, bool existed);
+
 }  // namespace kalvor

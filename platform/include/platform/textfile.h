@@ -54,6 +54,11 @@ std::string ReadWholeFile(const std::string& path);
 // file, a writable file is written in place.
 void ReplaceFile(const std::string& path, std::string_view content);
 
+// The temporary files that saves of these files, killed before their end, left
+// behind: what a start removes for the files it owns (ReplaceFile does so for
+// its own file each time).
+void RemoveSaveLeftovers(const std::vector<std::string>& files);
+
 // ReplaceFile with every line ended by CR LF.
 void WriteLines(const std::string& path, const std::vector<std::string>& lines);
 

@@ -123,6 +123,8 @@ void ShowErrorBox(QWidget* parent, const QString& text, std::function<void()> cl
 }
 
 QString ExceptionText(const std::exception& e) {
+  if (const auto* file = dynamic_cast<const FileError*>(&e))
+    return QString::fromStdString(file->Shown());
   if (const auto* error = dynamic_cast<const Error*>(&e))
     return FromCp1250(error->Text());
   // Library texts are UTF-8 or plain ASCII; anything else is shown byte for byte.
