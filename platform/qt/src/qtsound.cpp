@@ -8,6 +8,7 @@
 #include <QMediaDevices>
 #include <QThread>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -44,6 +45,8 @@ class Feed : public QIODevice {
   qint64 writeData(const char*, qint64) override { return -1; }
 
  private:
+  // Rounded to the nearest step, not cut: cut, every sample of a click would
+  // lose half a step on average, and the clicks' sum with it.
   char* Put(char* out, float x) const {
     x = std::clamp(x, -1.0f, 1.0f);
     switch (format_.sampleFormat()) {
@@ -51,15 +54,15 @@ class Feed : public QIODevice {
         std::memcpy(out, &x, sizeof x);
         return out + sizeof x;
       case QAudioFormat::Int32: {
-        const auto v = static_cast<std::int32_t>(x * 2147483647.0);
+        const auto v = static_cast<std::int32_t>(std::lround(x * 2147483647.0));
         std::memcpy(out, &v, sizeof v);
         return out + sizeof v;
       }
       case QAudioFormat::UInt8:
-        *out = static_cast<char>(static_cast<std::uint8_t>(128 + x * 127));
+        *out = static_cast<char>(static_cast<std::uint8_t>(std::lround(128 + x * 127)));
         return out + 1;
       default: {
-        const auto v = static_cast<std::int16_t>(x * 32767);
+        const auto v = static_cast<std::int16_t>(std::lround(x * 32767));
         std::memcpy(out, &v, sizeof v);
         return out + sizeof v;
       }
