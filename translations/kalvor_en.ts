@@ -841,6 +841,10 @@ Save the file in UTF-8?</translation>
         <translation>%1; %2 of %3</translation>
     </message>
     <message>
+        <source>%1 %2, %3 z %4</source>
+        <translation>%1 %2, %3 of %4</translation>
+    </message>
+    <message>
         <source>Wybrano szereg: %1.</source>
         <translation>Chain chosen: %1.</translation>
     </message>

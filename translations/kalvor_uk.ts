@@ -847,6 +847,10 @@ Zapisać plik w kodowaniu UTF-8?</source>
         <translation>%1; %2 з %3</translation>
     </message>
     <message>
+        <source>%1 %2, %3 z %4</source>
+        <translation>%1 %2, %3 з %4</translation>
+    </message>
+    <message>
         <source>Wybrano szereg: %1.</source>
         <translation>Вибрано ряд: %1.</translation>
     </message>

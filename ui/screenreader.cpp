@@ -53,7 +53,7 @@ void TForm1::BuildAccessibility() {
   ReadSliderPositionsAs(TrackBar1, [this](int position) {
     return QString::fromStdString(
         StepLengthText(TimeStepFor(sim().EndTime, position, lesson_.Settings().PlotColumns),
-                       sim().SpeciesTable[0].Unit));
+                       sim().SpeciesTable[0].Unit, position, TrackBar1->maximum()));
   });
   Notice = new SpokenNotice(WindowCanvas);
   Narrator = new RunNarrator(lesson_, Notice, this);

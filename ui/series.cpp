@@ -228,9 +228,13 @@ void SeriesWindow::seriesNews(SeriesNews news) {
       setRunning(true);
       showStatus();
       return;
-    case SeriesNews::Progressed:
-      parts_.Progress->setValue(series_.Done());
+    case SeriesNews::Progressed: {
+      // In tenths: a screen reader hears every value of a progress bar, and
+      // hundreds of them flood it until it drops the series' end unsaid.
+      const int runs = std::max(series_.Runs(), 1);
+      parts_.Progress->setValue(series_.Done() * 10 / runs * runs / 10);
       return;
+    }
     case SeriesNews::Cancelled:
       setRunning(false);
       showStatus();

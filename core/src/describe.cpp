@@ -156,8 +156,13 @@ std::string RunNoticeText(RunNotice notice, const Simulation& sim) {
   return Fill(Tr("kalvor::describe", "%1: %2."), {time, shares});
 }
 
-std::string StepLengthText(long double step, const std::string& cp1250Unit) {
-  return Number(step, 2) + " " + ShownUnit(cp1250Unit);
+std::string StepLengthText(long double step, const std::string& cp1250Unit, int position,
+                           int positions) {
+  // Halves to even, as every rounding of the program's.
+  const long double rounded = std::isfinite(step) ? std::nearbyint(step * 100) / 100 : step;
+  return Fill(
+      Tr("kalvor::describe", "%1 %2, %3 z %4"),
+      {Number(rounded, 2), ShownUnit(cp1250Unit), IntToText(position), IntToText(positions)});
 }
 
 std::string EntrySpeechText(const std::string& entry) {

@@ -206,7 +206,20 @@ TEST_F(Described, TheRunIsToldWithTheTimeAndEveryCount) {
             "Wybrano szereg: Polon Po218 3,05 min., Ołów Pb214 26,8 min., Bizmut Bi214 19,7 "
             "min., Dalsze. " +
                 GridDescriptionText(Filled({3400, 0, 0, 0})));
-  EXPECT_EQ(StepLengthText(0.05L, "min."), "0,05 min.");
+  // Rounded, halves to even, with the slider's position: the hint's digits are cut.
+  const struct {
+    long double step;
+    int position;
+    const char* text;
+  } steps[] = {
+      {0.05L, 2, "0,05 min., 2 z 10"},
+      {9.15L / 350, 1, "0,03 min., 1 z 10"},      // 0.0261
+      {3 * 9.15L / 350, 3, "0,08 min., 3 z 10"},  // 0.0784
+      {0.125L, 5, "0,12 min., 5 z 10"},           // a half, to even
+      {10 * 9.15L / 350, 10, "0,26 min., 10 z 10"},
+  };
+  for (const auto& s : steps)
+    EXPECT_EQ(StepLengthText(s.step, "min.", s.position, 10), s.text) << s.text;
 }
 
 }  // namespace

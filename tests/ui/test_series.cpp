@@ -431,3 +431,29 @@ TEST_F(SeriesWindowTest, KeysAndScreenReaderNames) {
 
 }  // namespace
 }  // namespace kalvor
+
+namespace kalvor {
+namespace {
+
+// A screen reader hears every value of the progress bar: a series of any size
+// moves it in tenths, a few values, not one per run.
+TEST_F(SeriesWindowTest, TheProgressMovesInTenths) {
+  TForm1& f = OnDefaultChain();
+  SeriesWindow& s = OpenSeries(f);
+  for (const int runs : {100, 1000}) {
+    SCOPED_TRACE(runs);
+    std::vector<int> values;
+    const auto connection = QObject::connect(s.parts().Progress, &QProgressBar::valueChanged,
+                                             [&values](int value) { values.push_back(value); });
+    RunSmall(s, runs, 2026);
+    QObject::disconnect(connection);
+    EXPECT_LE(values.size(), 11u);
+    EXPECT_GE(values.size(), 1u);
+    for (int value : values)
+      EXPECT_EQ(value % (runs / 10), 0) << value;
+    EXPECT_EQ(values.back(), runs);
+  }
+}
+
+}  // namespace
+}  // namespace kalvor

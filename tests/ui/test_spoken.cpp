@@ -146,19 +146,23 @@ TEST_F(Spoken, TheSliderIsReadAsTheStepItGives) {
   // No number for a reader to say, a position per step.
   EXPECT_EQ(slider->valueInterface(), nullptr);
   EXPECT_EQ(slider->childCount(), W(f).TrackBar1->maximum() - W(f).TrackBar1->minimum() + 1);
-  for (const Qt::Key key : {Qt::Key_Right, Qt::Key_End, Qt::Key_Home}) {
-    SCOPED_TRACE(key);
+  // The step rounded as a reader hears a number, the hint's digits being cut,
+  // and the position of the ten.
+  const struct {
+    Qt::Key key;
+    const char* heard;
+  } moves[] = {{Qt::Key_Right, "0,05 min., 2 z 10"},
+               {Qt::Key_End, "0,26 min., 10 z 10"},
+               {Qt::Key_Home, "0,03 min., 1 z 10"}};
+  for (const auto& move : moves) {
+    SCOPED_TRACE(move.heard);
     ReaderListening::Events().clear();
-    Press(key);
-    // The hint, as the screen shows it, ends with what the reader is told.
-    const QString hint = W(f).TrackBar1->toolTip().simplified();
+    Press(move.key);
     const auto& events = ReaderListening::Events();
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back().kind, ReaderEvent::Focus);
     EXPECT_EQ(events.back().object, W(f).TrackBar1);
-    EXPECT_TRUE(hint.endsWith(QStringLiteral(" - ") + events.back().name))
-        << hint.toStdString() << " / " << events.back().name.toStdString();
-    EXPECT_TRUE(events.back().name.endsWith(QStringLiteral(" min.")));
+    EXPECT_EQ(events.back().name, QString::fromUtf8(move.heard));
   }
 }
 

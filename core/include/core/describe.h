@@ -43,8 +43,11 @@ std::string ChosenChainText(const Simulation& sim);
 enum class RunNotice { Started, Continued, Stopped, Paused, Counts };
 std::string RunNoticeText(RunNotice notice, const Simulation& sim);
 
-// One step's length in the chain's unit, as the slider's hint gives it: "0.05 min.".
-std::string StepLengthText(long double step, const std::string& cp1250Unit);
+// One position of the step slider as a reader hears it: the step's length in
+// the chain's unit to two decimals, rounded (the hint's digits are cut), and
+// the position among all: "0,03 min., 1 z 10".
+std::string StepLengthText(long double step, const std::string& cp1250Unit, int position,
+                           int positions);
 
 // The series window's texts beside its pictures.
 
