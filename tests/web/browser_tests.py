@@ -360,26 +360,31 @@ try:
 finally:
     browser.close()
 
-# "Dźwięk" in the page: every buffer the page hands to Web Audio is summed as
-# it is scheduled; the sum over one click's is the number of clicks, against
+# "Dźwięk" in the page: every buffer of sound the page makes for Web Audio is
+# summed once; the sum over one click's is the number of clicks, against
 # the decays of a run whose daughters are all but stable (every decay the
 # parent's: 3400 less its last count in Wynik.dat). Turning it on is the key
 # press a page needs before it may play.
 HEARD = """
-window.heard = {sum: 0, buffers: 0, rate: 0, peak: 0};
-const kalvorStart = AudioBufferSourceNode.prototype.start;
-AudioBufferSourceNode.prototype.start = function (...args) {
-  const b = this.buffer;
-  if (b) {
+window.heard = {buffers: []};
+const kalvorCreate = BaseAudioContext.prototype.createBuffer;
+BaseAudioContext.prototype.createBuffer = function (...args) {
+  const b = kalvorCreate.apply(this, args);
+  heard.buffers.push(b);
+  return b;
+};
+// Each buffer once, however often the page plays or schedules it again.
+window.heardSum = () => {
+  let sum = 0, peak = 0, rate = 0;
+  for (const b of heard.buffers) {
     const d = b.getChannelData(0);
     for (let i = 0; i < d.length; ++i) {
-      heard.sum += d[i];
-      heard.peak = Math.max(heard.peak, Math.abs(d[i]));
+      sum += d[i];
+      peak = Math.max(peak, Math.abs(d[i]));
     }
-    heard.rate = b.sampleRate;
-    heard.buffers += 1;
+    rate = b.sampleRate;
   }
-  return kalvorStart.apply(this, args);
+  return {sum: sum, peak: peak, rate: rate, buffers: heard.buffers.length};
 };
 """
 try:
@@ -405,7 +410,7 @@ try:
         browser.key("ArrowDown", key_code=40)
     browser.key(**ENTER)
     time.sleep(1)
-    check("nothing is played before Dźwięk", browser.evaluate("heard.buffers") == 0)
+    check("nothing is played before Dźwięk", browser.evaluate("heard.buffers.length") == 0)
     browser.key("s", code="KeyS", modifiers=ALT, key_code=83)
     time.sleep(1)
     browser.key("w", code="KeyW", text="w", key_code=87)
@@ -421,7 +426,7 @@ try:
     if ran:
         last = browser.evaluate(f"{FS}.readFile('Wynik.dat', {{encoding: 'utf8'}})")
         decays = 3400 - int(last.strip().split("\r\n")[-1].split()[-1])
-        heard = browser.evaluate("heard")
+        heard = browser.evaluate("heardSum()")
         rate = heard["rate"] or 48000
         click = sum(0.1 * math.exp(-n / (0.4 * rate / 1000)) for n in range(round(3 * rate / 1000)))
         clicks = heard["sum"] / click
