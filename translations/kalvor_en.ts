@@ -101,6 +101,18 @@ There is NO WARRANTY, to the extent permitted by law.
 <context>
     <name>kalvor::FileError</name>
     <message>
+        <source>Nie zapisano plików w pamięci przeglądarki: %1. Pliki w programie są zachowane, dopóki strona jest otwarta: pobierz je przez „Pliki” – „Pobierz” i zwolnij miejsce w ustawieniach przeglądarki.</source>
+        <translation>The files were not saved in the browser's storage: %1. The files in the program are kept while the page is open: download them through “Files” – “Download” and free some space in the browser's settings.</translation>
+    </message>
+    <message>
+        <source>brak miejsca</source>
+        <translation>there is no room</translation>
+    </message>
+    <message>
+        <source>przeglądarka odmówiła zapisu</source>
+        <translation>the browser refused to write</translation>
+    </message>
+    <message>
         <source>nie ma takiego pliku ani folderu</source>
         <translation>there is no such file or folder</translation>
     </message>

@@ -99,6 +99,18 @@ Nie ma ŻADNEJ GWARANCJI w granicach dopuszczalnych przez prawo.
 <context>
     <name>kalvor::FileError</name>
     <message>
+        <source>Nie zapisano plików w pamięci przeglądarki: %1. Pliki w programie są zachowane, dopóki strona jest otwarta: pobierz je przez „Pliki” – „Pobierz” i zwolnij miejsce w ustawieniach przeglądarki.</source>
+        <translation>Файли не збережено в пам’яті браузера: %1. Файли в програмі збережені, доки сторінка відкрита: завантаж їх через «Файли» – «Завантажити» і звільни місце в налаштуваннях браузера.</translation>
+    </message>
+    <message>
+        <source>brak miejsca</source>
+        <translation>немає місця</translation>
+    </message>
+    <message>
+        <source>przeglądarka odmówiła zapisu</source>
+        <translation>браузер відмовив у записі</translation>
+    </message>
+    <message>
         <source>nie ma takiego pliku ani folderu</source>
         <translation>немає такого файлу чи теки</translation>
     </message>

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QIcon>
+#include <QPointer>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -17,6 +18,7 @@
 #include "platform/commandline.h"
 #include "platform/documents.h"
 #include "platform/errorbox.h"
+#include "platform/errors.h"
 #include "platform/fonts.h"
 #include "platform/lessonfiles.h"
 #include "platform/lessonfolder.h"
@@ -86,6 +88,18 @@ std::string EnterFolder(const kalvor::CommandLine& line) {
 }
 
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+namespace {
+QPointer<QWidget> storageOwner;  // the main window, over which a failed storage is told
+}  // namespace
+
+// The page (package/web/files.js) could not write the working folder into the
+// browser's storage: told in the program's own error box.
+extern "C" EMSCRIPTEN_KEEPALIVE void KalvorStorageFailed(int full) {
+  kalvor::ShowErrorBox(storageOwner, QString::fromStdString(kalvor::StorageErrorText(full != 0)));
+}
+#endif
 
 int main(int argc, char* argv[]) {
   const std::vector<std::string> args = kalvor::ProgramArguments(argc, argv);
@@ -159,6 +173,7 @@ int main(int argc, char* argv[]) {
   // The browser's Qt would fill the page with it; the window keeps its design
   // size there, centred, and grows as on a desktop.
   form.showNormal();
+  storageOwner = &form;
   // Its working folder is in the page's storage, which the teacher reaches only
   // through the program.
   kalvor::OfferFolderFiles(&form, lesson, kalvor::BrowserTransfer());

@@ -12,12 +12,22 @@ Module.preRun.push(function () {
     removeRunDependency("kalvor-folder");
   });
   let saving = false;
+  let failing = false;  // told once, until a save goes through again
   function save() {
     if (saving)
       return;
     saving = true;
-    FS.syncfs(false, function () {
+    FS.syncfs(false, function (error) {
       saving = false;
+      if (error && !failing) {
+        failing = true;
+        window.kalvorStorageFailures = (window.kalvorStorageFailures || 0) + 1;
+        const full = String(error && (error.name || error)).indexOf("Quota") >= 0 ||
+                     String(error).indexOf("quota") >= 0;
+        Module.ccall("KalvorStorageFailed", null, ["number"], [full ? 1 : 0]);
+      } else if (!error) {
+        failing = false;
+      }
     });
   }
   // IndexedDB compares the files' times: an unchanged folder costs little.

@@ -151,6 +151,15 @@ std::string FileErrorText(FileAct act, const std::string& file, int code, bool e
   return text;
 }
 
+std::string StorageErrorText(bool full) {
+  return Fill(Tr("kalvor::FileError",
+                 "Nie zapisano plików w pamięci przeglądarki: %1. Pliki w programie są zachowane, "
+                 "dopóki strona jest otwarta: pobierz je przez „Pliki” – „Pobierz” i zwolnij "
+                 "miejsce w ustawieniach przeglądarki."),
+              {full ? Tr("kalvor::FileError", "brak miejsca")
+                    : Tr("kalvor::FileError", "przeglądarka odmówiła zapisu")});
+}
+
 FileError::FileError(FileAct act, const std::string& file, int code, bool existed)
     : InOutError(code), act_(act), shown_(FileErrorText(act, file, code, existed)) {}
 

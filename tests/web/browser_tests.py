@@ -435,6 +435,26 @@ try:
         check("the page schedules one click for every decay", round(clicks) == decays,
               f"{clicks:.2f} for {decays}")
         check("no sample near full scale", heard["peak"] < 0.9, heard["peak"])
+
+    # The browser's storage full: the program's own box says so, once, with
+    # what to do; the files are still in the page. The storage's refusal is
+    # made here, as a full quota gives it (Chromium's quota override lets
+    # small writes through).
+    mount = f"{FS}.lookupPath('/home/web_user/Kalvor').node.mount.type"
+    browser.evaluate(f"window.realSync = {mount}.syncfs; {mount}.syncfs = (m, populate, done) => "
+                     "done(new DOMException('The quota has been exceeded.', 'QuotaExceededError'))")
+    before = os.path.join(out, "before-full.png")
+    browser.screenshot(before)
+    browser.evaluate(f"{FS}.writeFile('Zestaw', {stable!r} + {stable!r})")
+    told = browser.wait_for("window.kalvorStorageFailures === 1", 30)
+    time.sleep(3)  # more saves fail meanwhile, and are not told again
+    full = os.path.join(out, "storage-full.png")
+    browser.screenshot(full)
+    check("a full storage is told in the program's box, once",
+          told and browser.evaluate("window.kalvorStorageFailures") == 1 and
+          open(full, "rb").read() != open(before, "rb").read())
+    browser.evaluate(f"{mount}.syncfs = window.realSync")
+    browser.key(**ENTER)
 finally:
     browser.close()
     server.shutdown()

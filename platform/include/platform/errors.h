@@ -88,6 +88,10 @@ class FileError : public InOutError {
   std::string shown_;
 };
 
+// The browser's storage refused the working folder: its box (UTF-8). `full`:
+// the storage's quota is used up.
+std::string StorageErrorText(bool full);
+
 // The texts themselves: the cause of a code, and the whole box.
 std::string CauseText(int code);
 std::string FileErrorText(FileAct act, const std::string& fileUtf8, int code, bool existed);
