@@ -785,6 +785,70 @@ Save the file in UTF-8?</translation>
 </context>
 <context>
     <name>kalvor::describe</name>
+    <message>
+        <source>; czas %1 %3, oś czasu do %2 %3</source>
+        <translation>; time %1 %3, the time axis up to %2 %3</translation>
+    </message>
+    <message>
+        <source>; okres połowicznego rozpadu z nachylenia %1 %2</source>
+        <translation>; the half-life from the slope %1 %2</translation>
+    </message>
+    <message>
+        <source>Skala liniowa</source>
+        <translation>Linear scale</translation>
+    </message>
+    <message>
+        <source>Skala logarytmiczna</source>
+        <translation>Logarithmic scale</translation>
+    </message>
+    <message>
+        <source>Punkty</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Linie</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <source>Regresja liniowa</source>
+        <translation>Linear regression</translation>
+    </message>
+    <message>
+        <source>: wartości pojawią się po drugim kroku</source>
+        <translation>: the values appear after the second step</translation>
+    </message>
+    <message>
+        <source>: punkty jądra macierzystego leżą na prostej</source>
+        <translation>: the parent's points lie on a straight line</translation>
+    </message>
+    <message>
+        <source>, nachylenie a = %1</source>
+        <translation>, slope a = %1</translation>
+    </message>
+    <message>
+        <source>Bez regresji liniowej</source>
+        <translation>No linear regression</translation>
+    </message>
+    <message>
+        <source>Krzywe teoretyczne: prawo rozpadu każdego rodzaju, linią przerywaną</source>
+        <translation>Theoretical curves: the decay law of each kind, as dashed lines</translation>
+    </message>
+    <message>
+        <source>Bez krzywych teoretycznych</source>
+        <translation>No theoretical curves</translation>
+    </message>
+    <message>
+        <source>Podziałka na osiach</source>
+        <translation>Tick marks on the axes</translation>
+    </message>
+    <message>
+        <source>Bez podziałki</source>
+        <translation>No tick marks</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3: %4 (%5), o %6 mniej.</source>
+        <translation>%1 %2: %3: %4 (%5), %6 fewer.</translation>
+    </message>
     <message numerus="yes">
         <source>%n atomów</source>
         <translation>
@@ -859,10 +923,6 @@ Save the file in UTF-8?</translation>
     <message>
         <source>Wybrano szereg: %1.</source>
         <translation>Chain chosen: %1.</translation>
-    </message>
-    <message>
-        <source>Start. %1: %2.</source>
-        <translation>Start. %1: %2.</translation>
     </message>
     <message>
         <source>Dalej od %1: %2.</source>

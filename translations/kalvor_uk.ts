@@ -790,6 +790,70 @@ Zapisać plik w kodowaniu UTF-8?</source>
 </context>
 <context>
     <name>kalvor::describe</name>
+    <message>
+        <source>; czas %1 %3, oś czasu do %2 %3</source>
+        <translation>; час %1 %3, вісь часу до %2 %3</translation>
+    </message>
+    <message>
+        <source>; okres połowicznego rozpadu z nachylenia %1 %2</source>
+        <translation>; період піврозпаду з нахилу %1 %2</translation>
+    </message>
+    <message>
+        <source>Skala liniowa</source>
+        <translation>Лінійна шкала</translation>
+    </message>
+    <message>
+        <source>Skala logarytmiczna</source>
+        <translation>Логарифмічна шкала</translation>
+    </message>
+    <message>
+        <source>Punkty</source>
+        <translation>Точки</translation>
+    </message>
+    <message>
+        <source>Linie</source>
+        <translation>Лінії</translation>
+    </message>
+    <message>
+        <source>Regresja liniowa</source>
+        <translation>Лінійна регресія</translation>
+    </message>
+    <message>
+        <source>: wartości pojawią się po drugim kroku</source>
+        <translation>: значення з’являться після другого кроку</translation>
+    </message>
+    <message>
+        <source>: punkty jądra macierzystego leżą na prostej</source>
+        <translation>: точки материнського ядра лежать на прямій</translation>
+    </message>
+    <message>
+        <source>, nachylenie a = %1</source>
+        <translation>, нахил a = %1</translation>
+    </message>
+    <message>
+        <source>Bez regresji liniowej</source>
+        <translation>Без лінійної регресії</translation>
+    </message>
+    <message>
+        <source>Krzywe teoretyczne: prawo rozpadu każdego rodzaju, linią przerywaną</source>
+        <translation>Теоретичні криві: закон розпаду кожного виду, пунктирною лінією</translation>
+    </message>
+    <message>
+        <source>Bez krzywych teoretycznych</source>
+        <translation>Без теоретичних кривих</translation>
+    </message>
+    <message>
+        <source>Podziałka na osiach</source>
+        <translation>Поділки на осях</translation>
+    </message>
+    <message>
+        <source>Bez podziałki</source>
+        <translation>Без поділок</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3: %4 (%5), o %6 mniej.</source>
+        <translation>%1 %2: %3: %4 (%5), на %6 менше.</translation>
+    </message>
     <message numerus="yes">
         <source>%n atomów</source>
         <translation>
@@ -865,10 +929,6 @@ Zapisać plik w kodowaniu UTF-8?</source>
     <message>
         <source>Wybrano szereg: %1.</source>
         <translation>Вибрано ряд: %1.</translation>
-    </message>
-    <message>
-        <source>Start. %1: %2.</source>
-        <translation>Старт. %1: %2.</translation>
     </message>
     <message>
         <source>Dalej od %1: %2.</source>

@@ -1,5 +1,6 @@
 #include "commandmenus.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
@@ -16,6 +17,9 @@
 namespace kalvor {
 
 namespace {
+
+// How long a screen reader takes to follow the focus out of a closed menu.
+constexpr int ReaderDelayMs = 400;
 
 QAction* MakeItem(QWidget* menu, const char* name, const char* caption) {
   auto* item = new QAction(menu);
@@ -114,10 +118,12 @@ CommandMenus::CommandMenus(QMainWindow* window, Lesson& lesson, FrontEndActions 
     for (QAction* item : {built.Main, built.Twin}) {
       if (!item)
         continue;
-      QObject::connect(item, &QAction::triggered, item, [item, command](bool checked) {
+      QObject::connect(item, &QAction::triggered, item, [this, item, command](bool checked) {
         if (item->isCheckable())
           item->setChecked(!checked);
+        justUsed_ = item;
         command();
+        justUsed_ = nullptr;
       });
     }
   }
@@ -138,19 +144,30 @@ CommandMenus::CommandMenus(QMainWindow* window, Lesson& lesson, FrontEndActions 
 CommandMenus::~CommandMenus() = default;
 
 void CommandMenus::Update() {
+  bool later = false;
   for (const Items& built : items_) {
     const CommandRow& row = *built.Row;
     for (QAction* item : {built.Main, built.Twin}) {
       if (!item)
         continue;
+      // A screen reader still holding the item just used would hear it hidden
+      // as unavailable ("Dalej" hides itself): it goes a moment later, once
+      // the reader has followed the focus back from the closed menu.
+      const bool shown = !row.Shown || row.Shown(lesson_);
+      if (!shown && item == justUsed_ && QAccessible::isActive()) {
+        later = true;
+        continue;
+      }
       if (row.Shown)
-        item->setVisible(row.Shown(lesson_));
+        item->setVisible(shown);
       if (row.Enabled)
         item->setEnabled(row.Enabled(lesson_));
       if (row.Checked)
         item->setChecked(row.Checked(lesson_));
     }
   }
+  if (later)
+    QTimer::singleShot(ReaderDelayMs, window_, [this] { Update(); });
 }
 
 QAction* CommandMenus::Item(std::string_view name) const {

@@ -42,6 +42,7 @@ class CommandMenus {
   };
 
   QMainWindow* window_;
+  QAction* justUsed_ = nullptr;  // the item whose command runs now
   Lesson& lesson_;
   FrontEndActions actions_;
   QMenu* context_;

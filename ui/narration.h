@@ -2,10 +2,12 @@
 
 // What a screen reader hears of a run while the pupil's focus stays where it
 // is: the start, "Stop", the automatic pause and "Dalej", each with the time
-// and the counts; the counts alone every CountsEverySteps steps of a running
-// run, and whenever the pupil asks (SayCounts).
+// and the counts; every CountsEverySteps steps of a running run the time and
+// the parent alone, short enough to be heard whole; all the counts whenever
+// the pupil asks (SayCounts); and what a chart item made of the chart.
 
 #include <QObject>
+#include <cstdint>
 
 namespace kalvor {
 
@@ -31,7 +33,8 @@ class RunNarrator : public QObject {
   Lesson& lesson_;
   SpokenNotice* notice_;
   int subscription_ = 0;
-  int steps_ = 0;  // since the last notice
+  int steps_ = 0;            // since the last notice
+  std::int32_t parent_ = 0;  // the parent's count at the last notice
 };
 
 }  // namespace kalvor

@@ -58,8 +58,24 @@ std::string MembersText(const SpeciesTableType& chain, int count) {
   return text;
 }
 
+// A sentence closed by a full stop, once: a unit may end with its own ("min.").
+std::string Closed(std::string text) {
+  if (text.empty() || text.back() != '.')
+    text += '.';
+  return text;
+}
+
 std::string SeriesPercent(long double share) {
   return FixedText(100 * share, 1) + " %";
+}
+
+// On the logarithmic scale the slope is minus the parent's decay constant:
+// T = -0.693 / a, as the program's law has it.
+std::string SlopeHalfLifeText(const Fit& fit, bool linear, const std::string& unit) {
+  if (linear || !(fit.a < 0))
+    return "";
+  return Fill(Tr("kalvor::describe", "; okres połowicznego rozpadu z nachylenia %1 %2"),
+              {Number(-0.693L / fit.a, 2), unit});
 }
 
 }  // namespace
@@ -82,11 +98,16 @@ std::string AtomsText(std::int32_t n) {
   return IntToText(n) + " " + AtomsWord(n);
 }
 
+// The grid is met again after every menu command: its shares alone, short.
 std::string GridDescriptionText(const Simulation& sim) {
   std::array<std::int32_t, MaxSpecies> counts{};
   CountSpecies(sim, counts);
-  return Fill(Tr("kalvor::describe", "Próbka %1: %2."),
-              {AtomsText(SampleSize), CountsText(sim, counts, true)});
+  std::string shares;
+  for (int k = 0; k < sim.SpeciesCount && k < MaxSpecies; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    shares += (k > 0 ? ", " : "") + ShownCaption(sim.SpeciesTable[i]) + " " + Percent(counts[i]);
+  }
+  return Fill(Tr("kalvor::describe", "Próbka %1: %2."), {AtomsText(SampleSize), shares});
 }
 
 std::string ChartDescriptionText(const Simulation& sim, const ChartSettings& settings) {
@@ -94,8 +115,12 @@ std::string ChartDescriptionText(const Simulation& sim, const ChartSettings& set
   std::string text = settings.Linear ? Tr("kalvor::describe", "Skala liniowa N(t)")
                                      : Tr("kalvor::describe", "Skala logarytmiczna ln[N(t)]");
   text += settings.Points ? Tr("kalvor::describe", ", punkty") : Tr("kalvor::describe", ", linie");
-  text += Fill(Tr("kalvor::describe", "; czas %1 z %2 %3"),
-               {Number(sim.SimTime, 2), Number(sim.EndTime, 2), unit});
+  // Past the end time the run has paused: the time and where the axis ends.
+  text += sim.SimTime > sim.EndTime
+              ? Fill(Tr("kalvor::describe", "; czas %1 %3, oś czasu do %2 %3"),
+                     {Number(sim.SimTime, 2), Number(sim.EndTime, 2), unit})
+              : Fill(Tr("kalvor::describe", "; czas %1 z %2 %3"),
+                     {Number(sim.SimTime, 2), Number(sim.EndTime, 2), unit});
   const auto last = static_cast<std::size_t>(sim.StepIndex);
   if (sim.StepIndex <= 0 || last >= sim.History.size()) {
     // Before the first step nothing is drawn.
@@ -113,12 +138,54 @@ std::string ChartDescriptionText(const Simulation& sim, const ChartSettings& set
     } else if (fit.rValid) {
       text += Fill(Tr("kalvor::describe", ": a = %1, b = %2, współczynnik korelacji r = %3"),
                    {Number(fit.a, 6), Number(fit.b, 6), Number(fit.r, 6)});
+      text += SlopeHalfLifeText(fit, settings.Linear, unit);
     } else {
       text += Fill(Tr("kalvor::describe", ": a = %1, b = %2, współczynnik korelacji nieokreślony"),
                    {Number(fit.a, 6), Number(fit.b, 6)});
     }
   }
-  return text + ".";
+  return Closed(text);
+}
+
+std::string ChartNoticeText(const Simulation& sim, const ChartSettings& before,
+                            const ChartSettings& after) {
+  const std::string unit = ShownUnit(sim.SpeciesTable[0].Unit);
+  std::vector<std::string> said;
+  // The same item chosen again: both of what it may have been.
+  if (before.Linear != after.Linear || before == after)
+    said.push_back(after.Linear ? Tr("kalvor::describe", "Skala liniowa")
+                                : Tr("kalvor::describe", "Skala logarytmiczna"));
+  if (before.Points != after.Points || before == after)
+    said.push_back(after.Points ? Tr("kalvor::describe", "Punkty")
+                                : Tr("kalvor::describe", "Linie"));
+  if (after.Regression &&
+      (before.Regression != after.Regression || before.Linear != after.Linear)) {
+    const Fit fit = sim.StepIndex > 1 ? FitParent(sim, after.Linear) : Fit{};
+    std::string line = Tr("kalvor::describe", "Regresja liniowa");
+    if (!fit.ok) {
+      line += Tr("kalvor::describe", ": wartości pojawią się po drugim kroku");
+    } else {
+      if (!after.Linear && fit.rValid && fit.r < -0.99L)
+        line += Tr("kalvor::describe", ": punkty jądra macierzystego leżą na prostej");
+      line += Fill(Tr("kalvor::describe", ", nachylenie a = %1"), {Number(fit.a, 4)});
+      line += SlopeHalfLifeText(fit, after.Linear, unit);
+    }
+    said.push_back(line);
+  } else if (!after.Regression && before.Regression) {
+    said.push_back(Tr("kalvor::describe", "Bez regresji liniowej"));
+  }
+  if (before.TheoryCurves != after.TheoryCurves)
+    said.push_back(after.TheoryCurves
+                       ? Tr("kalvor::describe",
+                            "Krzywe teoretyczne: prawo rozpadu każdego rodzaju, linią przerywaną")
+                       : Tr("kalvor::describe", "Bez krzywych teoretycznych"));
+  if (before.Scale != after.Scale)
+    said.push_back(after.Scale ? Tr("kalvor::describe", "Podziałka na osiach")
+                               : Tr("kalvor::describe", "Bez podziałki"));
+  std::string text;
+  for (const std::string& part : said)
+    text += (text.empty() ? "" : " ") + Closed(part);
+  return text;
 }
 
 std::string RowSpeechText(const std::string& entry, const SpeciesTableType* chain, int row,
@@ -143,7 +210,9 @@ std::string RunNoticeText(RunNotice notice, const Simulation& sim) {
   const std::string shares = CountsText(sim, counts, true);
   switch (notice) {
     case RunNotice::Started:
-      return Fill(Tr("kalvor::describe", "Start. %1: %2."), {time, shares});
+      return Fill(Tr("kalvor::describe", "%1: %2."),
+                  {time, ShownCaption(sim.SpeciesTable[0]) + ": " + AtomsText(counts[0]) + " (" +
+                             Percent(counts[0]) + ")"});
     case RunNotice::Continued:
       return Fill(Tr("kalvor::describe", "Dalej od %1: %2."), {time, shares});
     case RunNotice::Stopped:
@@ -154,6 +223,15 @@ std::string RunNoticeText(RunNotice notice, const Simulation& sim) {
       break;
   }
   return Fill(Tr("kalvor::describe", "%1: %2."), {time, shares});
+}
+
+std::string PeriodicNoticeText(const Simulation& sim, std::int32_t parentBefore) {
+  const auto last = static_cast<std::size_t>(std::max(sim.StepIndex, 0));
+  const std::int32_t parent = last < sim.History.size() ? sim.History[last].Counts[0] : 0;
+  return Fill(Tr("kalvor::describe", "%1 %2: %3: %4 (%5), o %6 mniej."),
+              {Number(sim.SimTime, 2), ShownUnit(sim.SpeciesTable[0].Unit),
+               ShownCaption(sim.SpeciesTable[0]), AtomsText(parent), Percent(parent),
+               IntToText(parentBefore - parent)});
 }
 
 std::string StepLengthText(long double step, const std::string& cp1250Unit, int position,

@@ -59,18 +59,19 @@ TEST(AtomsWord, FollowsPolishNumberForms) {
   }
 }
 
-TEST_F(Described, GridGivesEverySpeciesCountAndShare) {
-  // Shares are cut to one decimal as on the count labels, not rounded.
+TEST_F(Described, GridGivesEverySpeciesShare) {
+  // Shares are cut to one decimal as on the count labels, not rounded; the
+  // counts themselves are F2's, the grid being met after every menu command.
   const struct {
     std::array<std::int32_t, MaxSpecies> counts;
     const char* text;
   } cases[] = {
       {{3400, 0, 0, 0},
-       "Próbka 3400 atomów: Polon Po218: 3400 atomów (100,0%), Ołów Pb214: 0 atomów (0,0%), "
-       "Bizmut Bi214: 0 atomów (0,0%), Dalsze: 0 atomów (0,0%)."},
+       "Próbka 3400 atomów: Polon Po218 100,0%, Ołów Pb214 0,0%, Bizmut Bi214 0,0%, Dalsze "
+       "0,0%."},
       {{3000, 342, 57, 1},
-       "Próbka 3400 atomów: Polon Po218: 3000 atomów (88,2%), Ołów Pb214: 342 atomy (10,0%), "
-       "Bizmut Bi214: 57 atomów (1,6%), Dalsze: 1 atom (0,0%)."},
+       "Próbka 3400 atomów: Polon Po218 88,2%, Ołów Pb214 10,0%, Bizmut Bi214 1,6%, Dalsze "
+       "0,0%."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -108,6 +109,11 @@ TEST_F(Described, ChartGivesScaleStyleTimeLastCountsAndTheFit) {
        "3200 atomów, Ołów Pb214: 170 atomów, Bizmut Bi214: 28 atomów, Dalsze: 2 atomy; regresja "
        "liniowa N(t) = a * t + b: a = -100,000000, b = 3400,000000, współczynnik korelacji r = "
        "-1,000000."},
+      // ln N falling by 0.1 a minute: the slope gives T = 0.693 / 0.1 = 6.93.
+      {"logarithmic fit of a falling line, past the end time",
+       {false, false, true},
+       {{0, {3400, 0, 0, 0}}, {5, {2062, 1338, 0, 0}}, {10, {1251, 2149, 0, 0}}},
+       nullptr},
       // ln 3400 = 8.1315307106...; no spread, so no correlation.
       {"logarithmic fit of a flat history",
        {false, false, true},
@@ -124,7 +130,13 @@ TEST_F(Described, ChartGivesScaleStyleTimeLastCountsAndTheFit) {
     sim.StepIndex = static_cast<std::int32_t>(c.history.size()) - 1;
     std::copy(c.history.begin(), c.history.end(), sim.History.begin());
     sim.SimTime = c.history.back().Time;
-    EXPECT_EQ(ChartDescriptionText(sim, c.settings), c.text);
+    if (c.text) {
+      EXPECT_EQ(ChartDescriptionText(sim, c.settings), c.text);
+      continue;
+    }
+    const std::string text = ChartDescriptionText(sim, c.settings);
+    EXPECT_NE(text.find("; czas 10,00 min., oś czasu do 9,15 min.;"), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with("; okres połowicznego rozpadu z nachylenia 6,93 min.")) << text;
   }
 }
 
@@ -191,7 +203,7 @@ TEST_F(Described, TheRunIsToldWithTheTimeAndEveryCount) {
     RunNotice notice;
     std::string text;
   } cases[] = {
-      {RunNotice::Started, "Start. 4,40 min.: " + counts},
+      {RunNotice::Started, "4,40 min.: Polon Po218: 1272 atomy (37,4%)."},
       {RunNotice::Continued, "Dalej od 4,40 min.: " + counts},
       {RunNotice::Stopped, "Zatrzymano w 4,40 min.: " + counts},
       {RunNotice::Paused, "Pauza w 4,40 min. (koniec osi czasu): " + counts},
@@ -220,6 +232,56 @@ TEST_F(Described, TheRunIsToldWithTheTimeAndEveryCount) {
   };
   for (const auto& s : steps)
     EXPECT_EQ(StepLengthText(s.step, "min.", s.position, 10), s.text) << s.text;
+}
+
+// While the run goes: the time, the parent and how many fewer than at the last
+// notice; a chart item: what the chart now shows.
+TEST_F(Described, PeriodicAndChartNoticesAreShort) {
+  Simulation sim = Filled({1272, 1993, 122, 13});
+  sim.StepIndex = 2;
+  sim.SimTime = 4.4L;
+  sim.EndTime = 9.15L;
+  sim.History[0] = {0, {3400, 0, 0, 0}};
+  sim.History[1] = {2.2L, {2080, 1280, 40, 0}};
+  sim.History[2] = {4.4L, {1272, 1993, 122, 13}};
+  EXPECT_EQ(PeriodicNoticeText(sim, 1700),
+            "4,40 min.: Polon Po218: 1272 atomy (37,4%), o 428 mniej.");
+
+  ChartSettings linear;
+  ChartSettings log = linear;
+  log.Linear = false;
+  ChartSettings logFit = log;
+  logFit.Regression = true;
+  ChartSettings theory = linear;
+  theory.TheoryCurves = true;
+  ChartSettings points = linear;
+  points.Points = true;
+  const struct {
+    const char* what;
+    ChartSettings before, after;
+    const char* text;
+  } cases[] = {
+      {"to the logarithmic scale", linear, log, "Skala logarytmiczna."},
+      {"the same item again", linear, linear, "Skala liniowa. Linie."},
+      {"points", linear, points, "Punkty."},
+      {"the theory curves", linear, theory,
+       "Krzywe teoretyczne: prawo rozpadu każdego rodzaju, linią przerywaną."},
+      {"and off", theory, linear, "Bez krzywych teoretycznych."},
+      {"no regression", logFit, log, "Bez regresji liniowej."},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ChartNoticeText(sim, c.before, c.after), c.text) << c.what;
+  // The regression on the logarithmic scale: a straight line, and the
+  // half-life its slope gives (ln N of 3400, 2080 and 1272 at 0, 2.2, 4.4 min).
+  const std::string fit = ChartNoticeText(sim, log, logFit);
+  EXPECT_EQ(
+      fit.rfind("Regresja liniowa: punkty jądra macierzystego leżą na prostej, nachylenie a = "
+                "-0,22",
+                0),
+      0u)
+      << fit;
+  // Fitted by hand: a = (ln 1272 - ln 3400) / 4.4 = -0.2234, T = 0.693 / 0.2234 = 3.10.
+  EXPECT_EQ(fit.substr(fit.find(';')), "; okres połowicznego rozpadu z nachylenia 3,10 min.");
 }
 
 }  // namespace

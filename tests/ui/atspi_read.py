@@ -105,7 +105,7 @@ check("Enter shows the grid", wait_for("the grid", lambda: showing(grid)))
 check("Enter shows the chart", wait_for("the chart", lambda: showing(chart), 30))
 check("the grid says the chain chosen and that all atoms are the parent",
       grid is not None and grid.description.startswith("Wybrano szereg: Polon Po218 3")
-      and "Próbka 3400 atomów: Polon Po218: 3400 atomów (100" in grid.description,
+      and "Próbka 3400 atomów: Polon Po218 100" in grid.description,
       grid.description if grid else None)
 slider = find(frame, pyatspi.ROLE_SLIDER, "Krok symulacji")
 check("the slider gives the step in its description",

@@ -161,7 +161,7 @@ TEST_F(ScreenReader, DescriptionsFollowTheRun) {
             U("Wybrano szereg: Polon Po218 3,05 min., Ołów Pb214 26,8 min., Bizmut Bi214 19,7 "
               "min., Dalsze. ") +
                 QString::fromStdString(GridDescriptionText(f.lesson().Sim())));
-  EXPECT_TRUE(Description(W(f).GridArea).contains(U("Polon Po218: 3400 atomów (100,0%)")));
+  EXPECT_TRUE(Description(W(f).GridArea).contains(U("Polon Po218 100,0%")));
   EXPECT_TRUE(Description(W(f).PaintBox1).contains(U("wykres jeszcze pusty")));
 
   Item(f, "Start1")->trigger();
@@ -176,8 +176,10 @@ TEST_F(ScreenReader, DescriptionsFollowTheRun) {
       f.lesson().Sim().History[static_cast<std::size_t>(f.lesson().Sim().StepIndex)].Counts;
   ASSERT_LT(counts[0], 3400);
   const QString parent = U("Polon Po218: %1 ").arg(counts[0]);
-  EXPECT_TRUE(Description(W(f).GridArea).contains(parent))
-      << Description(W(f).GridArea).toStdString();
+  // The grid its shares, as the count labels show them; the chart the counts.
+  const QString share = W(f).CountLabels[0]->text().section(U("-> "), 1).remove('_').trimmed();
+  EXPECT_TRUE(Description(W(f).GridArea).contains(U("Polon Po218 ") + share))
+      << Description(W(f).GridArea).toStdString() << " / " << share.toStdString();
   EXPECT_TRUE(Description(W(f).PaintBox1).contains(parent))
       << Description(W(f).PaintBox1).toStdString();
   EXPECT_TRUE(Description(W(f).PaintBox1)

@@ -71,7 +71,7 @@ TEST_F(Spoken, AChosenChainIsMetOnTheGridWithItsHalfLivesAndTheSample) {
   const QString description = W(f).GridArea->accessibleDescription();
   EXPECT_TRUE(description.startsWith(
       U("Wybrano szereg: Polon Po218 3,05 min., Ołów Pb214 26,8 min., Bizmut Bi214 19,7 min., "
-        "Dalsze. Próbka 3400 atomów: Polon Po218: 3400 atomów (100,0%)")))
+        "Dalsze. Próbka 3400 atomów: Polon Po218 100,0%")))
       << description.toStdString();
   // The focus arrives after the description is set: the reader reads the new one.
   const auto& events = ReaderListening::Events();
@@ -93,16 +93,22 @@ TEST_F(Spoken, ARunIsToldAsItGoesWithTheCountsTheScreenShows) {
   Item(f, "Start1")->trigger();
   std::vector<QString> said = ReaderListening::Notices();
   ASSERT_EQ(said.size(), 1u);
-  ExpectToldAsShown(said[0], "Start. 0,00 min.: Polon Po218: 3400 atomów (100,0%)");
+  // The reader has said "Start" itself: the time and the parent.
+  EXPECT_EQ(said[0], U("0,00 min.: Polon Po218: 3400 atomów (100,0%)."));
 
-  // The counts come alone every CountsEverySteps steps, and not between.
+  // Every CountsEverySteps steps, and not between: the time, the parent as
+  // the screen shows it, and how many fewer than at the last notice.
   for (int tick = 1; tick < RunNarrator::CountsEverySteps; ++tick)
     Tick(f);
   EXPECT_TRUE(ReaderListening::Notices().empty());
   Tick(f);
   said = ReaderListening::Notices();
   ASSERT_EQ(said.size(), 1u);
-  ExpectToldAsShown(said[0], "");
+  const std::vector<QString> shown = Shown();
+  EXPECT_TRUE(said[0].startsWith(shown[0])) << said[0].toStdString();
+  EXPECT_TRUE(said[0].contains(shown[1])) << said[0].toStdString();
+  const int parent = W(f).CountLabels[0]->text().remove('_').section(' ', 0, 0).toInt();
+  EXPECT_TRUE(said[0].endsWith(U(", o %1 mniej.").arg(3400 - parent))) << said[0].toStdString();
   // F2 at any moment; the pace starts again from it.
   QTest::keyClick(&f, Qt::Key_F2);
   said = ReaderListening::Notices();

@@ -40,8 +40,20 @@ std::string ChosenChainText(const Simulation& sim);
 
 // What a screen reader is told as a run goes: what just happened, the time and
 // every species' count and share.
+// The start, said after the reader has said "Start" itself: the time and the
+// parent alone, as every count said while the run goes.
 enum class RunNotice { Started, Continued, Stopped, Paused, Counts };
 std::string RunNoticeText(RunNotice notice, const Simulation& sim);
+// What a running run says now and then: the time, the parent and how many
+// fewer than at the last notice; short enough to be heard whole before the
+// next (the whole counts are F2's).
+std::string PeriodicNoticeText(const Simulation& sim, std::int32_t parentBefore);
+// What a chart item changed, as the chart now shows it: the scale, the style,
+// the regression's line (on the logarithmic scale, the parent's points on a
+// straight line and the half-life its slope gives), the theory curves, the
+// scale's marks.
+std::string ChartNoticeText(const Simulation& sim, const ChartSettings& before,
+                            const ChartSettings& after);
 
 // One position of the step slider as a reader hears it: the step's length in
 // the chain's unit to two decimals, rounded (the hint's digits are cut), and

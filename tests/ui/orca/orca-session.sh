@@ -28,6 +28,10 @@ if [ "${1:-}" = --inside ]; then
   prefs=$out/prefs
   mkdir -p "$prefs"
   cp "$here/prefs/user-settings.conf" "$prefs/"
+  # Orca's default speaks every key as it is pressed: ORCA_KEY_ECHO=1 keeps that.
+  if [ -n "${ORCA_KEY_ECHO:-}" ]; then
+    sed -i 's/"enableKeyEcho": false/"enableKeyEcho": true/' "$prefs/user-settings.conf"
+  fi
   ms() { echo $(($(date +%s%N) / 1000000)); }
   t0=$(ms)
   ts() { date +%H:%M:%S.%6N; }
