@@ -285,6 +285,18 @@ There is NO WARRANTY, to the extent permitted by law.
 </context>
 <context>
     <name>kalvor::SeriesWindow</name>
+    <message>
+        <source>Liczba jąder w serii</source>
+        <translation>Nuclei in the series</translation>
+    </message>
+    <message>
+        <source>Okres połowicznego rozpadu w serii</source>
+        <translation>Half-life in the series</translation>
+    </message>
+    <message>
+        <source>Bieżący przebieg okna głównego</source>
+        <translation>The main window&apos;s current run</translation>
+    </message>
     <message numerus="yes">
         <source>%1 w chwili %2, %n przebiegów:</source>
         <translation>
@@ -706,6 +718,10 @@ T ± ΔT holds the parent&apos;s half-life in %1 of the runs (an honest error: %
 </context>
 <context>
     <name>kalvor::TextWindow</name>
+    <message>
+        <source>Tekst zmieniony.</source>
+        <translation>Text changed.</translation>
+    </message>
     <message>
         <source>Confirm</source>
         <translation>Confirm</translation>

@@ -283,6 +283,18 @@ Nie ma ŻADNEJ GWARANCJI w granicach dopuszczalnych przez prawo.
 </context>
 <context>
     <name>kalvor::SeriesWindow</name>
+    <message>
+        <source>Liczba jąder w serii</source>
+        <translation>Кількість ядер у серії</translation>
+    </message>
+    <message>
+        <source>Okres połowicznego rozpadu w serii</source>
+        <translation>Період піврозпаду в серії</translation>
+    </message>
+    <message>
+        <source>Bieżący przebieg okna głównego</source>
+        <translation>Поточний прогін головного вікна</translation>
+    </message>
     <message numerus="yes">
         <source>%1 w chwili %2, %n przebiegów:</source>
         <translation>
@@ -711,6 +723,10 @@ T ± ΔT містить період піврозпаду материнсько
 </context>
 <context>
     <name>kalvor::TextWindow</name>
+    <message>
+        <source>Tekst zmieniony.</source>
+        <translation>Текст змінено.</translation>
+    </message>
     <message>
         <source>Confirm</source>
         <translation>Підтвердження</translation>

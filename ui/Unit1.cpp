@@ -135,6 +135,11 @@ TForm1::TForm1(Lesson& lesson, QWidget* parent) : QMainWindow(parent), lesson_(l
   BuildAccessibility();
   showTexts();
   showState();
+  // The window starts with its focus on the logo, as after the list: Orca,
+  // echoing a key while its focus is a bare frame, takes the widget that has
+  // the focus then as its own without a word, and so never told the list
+  // that Alt+E opened first.
+  Image1->setFocus(Qt::OtherFocusReason);
   if (const QScreen* screen = this->screen())
     move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }

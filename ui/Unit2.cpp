@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -15,6 +16,7 @@
 #include <utility>
 
 #include "catalogue/catalogue.h"
+#include "notice.h"
 #include "platform/codepage.h"
 #include "platform/errorbox.h"
 #include "platform/errors.h"
@@ -130,6 +132,8 @@ TForm2::TForm2()
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   connect(Memo1, &QPlainTextEdit::textChanged, this, &TForm2::Memo1Change);
+  Memo1->installEventFilter(this);
+  notice_ = new SpokenNotice(this);
 
   // FormCreate
   resize(500, 360);
@@ -276,7 +280,51 @@ void TForm2::closeEvent(QCloseEvent* event) {
 }
 
 void TForm2::Memo1Change() {
+  if (loading_)
+    return;
+  const bool before = TextModified();
   TextWindow::Instance().edited(this);
+  // Once, as the text starts to differ from its file: the pupil who cannot see
+  // it learns that closing will ask about a save.
+  if (!before && TextModified())
+    notice_->Say(TextWindow::tr("Tekst zmieniony."));
+}
+
+void TForm2::LoadText(const QString& text) {
+  loading_ = true;
+  Memo1->setPlainText(text);
+  loading_ = false;
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Memo1 && event->type() == QEvent::KeyPress &&
+      leaveByKey(*static_cast<const QKeyEvent*>(event)))
+    return true;
+  return QWidget::eventFilter(watched, event);
+}
+
+// The editor takes Tab and every letter, so a pupil with the keys alone would
+// have no way out of it: Escape closes the window as its close button does,
+// Ctrl+Tab gives the keys back to the window it came from, and Alt with a
+// letter (an accelerator on a Cyrillic layout arrives as its Latin letter)
+// types nothing. Option+letter on a Mac types a Polish letter, never ASCII.
+bool TForm2::leaveByKey(const QKeyEvent& key) {
+  const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
+  if (key.key() == Qt::Key_Escape && mods == Qt::NoModifier) {
+    close();
+    return true;
+  }
+  if ((key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) && (mods & Qt::ControlModifier) &&
+      !(mods & (Qt::AltModifier | Qt::MetaModifier))) {
+    if (returnTo_ && returnTo_->isVisible()) {
+      returnTo_->raise();
+      returnTo_->activateWindow();
+    }
+    return true;
+  }
+  const QString text = key.text();
+  return (mods & ~Qt::ShiftModifier) == Qt::AltModifier && text.size() == 1 &&
+         text.front().unicode() > u' ' && text.front().unicode() < 0x7F;
 }
 
 TextWindow& TextWindow::Instance() {
@@ -371,7 +419,7 @@ bool TextWindow::load(TextFile which, const std::string& name, QWidget* parent) 
   }
   form_->ShowFile(which, name);
   form_->Encoding = DetectEncoding(bytes);
-  form_->Memo1->setPlainText(TextFromFile(bytes, form_->Encoding));
+  form_->LoadText(TextFromFile(bytes, form_->Encoding));
   modified_ = false;
   return true;
 }
@@ -411,6 +459,8 @@ void TextWindow::Show(TextFile which) {
   saveIfWanted([this, which, name, parent = QPointer<QWidget>(parent)](bool go) {
     if (!go || !load(which, name, parent))
       return;
+    if (parent && parent.data() != form_)
+      form_->ReturnTo(parent);
     form_->setWindowState(form_->windowState() & ~Qt::WindowMinimized);
 #ifdef __EMSCRIPTEN__
     form_->showNormal();  // the browser's Qt would fill the page with it

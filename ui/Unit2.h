@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -9,9 +10,12 @@
 #include "platform/encoding.h"
 #include "platform/language.h"
 
+class QKeyEvent;
 class QPlainTextEdit;
 
 namespace kalvor {
+
+class SpokenNotice;
 
 enum class TextFile { Opis, Zadania };
 
@@ -53,19 +57,28 @@ class TForm2 : public QWidget {
   // gets false when the user goes back to editing instead (nothing is written)
   // or when the write fails (its error is shown, as CreateError).
   void SaveText(std::function<void(bool saved)> done);
+  // Puts `text` in the editor as loaded, not as an edit.
+  void LoadText(const QString& text);
+  // The window the keys go back to when the pupil leaves the text (Ctrl+Tab).
+  void ReturnTo(QWidget* window) { returnTo_ = window; }
 
  protected:
   void showEvent(QShowEvent* event) override;      // FormShow
   void resizeEvent(QResizeEvent* event) override;  // FormResize
   void closeEvent(QCloseEvent* event) override;    // FormClose
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FormShow();
+  bool leaveByKey(const QKeyEvent& key);
   void Memo1Change();
   void applyFace();
   void showCaption();
   bool shownBefore_ = false;
+  bool loading_ = false;
+  SpokenNotice* notice_ = nullptr;  // "the text changed", wherever the focus is
+  QPointer<QWidget> returnTo_;
   TextFile which_ = TextFile::Opis;
   std::string file_ = OpisFile;
 };

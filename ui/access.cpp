@@ -2,6 +2,8 @@
 
 #include <QAccessibleWidget>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QSlider>
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/describe.h"
 #include "platform/codepage.h"
 
 namespace kalvor {
@@ -28,6 +31,149 @@ class PositionTexts : public QObject {
     setObjectName(QLatin1String(PositionTextsName));
   }
   std::function<QString(int)> Text;
+};
+
+constexpr char LinePartsName[] = "kalvorLineParts";
+
+// Which part of a label's text a reader is at; Up and Down move it.
+class LineParts : public QObject {
+ public:
+  explicit LineParts(QLabel* label) : QObject(label), label_(label) {
+    setObjectName(QLatin1String(LinePartsName));
+    label->installEventFilter(this);
+  }
+  int Current = 0;
+  QStringList Parts() const { return PartsOf(label_->text()); }
+  // Tells the reader the current part has the focus.
+  void Focus() {
+    if (!QAccessible::isActive() || !label_->hasFocus() || Parts().isEmpty())
+      return;
+    QAccessibleEvent event(label_, QAccessible::Focus);
+    event.setChild(Current);
+    QAccessible::updateAccessibility(&event);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) {
+      Current = 0;
+      // After Qt's own focus event for the label, which comes once this returns.
+      QMetaObject::invokeMethod(
+          this, [this] { Focus(); }, Qt::QueuedConnection);
+      return false;
+    }
+    if (event->type() != QEvent::KeyPress || !QAccessible::isActive())
+      return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier)
+      return false;
+    const int count = static_cast<int>(Parts().size());
+    int next = Current;
+    if (key->key() == Qt::Key_Down)
+      next = Current + 1;
+    else if (key->key() == Qt::Key_Up)
+      next = Current - 1;
+    else if (key->key() == Qt::Key_Home)
+      next = 0;
+    else if (key->key() == Qt::Key_End)
+      next = count - 1;
+    else
+      return false;
+    Current = std::clamp(next, 0, std::max(count - 1, 0));
+    Focus();  // at an end, the same part again: the pupil hears where it stops
+    return true;
+  }
+
+ private:
+  QLabel* label_;
+};
+
+LineParts* PartsHeldBy(const QWidget* widget) {
+  return widget ? widget->findChild<LineParts*>(QLatin1String(LinePartsName),
+                                                Qt::FindDirectChildrenOnly)
+                : nullptr;
+}
+
+// One part of a label's text, as a reader sees it.
+class PartItem : public QAccessibleInterface {
+ public:
+  PartItem(QLabel* label, int index) : label_(label), index_(index) {}
+  bool isValid() const override { return label_ != nullptr; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return label_ ? label_->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(label_);
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override {
+    LineParts* parts = PartsHeldBy(label_);
+    if (t != QAccessible::Name || !parts)
+      return {};
+    const QStringList all = parts->Parts();
+    if (index_ >= all.size())
+      return {};
+    return QString::fromStdString(
+        PlacedText(all[index_].toStdString(), index_, static_cast<int>(all.size())));
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    return label_ ? QRect(label_->mapToGlobal(QPoint(0, 0)), label_->size()) : QRect();
+  }
+  QAccessible::Role role() const override { return QAccessible::ListItem; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.focusable = true;
+    LineParts* parts = PartsHeldBy(label_);
+    state.focused = label_ && label_->hasFocus() && parts && parts->Current == index_;
+    state.invisible = !label_ || !label_->isVisible();
+    return state;
+  }
+
+ private:
+  QPointer<QLabel> label_;
+  int index_;
+};
+
+// The label as a list of its parts.
+class PartsAccessible : public QAccessibleWidget {
+ public:
+  explicit PartsAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::List) {}
+  ~PartsAccessible() override {
+    for (const QAccessible::Id id : items_)
+      QAccessible::deleteAccessibleInterface(id);
+  }
+  int childCount() const override {
+    LineParts* parts = PartsHeldBy(widget());
+    return parts ? static_cast<int>(parts->Parts().size()) : 0;
+  }
+  QAccessibleInterface* child(int index) const override {
+    if (index < 0 || index >= childCount())
+      return nullptr;
+    if (static_cast<std::size_t>(index) >= items_.size())
+      items_.resize(static_cast<std::size_t>(index) + 1, 0);
+    QAccessible::Id& id = items_[static_cast<std::size_t>(index)];
+    if (id == 0)
+      id = QAccessible::registerAccessibleInterface(
+          new PartItem(static_cast<QLabel*>(widget()), index));
+    return QAccessible::accessibleInterface(id);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (std::size_t i = 0; i < items_.size(); ++i)
+      if (items_[i] != 0 && QAccessible::accessibleInterface(items_[i]) == child)
+        return static_cast<int>(i);
+    return -1;
+  }
+  QAccessibleInterface* focusChild() const override {
+    LineParts* parts = PartsHeldBy(widget());
+    return widget()->hasFocus() && parts ? child(parts->Current) : nullptr;
+  }
+
+ private:
+  mutable std::vector<QAccessible::Id> items_;
 };
 
 class SliderAccessible;
@@ -115,6 +261,8 @@ QAccessibleInterface* RoleFactory(const QString&, QObject* object) {
       slider && slider->findChild<PositionTexts*>(QLatin1String(PositionTextsName),
                                                   Qt::FindDirectChildrenOnly))
     return new SliderAccessible(slider);
+  if (auto* label = qobject_cast<QLabel*>(object); label && PartsHeldBy(label))
+    return new PartsAccessible(label);
   const QVariant role = object->property(RoleProperty);
   if (!role.isValid())
     return nullptr;
@@ -173,6 +321,20 @@ void ReadSliderPositionsAs(QSlider* slider, std::function<QString(int position)>
     event.setChild(value - slider->minimum());
     QAccessible::updateAccessibility(&event);
   });
+}
+
+QStringList PartsOf(const QString& text) {
+  QStringList parts;
+  for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    for (const QString& part : line.split(QStringLiteral("; "), Qt::SkipEmptyParts))
+      parts << part.trimmed();
+  return parts;
+}
+
+void ReadInParts(QLabel* label) {
+  InstallFactory();
+  new LineParts(label);
+  ForgetInterface(label);
 }
 
 ThrottledDescription::ThrottledDescription(QWidget* target, std::function<std::string()> text,

@@ -5,11 +5,13 @@
 
 #include <QAccessible>
 #include <QObject>
+#include <QStringList>
 #include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <string>
 
+class QLabel;
 class QSlider;
 class QWidget;
 
@@ -29,6 +31,15 @@ void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
 // offers a reader no value, and each position is a child item of its own,
 // focused as the slider moves, named `text(position)`.
 void ReadSliderPositionsAs(QSlider* slider, std::function<QString(int position)> text);
+
+// A text of several lines read a part at a time: a focused label with a
+// reader active is a list whose items are its lines (a line of clauses split at
+// "; "), each named with its place ("...; 2 z 5"), the first met as the label
+// takes the focus, Up and Down moving among them. A whole result read at once
+// runs to half a minute of speech. Without a reader the label is as Qt makes it.
+void ReadInParts(QLabel* label);
+// The parts ReadInParts reads of `text`.
+QStringList PartsOf(const QString& text);
 
 // Sets a widget's accessible description from `text` (Windows-1250), and so
 // has it announced, at most once per interval: the first change at once, later

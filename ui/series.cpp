@@ -71,7 +71,17 @@ SeriesWindow::SeriesWindow(Lesson& lesson, QWidget* parent)
   connect(parts_.SavePicture, &QPushButton::clicked, this,
           [this] { Guard(this, [&] { SavePicture(); }); });
   connect(parts_.Close, &QPushButton::clicked, this, &QWidget::close);
-  connect(parts_.Species, &QComboBox::currentIndexChanged, this, [this] { showResult(); });
+  connect(parts_.Species, &QComboBox::currentIndexChanged, this, [this] {
+    showResult();
+    // Up and Down on the field change the figures a sighted pupil sees change,
+    // which a reader would not say: the species' mean and spread.
+    if (!parts_.Species->hasFocus() || !series_.Figures())
+      return;
+    std::vector<std::string> said;
+    for (const QString& part : PartsOf(parts_.CountText->text()).mid(0, 2))
+      said.push_back(part.toStdString());
+    notice_->Say(Num(Sentences(said)));
+  });
   for (CanvasWidget* c : {parts_.Band, parts_.Counts, parts_.HalfLives})
     c->OnRepaint = [this] { drawPictures(); };
 
@@ -161,8 +171,7 @@ void SeriesWindow::showCurrentRun() {
   const QString current = Num(CurrentRunText(lesson_.Sim(), lesson_.State().RandomModel));
   currentShownAt_ = Now();
   currentShown_ = true;
-  if (parts_.CurrentRun->text() != current)
-    parts_.CurrentRun->setText(current);
+  ShowResultText(parts_.CurrentRun, current);
 }
 
 // A control that turns off would pass its focus on to whatever Qt finds next;
@@ -259,10 +268,12 @@ void SeriesWindow::showResult() {
       static_cast<std::size_t>(std::clamp(parts_.Species->currentIndex(), 0, MaxSpecies - 1));
   const SeriesSetup& setup = series_.ResultSetup();
   const std::string unit = ShownUnit(setup.SpeciesTable[0].Unit);
-  parts_.CountText->setText(Num(CountFiguresText(f->Counts[k], ShownCaption(setup.SpeciesTable[k]),
-                                                 Figure(f->ReadingTime) + " " + unit, setup.Runs)));
-  parts_.HalfLifeText->setText(Num(
-      HalfLifeFiguresText(f->DecayFigures, f->FitFigures, setup.SpeciesTable[0].HalfLife, unit)));
+  ShowResultText(parts_.CountText,
+                 Num(CountFiguresText(f->Counts[k], ShownCaption(setup.SpeciesTable[k]),
+                                      Figure(f->ReadingTime) + " " + unit, setup.Runs)));
+  ShowResultText(parts_.HalfLifeText,
+                 Num(HalfLifeFiguresText(f->DecayFigures, f->FitFigures,
+                                         setup.SpeciesTable[0].HalfLife, unit)));
   describePictures();
   for (CanvasWidget* c : {parts_.Band, parts_.Counts, parts_.HalfLives})
     c->Invalidate();

@@ -40,12 +40,20 @@ QLabel* Text(QWidget* window, const char* name) {
   auto* label = Named<QLabel>(window, name);
   label->setWordWrap(true);
   label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  label->setFocusPolicy(Qt::StrongFocus);  // a screen reader reaches it by Tab
+  label->setFocusPolicy(Qt::NoFocus);  // a Tab stop once it has a text: ShowResultText
   label->setMinimumWidth(360);
+  ReadInParts(label);
   return label;
 }
 
 }  // namespace
+
+void ShowResultText(QLabel* label, const QString& text) {
+  if (label->text() != text)
+    label->setText(text);
+  // A screen reader reaches a result by Tab; an empty one is no stop.
+  label->setFocusPolicy(text.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
+}
 
 SeriesParts BuildSeriesParts(QWidget* window) {
   SeriesParts p{};

@@ -12,6 +12,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
+class QString;
 class QWidget;
 
 namespace kalvor {
@@ -41,5 +42,7 @@ struct SeriesParts {
 };
 
 SeriesParts BuildSeriesParts(QWidget* window);
+// Sets a result's text; only a result with a text is a Tab stop.
+void ShowResultText(QLabel* label, const QString& text);
 
 }  // namespace kalvor

@@ -34,6 +34,9 @@ void SeriesWindow::showTexts() {
   parts_.Band->setAccessibleName(tr("Pasmo serii"));
   parts_.Counts->setAccessibleName(tr("Histogram liczby jąder"));
   parts_.HalfLives->setAccessibleName(tr("Histogram zmierzonego okresu"));
+  parts_.CountText->setAccessibleName(tr("Liczba jąder w serii"));
+  parts_.HalfLifeText->setAccessibleName(tr("Okres połowicznego rozpadu w serii"));
+  parts_.CurrentRun->setAccessibleName(tr("Bieżący przebieg okna głównego"));
   parts_.Start->setText(tr("&Start serii"));
   parts_.Cancel->setText(tr("&Przerwij"));
   parts_.SaveSeries->setText(tr("&Zapisz serię..."));

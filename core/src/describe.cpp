@@ -192,8 +192,12 @@ std::string RowSpeechText(const std::string& entry, const SpeciesTableType* chai
                           int rows) {
   const std::string species =
       chain == nullptr ? EntrySpeechText(entry) : MembersText(*chain, MaxSpecies);
+  return PlacedText(species, row, rows);
+}
+
+std::string PlacedText(const std::string& text, int index, int count) {
   return Fill(Tr("kalvor::describe", "%1; %2 z %3"),
-              {species, IntToText(row + 1), IntToText(rows)});
+              {text, IntToText(index + 1), IntToText(count)});
 }
 
 std::string ChosenChainText(const Simulation& sim) {

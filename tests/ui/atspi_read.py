@@ -168,18 +168,12 @@ if series is not None:
         check("the histogram's description gives the series' figures and the law's",
               said is not None and "średnia serii" in said and "3400 p = " in said and "68" in said,
               counts.description)
-        labels = []
-        stack = [series]
-        while stack:
-            acc = stack.pop()
-            try:
-                if acc.getRole() == pyatspi.ROLE_LABEL:
-                    labels.append(acc.name)
-                stack.extend(acc.getChildAtIndex(i) for i in range(acc.childCount))
-            except Exception:
-                continue
-        check("a label reads the measured half-life",
-              any(name.startswith("Okres połowicznego rozpadu") for name in labels), labels)
+        # The result is a list of its parts, each with its place.
+        result = find(series, pyatspi.ROLE_LIST, "Okres połowicznego rozpadu w serii")
+        parts = [result.getChildAtIndex(i).name for i in range(result.childCount)] if result else []
+        check("the measured half-life is read in parts, each with its place",
+              len(parts) >= 2 and parts[0].startswith("Okres połowicznego rozpadu")
+              and parts[0].endswith(f"; 1 z {len(parts)}"), parts)
 
 keys("alt+k")
 sys.exit(1 if failed else 0)

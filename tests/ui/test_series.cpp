@@ -375,16 +375,9 @@ TEST_F(SeriesWindowTest, KeysAndScreenReaderNames) {
   SeriesWindow& s = OpenSeries(f);
   s.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
-  s.parts().Runs->setFocus();
-  // Tab goes through the inputs, then the buttons; the texts are reachable too.
-  std::vector<QWidget*> order = {
-      s.parts().Runs,        s.parts().ReadingTime, s.parts().Species,      s.parts().Seed,
-      s.parts().Start,       s.parts().CountText,   s.parts().HalfLifeText, s.parts().CurrentRun,
-      s.parts().SavePicture, s.parts().Close};
-  for (std::size_t i = 0; i + 1 < order.size(); ++i) {
-    EXPECT_EQ(QApplication::focusWidget(), order[i]) << "stop " << i;
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  }
+  // Before a series its results are empty: no Tab stop says only "label".
+  EXPECT_EQ(s.parts().CountText->focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(s.parts().HalfLifeText->focusPolicy(), Qt::NoFocus);
   // Every Alt key of the window leads to one control only.
   QStringList keys;
   for (QWidget* w : s.findChildren<QWidget*>()) {
@@ -408,6 +401,17 @@ TEST_F(SeriesWindowTest, KeysAndScreenReaderNames) {
   s.WaitForSeries();
   ASSERT_NE(s.Result(), nullptr);
   EXPECT_EQ(s.Result()->Runs.size(), 8u);
+
+  s.parts().Runs->setFocus();
+  // Tab goes through the inputs, then the buttons; the results are reachable too once there.
+  std::vector<QWidget*> order = {
+      s.parts().Runs,       s.parts().ReadingTime, s.parts().Species,      s.parts().Seed,
+      s.parts().Start,      s.parts().CountText,   s.parts().HalfLifeText, s.parts().CurrentRun,
+      s.parts().SaveSeries, s.parts().SavePicture, s.parts().Close};
+  for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+    EXPECT_EQ(QApplication::focusWidget(), order[i]) << "stop " << i;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
 
   EXPECT_EQ(s.parts().Band->accessibleName(), U("Pasmo serii"));
   EXPECT_TRUE(s.parts().Band->accessibleDescription().contains(U("skala liniowa")));

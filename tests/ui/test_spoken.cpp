@@ -7,17 +7,22 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextCursor>
 
 #include "Unit1.h"
+#include "Unit2.h"
 #include "access.h"
 #include "announcements.h"
 #include "narration.h"
@@ -250,6 +255,85 @@ TEST_F(Spoken, TheSeriesEndIsToldAndTheFocusComesBackWhereItWas) {
       EXPECT_FALSE(said[0].contains('\n'));
     }
   }
+}
+
+// A result is heard a part at a time, each with its place; Up and Down move
+// among the parts; the species' field says the figures it changes.
+TEST_F(Spoken, TheSeriesResultsAreReadInPartsAndTheSpeciesSaysItsMean) {
+  ReaderListening reader;
+  TForm1& f = OpenListening();
+  Choose();
+  W(f).TrackBar1->setValue(10);
+  Item(f, "Seriapomiarow1")->trigger();
+  SeriesWindow* s = Form1Access::Series(f);
+  ASSERT_NE(s, nullptr);
+  s->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+  s->parts().Runs->setValue(12);
+  s->StartSeries();
+  s->WaitForSeries();
+  const QStringList parts = PartsOf(s->parts().CountText->text());
+  ASSERT_GE(parts.size(), 3);
+  const QString n = QString::number(parts.size());
+
+  s->parts().Start->setFocus();
+  ReaderListening::Events().clear();
+  QTest::keyClick(s->parts().Start, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), s->parts().CountText);
+  const struct {
+    Qt::Key key;
+    int part;  // Key_unknown: no key, as the focus arrives
+  } moves[] = {{Qt::Key_unknown, 0},
+               {Qt::Key_Down, 1},
+               {Qt::Key_End, int(parts.size()) - 1},
+               {Qt::Key_Down, int(parts.size()) - 1},
+               {Qt::Key_Home, 0},
+               {Qt::Key_Up, 0}};
+  for (const auto& move : moves) {
+    SCOPED_TRACE(move.part);
+    if (move.key != Qt::Key_unknown) {
+      ReaderListening::Events().clear();
+      QTest::keyClick(s->parts().CountText, move.key);
+    }
+    // As the focus arrives the list is named first, then its part.
+    const QString expected = parts[move.part] + "; " + QString::number(move.part + 1) + " z " + n;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+          const auto& events = ReaderListening::Events();
+          return !events.empty() && events.back().kind == ReaderEvent::Focus &&
+                 events.back().name == expected;
+        },
+        10000))
+        << expected.toStdString();
+  }
+
+  s->parts().Species->setFocus();
+  ReaderListening::Notices();
+  QTest::keyClick(s->parts().Species, Qt::Key_Down);
+  const std::vector<QString> said = ReaderListening::Notices();
+  ASSERT_EQ(said.size(), 1u);
+  const QStringList now = PartsOf(s->parts().CountText->text());
+  EXPECT_TRUE(said[0].startsWith(now[0])) << said[0].toStdString();
+  EXPECT_TRUE(said[0].contains(now[1])) << said[0].toStdString();
+}
+
+// The pupil who cannot see the text hears once that it now differs from its file.
+TEST_F(Spoken, AnEditedLessonTextIsSaidChangedOnce) {
+  ReaderListening reader;
+  OpenListening();
+  WriteBytes(OpisFile, "Opis\r\n");
+  ShowTextFile(TextFile::Opis);
+  ASSERT_NE(Form2(), nullptr);
+  ReaderListening::Notices();
+  QTextCursor cursor(Form2()->Memo1->document());
+  cursor.insertText(QStringLiteral("a"));
+  cursor.insertText(QStringLiteral("b"));
+  EXPECT_EQ(ReaderListening::Notices(), std::vector<QString>{U("Tekst zmieniony.")});
+  BoxAnswerer boxes;
+  boxes.Expect(QMessageBox::No);
+  Form2()->close();
+  AnswerDialogs();
+  EXPECT_EQ(Form2(), nullptr);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTextCursor>
 #include <filesystem>
 #include <functional>
@@ -538,6 +539,62 @@ TEST_F(TextWindowTest, ReopeningBringsTheSameWindowForward) {
   EXPECT_TRUE(old.isNull());
   Open(TextFile::Opis);
   EXPECT_EQ(Form2()->frameGeometry().size(), QSize(500, 360));
+}
+
+// A pupil with the keys alone gets out of the text: Escape closes as the close
+// button does, Ctrl+Tab goes back to the window that opened it; Alt with a
+// Latin letter types nothing, while the letters AltGr and a Mac's Option give
+// are typed, and so is a plain Tab.
+TEST_F(TextWindowTest, TheKeysLeaveTheTextAndAltTypesNoLetter) {
+  WriteBytes(OpisFile, Opis);
+  QWidget opener;
+  opener.show();
+  opener.activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &opener; }, 10000));
+  Open(TextFile::Opis);
+  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == Form2(); }, 10000));
+  QTest::keyClick(Form2()->Memo1, Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &opener; }, 10000));
+  EXPECT_TRUE(TextWindowOpen()) << "the text stays open behind";
+  EXPECT_EQ(Form2()->Memo1->toPlainText(), "Opis: prawo rozpadu\n");
+  QTest::keyClick(Form2()->Memo1, Qt::Key_Escape);
+  EXPECT_FALSE(TextWindowOpen()) << "unedited, closed at once";
+
+  Open(TextFile::Opis);
+  QPlainTextEdit* memo = Form2()->Memo1;
+  memo->moveCursor(QTextCursor::Start);
+  struct Case {
+    const char* name;
+    Qt::KeyboardModifiers mods;
+    QString text;
+    QString typed;
+  } cases[] = {
+      {"Alt and a Latin letter", Qt::AltModifier, "p", ""},
+      {"Alt, Shift and a Latin letter", Qt::AltModifier | Qt::ShiftModifier, "P", ""},
+      {"Alt and a digit", Qt::AltModifier, "3", ""},
+      {"AltGr on Windows (Ctrl+Alt)", Qt::ControlModifier | Qt::AltModifier, "ą", "ą"},
+      {"a Mac's Option", Qt::AltModifier, "ę", "ę"},
+      {"a plain Tab", Qt::NoModifier, "\t", "\t"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString before = memo->toPlainText();
+    const int key = c.text == "\t" ? Qt::Key_Tab : Qt::Key_A;
+    QKeyEvent press(QEvent::KeyPress, key, c.mods, c.text);
+    QApplication::sendEvent(memo, &press);
+    EXPECT_EQ(memo->toPlainText(), c.typed + before);
+    memo->setPlainText(before);
+    memo->moveCursor(QTextCursor::Start);
+  }
+
+  // Edited, Escape asks the close button's question first.
+  boxes_.Expect(QMessageBox::No);
+  QTest::keyClick(memo, Qt::Key_Escape);
+  AnswerDialogs();
+  ASSERT_EQ(boxes_.seen.size(), 1u);
+  EXPECT_EQ(boxes_.seen[0].text, Question);
+  EXPECT_FALSE(TextWindowOpen());
+  EXPECT_EQ(ReadBytes(OpisFile), Opis);
 }
 
 // After a change of language the window shows that language's text, as

@@ -28,6 +28,8 @@ std::string ChartDescriptionText(const Simulation& sim, const ChartSettings& set
 // A list entry as it is read out: its columns without padding, the species
 // separated by commas instead of arrows.
 std::string EntrySpeechText(const std::string& entry);
+// A text read as one of several, with its place: "...; 2 z 5".
+std::string PlacedText(const std::string& text, int index, int count);
 // A row of the chain list as it is read out: the species with their half-lives
 // where the row's line gives them (`chain`, else the entry's words alone), then
 // its place, "2 z 17", so that rows of the same species differ.
