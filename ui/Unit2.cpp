@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "catalogue/catalogue.h"
+#include "keyboard.h"
 #include "notice.h"
 #include "platform/codepage.h"
 #include "platform/errorbox.h"
@@ -133,6 +134,7 @@ TForm2::TForm2()
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   connect(Memo1, &QPlainTextEdit::textChanged, this, &TForm2::Memo1Change);
   Memo1->installEventFilter(this);
+  GiveKeysBackOnClose(this, [this] { return returnTo_.data(); });
   notice_ = new SpokenNotice(this);
 
   // FormCreate

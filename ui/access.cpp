@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QSlider>
@@ -86,6 +87,41 @@ class LineParts : public QObject {
 
  private:
   QLabel* label_;
+};
+
+class FocusBeforeCaret : public QObject {
+ public:
+  explicit FocusBeforeCaret(QLineEdit* edit) : QObject(edit), edit_(edit) {
+    edit->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::FocusIn || resending_ || !QAccessible::isActive())
+      return false;
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
+        reason != Qt::ShortcutFocusReason)
+      return false;
+    // Taken in as for any other reason, which selects nothing; the text is
+    // selected once the reader has been told of the focus.
+    resending_ = true;
+    QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(edit_, &plain);
+    resending_ = false;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (edit_->hasFocus() && !edit_->text().isEmpty())
+            edit_->selectAll();
+        },
+        Qt::QueuedConnection);
+    return true;
+  }
+
+ private:
+  QLineEdit* edit_;
+  bool resending_ = false;
 };
 
 LineParts* PartsHeldBy(const QWidget* widget) {
@@ -329,6 +365,10 @@ QStringList PartsOf(const QString& text) {
     for (const QString& part : line.split(QStringLiteral("; "), Qt::SkipEmptyParts))
       parts << part.trimmed();
   return parts;
+}
+
+void SayFocusBeforeCaret(QLineEdit* edit) {
+  new FocusBeforeCaret(edit);
 }
 
 void ReadInParts(QLabel* label) {

@@ -12,6 +12,7 @@
 #include <string>
 
 class QLabel;
+class QLineEdit;
 class QSlider;
 class QWidget;
 
@@ -40,6 +41,11 @@ void ReadSliderPositionsAs(QSlider* slider, std::function<QString(int position)>
 void ReadInParts(QLabel* label);
 // The parts ReadInParts reads of `text`.
 QStringList PartsOf(const QString& text);
+
+// A line edit taken by Tab selects its text before Qt says it has the focus;
+// a reader then follows the selection silently, says only "text unselected"
+// and never names the field. With a reader, this selects it just after.
+void SayFocusBeforeCaret(QLineEdit* edit);
 
 // Sets a widget's accessible description from `text` (Windows-1250), and so
 // has it announced, at most once per interval: the first change at once, later

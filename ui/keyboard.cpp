@@ -1,6 +1,7 @@
 #include "keyboard.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -8,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProxyStyle>
 #include <utility>
 
@@ -100,6 +102,40 @@ class FocusOnHide : public QObject {
   }
 };
 
+class KeysBackOnHide : public QObject {
+ public:
+  KeysBackOnHide(QWidget* window, std::function<QWidget*()> below)
+      : QObject(window), window_(window), below_(std::move(below)) {
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    // By the hide the window has already lost the keys; whether it had them is
+    // known as it is asked to close (again, after a question of its own).
+    if (event->type() == QEvent::Close)
+      hadKeys_ = window_->isActiveWindow() || QApplication::activeWindow() == nullptr;
+    if (event->type() != QEvent::Hide || !std::exchange(hadKeys_, false))
+      return false;
+    QPointer<QWidget> below = below_();
+    QMetaObject::invokeMethod(
+        this,
+        [below] {
+          if (below && below->isVisible() && QApplication::activeWindow() == nullptr) {
+            below->raise();
+            below->activateWindow();
+          }
+        },
+        Qt::QueuedConnection);
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+  std::function<QWidget*()> below_;
+  bool hadKeys_ = false;
+};
+
 }  // namespace
 
 void TakeListKeys(QListWidget* list, std::function<void()> choose, std::function<void()> hide) {
@@ -115,6 +151,10 @@ void FocusWithoutCurrentRow(QListWidget* list) {
 
 void LetGoOfFocusWhenHidden(QWidget* control) {
   new FocusOnHide(control);
+}
+
+void GiveKeysBackOnClose(QWidget* window, std::function<QWidget*()> below) {
+  new KeysBackOnHide(window, std::move(below));
 }
 
 void KeepAltForLetters(QMainWindow* window) {

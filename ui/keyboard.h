@@ -30,4 +30,9 @@ void LetGoOfFocusWhenHidden(QWidget* control);
 // given every menu the window has.
 void KeepAltForLetters(QMainWindow* window);
 
+// A window that closes while it has the keys gives them to `below`: where no
+// window manager picks the next window (the browser's page, a bare X server)
+// no window would be active, and the keys alone could not reach any.
+void GiveKeysBackOnClose(QWidget* window, std::function<QWidget*()> below);
+
 }  // namespace kalvor

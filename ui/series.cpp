@@ -25,6 +25,7 @@
 #include "core/resultstable.h"
 #include "core/shown.h"
 #include "inpage.h"
+#include "keyboard.h"
 #include "lesson/lesson.h"
 #include "notice.h"
 #include "numtext/numtext.h"
@@ -62,6 +63,7 @@ SeriesWindow::SeriesWindow(Lesson& lesson, QWidget* parent)
   setObjectName(QStringLiteral("SeriaPomiarow"));
   SetAccessibleRole(this, QAccessible::Window);  // a window of its own, as a reader names one
   parts_ = BuildSeriesParts(this);
+  GiveKeysBackOnClose(this, [this] { return parentWidget() ? parentWidget()->window() : nullptr; });
 
   connect(parts_.Start, &QPushButton::clicked, this,
           [this] { Guard(this, [&] { StartSeries(); }); });
@@ -73,14 +75,11 @@ SeriesWindow::SeriesWindow(Lesson& lesson, QWidget* parent)
   connect(parts_.Close, &QPushButton::clicked, this, &QWidget::close);
   connect(parts_.Species, &QComboBox::currentIndexChanged, this, [this] {
     showResult();
-    // Up and Down on the field change the figures a sighted pupil sees change,
-    // which a reader would not say: the species' mean and spread.
-    if (!parts_.Species->hasFocus() || !series_.Figures())
-      return;
-    std::vector<std::string> said;
-    for (const QString& part : PartsOf(parts_.CountText->text()).mid(0, 2))
-      said.push_back(part.toStdString());
-    notice_->Say(Num(Sentences(said)));
+    describeSpecies();
+    // Orca cannot speak a changed description (Qt sends it no text), so Up and
+    // Down on the field say it as a notice.
+    if (parts_.Species->hasFocus())
+      notice_->Say(parts_.Species->accessibleDescription());
   });
   for (CanvasWidget* c : {parts_.Band, parts_.Counts, parts_.HalfLives})
     c->OnRepaint = [this] { drawPictures(); };
@@ -275,9 +274,25 @@ void SeriesWindow::showResult() {
                  Num(HalfLifeFiguresText(f->DecayFigures, f->FitFigures,
                                          setup.SpeciesTable[0].HalfLife, unit)));
   describePictures();
+  describeSpecies();
   for (CanvasWidget* c : {parts_.Band, parts_.Counts, parts_.HalfLives})
     c->Invalidate();
   fitTexts();
+}
+
+// A reader names the field by its label and finds no current item in it; the
+// description gives the species and, after a series, its mean and spread, so
+// Tab and Up and Down say what a sighted pupil sees change.
+void SeriesWindow::describeSpecies() {
+  QString said = parts_.Species->currentText();
+  if (series_.Figures()) {
+    std::vector<std::string> parts;
+    for (const QString& part : PartsOf(parts_.CountText->text()).mid(0, 2))
+      parts.push_back(part.toStdString());
+    said = Num(Sentences(parts));
+  }
+  if (parts_.Species->accessibleDescription() != said)
+    parts_.Species->setAccessibleDescription(said);
 }
 
 // Wrapped texts need a height for their width, which a window's least size

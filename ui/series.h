@@ -66,6 +66,7 @@ class SeriesWindow : public QWidget {
   void fitTexts();
   void drawPictures();
   void describePictures();
+  void describeSpecies();
   void setRunning(bool running);
   QString spokenSummary() const;
   void applyColours();

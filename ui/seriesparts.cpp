@@ -64,6 +64,7 @@ SeriesParts BuildSeriesParts(QWidget* window) {
   p.ReadingTime->setRange(0, 0);  // the end time, once the chain's is known
   p.Species = Named<QComboBox>(window, "Rodzaj");
   p.Seed = Named<QLineEdit>(window, "Ziarno");
+  SayFocusBeforeCaret(p.Seed);
   p.Seed->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,20}")), p.Seed));
   p.Start = Named<QPushButton>(window, "StartSerii");

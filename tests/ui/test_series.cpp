@@ -439,6 +439,18 @@ TEST_F(SeriesWindowTest, KeysAndScreenReaderNames) {
 namespace kalvor {
 namespace {
 
+// Closed by Escape, the window gives the keys back to the main window, even
+// where no window manager would pick one (the browser's page, a bare X server).
+TEST_F(SeriesWindowTest, EscapeGivesTheKeysBackToTheMainWindow) {
+  TForm1& f = OnDefaultChain();
+  SeriesWindow& s = OpenSeries(f);
+  s.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+  QTest::keyClick(s.parts().Runs, Qt::Key_Escape);
+  EXPECT_FALSE(s.isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &f; }, 10000));
+}
+
 // A screen reader hears every value of the progress bar: a series of any size
 // moves it in tenths, a few values, not one per run.
 TEST_F(SeriesWindowTest, TheProgressMovesInTenths) {

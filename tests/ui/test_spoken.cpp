@@ -315,6 +315,8 @@ TEST_F(Spoken, TheSeriesResultsAreReadInPartsAndTheSpeciesSaysItsMean) {
   const QStringList now = PartsOf(s->parts().CountText->text());
   EXPECT_TRUE(said[0].startsWith(now[0])) << said[0].toStdString();
   EXPECT_TRUE(said[0].contains(now[1])) << said[0].toStdString();
+  // Tab to the field reads the same, as its description.
+  EXPECT_EQ(s->parts().Species->accessibleDescription(), said[0]);
 }
 
 // The pupil who cannot see the text hears once that it now differs from its file.

@@ -561,6 +561,7 @@ TEST_F(TextWindowTest, TheKeysLeaveTheTextAndAltTypesNoLetter) {
   EXPECT_FALSE(TextWindowOpen()) << "unedited, closed at once";
 
   Open(TextFile::Opis);
+  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == Form2(); }, 10000));
   QPlainTextEdit* memo = Form2()->Memo1;
   memo->moveCursor(QTextCursor::Start);
   struct Case {
@@ -595,6 +596,8 @@ TEST_F(TextWindowTest, TheKeysLeaveTheTextAndAltTypesNoLetter) {
   EXPECT_EQ(boxes_.seen[0].text, Question);
   EXPECT_FALSE(TextWindowOpen());
   EXPECT_EQ(ReadBytes(OpisFile), Opis);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &opener; }, 10000))
+      << "the keys back with the window that opened it";
 }
 
 // After a change of language the window shows that language's text, as

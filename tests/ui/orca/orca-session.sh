@@ -104,6 +104,7 @@ scenario=$(readlink -f "${1:?usage: orca-session.sh SCENARIO OUTDIR PROGRAM [ARG
 out=$(mkdir -p "$2" && readlink -f "$2")
 shift 2
 program=$(readlink -f "$1"); shift
+[ -x "$program" ] || { echo "FAIL: no program at $program"; exit 1; }
 rm -f "$out"/{orca.log,markers,speech.txt,timing,program.log,watch.log,results}
 work=$(mktemp -d); config=$(mktemp -d)
 trap 'rm -rf "$work" "$config"' EXIT

@@ -1,14 +1,17 @@
 # The README's route for a blind pupil, asserted on what Orca says: the list
 # opened and opened again, its rows, a chain chosen, the slider, a run started,
 # counted, stopped, the chart's scale and its regression line, the run
-# continued and its short counts, a series of 100 and one of 1000 runs; in the
-# language of KALVOR_LANG (pl or uk), with Orca's key echo as ORCA_KEY_ECHO
-# leaves it. Every step waits for the speech it expects, so a slow machine
-# only takes longer.
-dec='[.,]'
+# continued and its short counts, a series of 100 and one of 1000 runs, the
+# series' fields and its results a part at a time, the lesson text opened,
+# edited, left by Ctrl+Tab and closed by Escape; in the language of KALVOR_LANG
+# (pl, uk or en) and its decimal separator (DEC), with Orca's key echo as
+# ORCA_KEY_ECHO leaves it, the letters typed on the Ukrainian layout where
+# KALVOR_LAYOUT is ua. Every step waits for the speech it expects, so a slow
+# machine only takes longer.
+dec=${DEC:-[.,]}
 case "${KALVOR_LANG:-pl}" in
   uk)
-    k_list=h k_sim=c k_start=h k_stop=c k_next=l k_series=d k_quit=d
+    k_list=h k_sim=c k_start=h k_stop=c k_next=l k_series=d k_quit=d k_text=j
     s_list='Список радіоактивних рядів'
     s_logo='Логотип програми Kalvor'
     s_row1="Полоній Po218 3${dec}05 хв, Свинець Pb214 26${dec}8 хв, Бісмут Bi214 19${dec}7 хв, Решта; 1 з 17"
@@ -22,14 +25,55 @@ case "${KALVOR_LANG:-pl}" in
     s_log='Логарифмічна шкала\.'
     s_fit="Лінійна регресія: точки материнського ядра лежать на прямій, нахил a = -0${dec}[0-9]+; період піврозпаду з нахилу [0-9]${dec}[0-9]{2} хв"
     s_next="Далі від [0-9]+${dec}[0-9]{2} хв"
-    s_periodic="[0-9]+${dec}[0-9]{2} хв: Полоній Po218: [0-9]+ атом[^,]*, на [0-9]+ менше\."
+    s_periodic="[0-9]+${dec}[0-9]{2} хв: Полоній Po218: [0-9]+ атом[^)]*\), на [0-9]+ менше\."
     s_series='Серія вимірювань'
     s_runs='Кількість прогонів'
     s_ready100="Серія готова: 100 прогонів\. .*Період піврозпаду з кількості розпадів"
     s_ready1000="Серія готова: 1000 прогонів\. .*Період піврозпаду з кількості розпадів"
+    s_species='Вид ядер: combo box'
+    s_mean="Полоній Po218 у момент [0-9]+${dec}[0-9]{3} хв, 1000 прогонів: середнє серії [0-9]+${dec}[0-9], "
+    s_mean2="(notification )?Свинець Pb214 у момент [0-9]+${dec}[0-9]{3} хв, 1000 прогонів: середнє серії"
+    s_seed='Зерно серії: text'
+    s_part1="Свинець Pb214 у момент [0-9]+${dec}[0-9]{3} хв, 1000 прогонів:; 1 з 5"
+    s_part2="середнє серії [0-9]+${dec}[0-9], .*; 2 з 5"
+    s_grid='Сітка атомів'
+    s_text='Kalvor - Опис'
+    s_changed='Текст змінено\.'
+    s_question='Текст змінено\. Зберегти\?'
+    ;;
+  en)
+    k_list=c k_sim=s k_start=t k_stop=s k_next=c k_series=m k_quit=q k_text=d
+    s_list='List of decay chains'
+    s_logo='Kalvor logo'
+    s_row1="Polonium Po218 3${dec}05 min, Lead Pb214 26${dec}8 min, Bismuth Bi214 19${dec}7 min, Rest of chain; 1 of 17"
+    s_row2="Polonium Po218 3${dec}097 min, .*; 2 of 17"
+    s_chosen="Chain chosen: Polonium Po218 3${dec}097 min, .* Sample of 3400 atoms: Polonium Po218 100${dec}0%"
+    s_slider='Simulation step'
+    s_step="0${dec}05 min, 2 of 10"
+    s_start="0${dec}00 min: Polonium Po218: 3400 atoms \(100${dec}0%\)\."
+    s_counts="notification [0-9]+${dec}[0-9]{2} min: Polonium Po218: [0-9]+ atom"
+    s_stop="Stopped at [0-9]+${dec}[0-9]{2} min: Polonium Po218: [0-9]+ atom"
+    s_log='Logarithmic scale\.'
+    s_fit="Linear regression: the parent's points lie on a straight line, slope a = -0${dec}[0-9]+; the half-life from the slope [0-9]${dec}[0-9]{2} min"
+    s_next="Continued from [0-9]+${dec}[0-9]{2} min"
+    s_periodic="[0-9]+${dec}[0-9]{2} min: Polonium Po218: [0-9]+ atom[^)]*\), [0-9]+ fewer\."
+    s_series='Series of measurements'
+    s_runs='Number of runs'
+    s_ready100="Series done: 100 runs\. .*Half-life from the number of decays"
+    s_ready1000="Series done: 1000 runs\. .*Half-life from the number of decays"
+    s_species='Nuclide: combo box'
+    s_mean="Polonium Po218 at [0-9]+${dec}[0-9]{3} min, 1000 runs: series mean [0-9]+${dec}[0-9], "
+    s_mean2="(notification )?Lead Pb214 at [0-9]+${dec}[0-9]{3} min, 1000 runs: series mean"
+    s_seed='Series seed: text'
+    s_part1="Lead Pb214 at [0-9]+${dec}[0-9]{3} min, 1000 runs:; 1 of 5"
+    s_part2="series mean [0-9]+${dec}[0-9], .*; 2 of 5"
+    s_grid='Grid of atoms'
+    s_text='Kalvor - Description'
+    s_changed='Text changed\.'
+    s_question='The text has changed\. Save it\?'
     ;;
   *)
-    k_list=e k_sim=s k_start=t k_stop=s k_next=d k_series=p k_quit=k
+    k_list=e k_sim=s k_start=t k_stop=s k_next=d k_series=p k_quit=k k_text=o
     s_list='Lista szeregów promieniotwórczych'
     s_logo='Logo programu Kalvor'
     s_row1="Polon Po218 3${dec}05 min\., Ołów Pb214 26${dec}8 min\., Bizmut Bi214 19${dec}7 min\., Dalsze; 1 z 17"
@@ -43,16 +87,51 @@ case "${KALVOR_LANG:-pl}" in
     s_log='Skala logarytmiczna\.'
     s_fit="Regresja liniowa: punkty jądra macierzystego leżą na prostej, nachylenie a = -0${dec}[0-9]+; okres połowicznego rozpadu z nachylenia [0-9]${dec}[0-9]{2} min\."
     s_next="Dalej od [0-9]+${dec}[0-9]{2} min\."
-    s_periodic="[0-9]+${dec}[0-9]{2} min\.: Polon Po218: [0-9]+ atom[^,]*, o [0-9]+ mniej\."
+    s_periodic="[0-9]+${dec}[0-9]{2} min\.: Polon Po218: [0-9]+ atom[^)]*\), o [0-9]+ mniej\."
     s_series='Seria pomiarów'
     s_runs='Liczba przebiegów'
     s_ready100="Seria gotowa: 100 przebiegów\. .*Okres połowicznego rozpadu z liczby rozpadów"
     s_ready1000="Seria gotowa: 1000 przebiegów\. .*Okres połowicznego rozpadu z liczby rozpadów"
+    s_species='Rodzaj jąder: combo box'
+    s_mean="Polon Po218 w chwili [0-9]+${dec}[0-9]{3} min\., 1000 przebiegów: średnia serii [0-9]+${dec}[0-9], "
+    s_mean2="(notification )?Ołów Pb214 w chwili [0-9]+${dec}[0-9]{3} min\., 1000 przebiegów: średnia serii"
+    s_seed='Ziarno serii: text'
+    s_part1="Ołów Pb214 w chwili [0-9]+${dec}[0-9]{3} min\., 1000 przebiegów:; 1 z 5"
+    s_part2="średnia serii [0-9]+${dec}[0-9], .*; 2 z 5"
+    s_grid='Siatka atomów'
+    s_text='Kalvor - Opis'
+    s_changed='Tekst zmieniony\.'
+    s_question='Zaszły zmiany, zapisać\?'
     ;;
 esac
+# On the Ukrainian layout a letter key gives its Cyrillic letter, which the
+# program takes for the Latin one of the same key.
+if [ "${KALVOR_LAYOUT:-}" = ua ]; then
+  setxkbmap -layout ua,us  # a second, Latin layout, as a Ukrainian desktop has
+  cyr() {
+    case $1 in
+      a) echo Cyrillic_ef ;; c) echo Cyrillic_es ;; d) echo Cyrillic_ve ;; h) echo Cyrillic_er ;;
+      j) echo Cyrillic_o ;; l) echo Cyrillic_de ;; x) echo Cyrillic_che ;; *) echo "$1" ;;
+    esac
+  }
+  for v in k_list k_sim k_start k_stop k_next k_series k_quit k_text; do
+    printf -v "$v" %s "$(cyr "${!v}")"
+  done
+  k_all=ctrl+$(cyr a) k_type=$(cyr x)
+else
+  k_all=ctrl+a k_type=x
+fi
 q="SPEECH OUTPUT: '"
 spoken() { grep -c 'SPEECH OUTPUT' "$out/orca.log"; }
 # none_since N REGEX WHAT: nothing Orca said after its Nth line matched REGEX.
+# heard WHAT REGEX: Orca has said REGEX at some point.
+heard() {
+  if grep -Eq -- "$2" "$out/orca.log"; then
+    echo "ok: $1" >>"$out/results"
+  else
+    echo "FAIL: $1 (never said /$2/)" >>"$out/results"
+  fi
+}
 none_since() {
   if grep 'SPEECH OUTPUT' "$out/orca.log" | tail -n +$(($1 + 1)) | grep -Eq -- "$2"; then
     echo "FAIL: $3" >>"$out/results"
@@ -86,6 +165,15 @@ key "$k_start"
 expect "Start: told with the counts" "$q(notification )?$s_start" 10
 key F2
 expect "F2: the counts now" "$q$s_counts" 10
+# The regression below needs two steps: F2 again until the run is past them.
+for _ in $(seq 30); do
+  now=$(grep -E "${q}notification [0-9]+${dec}[0-9]{2} " "$out/orca.log" | tail -n 1 |
+    grep -Eo "[0-9]+${dec}[0-9]{2}" | head -n 1 | tr , .)
+  awk "BEGIN { exit !(${now:-0} > 0.1) }" && break
+  sleep 0.3
+  key F2
+  wait_speech "$s_counts" 10
+done
 key "alt+$k_sim"
 wait_speech '.' 10
 key "$k_stop"
@@ -120,9 +208,41 @@ key "$k_series"
 # has the focus; both may come in one go, so the field is what is waited for.
 expect "the series window opens" "$q$s_series" 20
 grep -q "SPEECH OUTPUT: '$s_runs" "$out/orca.log" || expect "its runs field has the focus" "$q$s_runs" 20
-key ctrl+a 1 0 0 Return
+key "$k_all" 1 0 0 Return
 expect "a series of 100 is told when ready, with its figures" "$q(notification )?$s_ready100" 60
-key ctrl+a 1 0 0 0 Return
+key "$k_all" 1 0 0 0 Return
 expect "a series of 1000 is told when ready" "$q(notification )?$s_ready1000" 120
+# The fields and results: the species with its mean, the seed by its name, a
+# result a part at a time.
+key Tab
+wait_speech '.' 10
+key Tab
+# Its label and its description come in one go: the second is waited for.
+expect "Tab: the species' field, its species and the series' mean" "$q$s_mean" 10
+heard "the species' field named by its label" "$q$s_species"
+key Down
+expect "Down: the next species with its mean" "$q$s_mean2" 10
+key Tab
+expect "Tab: the seed's field by its name" "$q$s_seed" 10
+key Tab
+wait_speech '.' 10
+key Tab
+expect "Tab: the counts' first part with its place" "$q$s_part1" 10
+key Down
+expect "Down: their second part" "$q$s_part2" 10
 key Escape
+expect "Escape: the series window closed, the keys back on the grid" "$q$s_grid" 10
+# The lesson text: the change said, Escape asks about it, Ctrl+Tab leaves it open.
+key "alt+$k_text"
+expect "the lesson text opens" "$q$s_text" 10
+key "$k_type"
+expect "typing: the change is said" "$q(notification )?$s_changed" 10
+key Escape
+expect "Escape: asked about the edits, as its close button does" "$q$s_question" 10
+key Escape
+expect "Escape on the question: closed unsaved, the keys back on the grid" "$q$s_grid" 10
+key "alt+$k_text"
+expect "the lesson text again" "$q$s_text" 10
+key ctrl+Tab
+expect "Ctrl+Tab: back to the main window, the text left open" "$q$s_grid" 10
 key "alt+$k_quit"
