@@ -360,6 +360,21 @@ try:
 finally:
     browser.close()
 
+# A browser that gives the page no WebGL (a school's graphics blocked): the
+# page says, in the browser's language, what is missing and what to try.
+for lang, words in (("pl", "Spróbuj innej przeglądarki"), ("uk", "Спробуйте інший браузер"),
+                    ("en", "Try another browser")):
+    try:
+        browser = Browser(lang=lang, args=("--disable-webgl", "--disable-3d-apis"))
+        browser.send("Page.navigate", url=url)
+        said = browser.wait_for(f"document.querySelector('#status').textContent.includes({words!r})",
+                                120)
+        browser.screenshot(os.path.join(out, f"no-webgl-{lang}.png"))
+        check(f"without WebGL the page tells what to try, in the browser's language ({lang})",
+              said, browser.evaluate("document.querySelector('#status').textContent"))
+    finally:
+        browser.close()
+
 # "Dźwięk" in the page: every buffer of sound the page makes for Web Audio is
 # summed once; the sum over one click's is the number of clicks, against
 # the decays of a run whose daughters are all but stable (every decay the

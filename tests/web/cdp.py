@@ -15,7 +15,7 @@ import websocket
 
 
 class Browser:
-    def __init__(self, width=1280, height=800, lang="pl", profile=None):
+    def __init__(self, width=1280, height=800, lang="pl", profile=None, args=()):
         # A profile of its own, kept by the caller across a reload when it gives one.
         self.own_profile = profile is None
         self.profile = profile or tempfile.mkdtemp(prefix="kalvor-chromium-")
@@ -26,7 +26,7 @@ class Browser:
              "--no-first-run", "--no-default-browser-check",
              f"--remote-debugging-port={self.port}", f"--user-data-dir={self.profile}",
              f"--window-size={width},{height}", f"--lang={lang}", f"--accept-lang={lang}",
-             "about:blank"],
+             *args, "about:blank"],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.events = []
         self.next_id = 0
