@@ -15,6 +15,7 @@
 #include "folderfiles.h"
 #include "language.h"
 #include "lessonhost.h"
+#include "pagereader.h"
 #include "platform/commandline.h"
 #include "platform/documents.h"
 #include "platform/errorbox.h"
@@ -173,6 +174,7 @@ int main(int argc, char* argv[]) {
   // The browser's Qt would fill the page with it; the window keeps its design
   // size there, centred, and grows as on a desktop.
   form.showNormal();
+  kalvor::ReadInPage(&form);
   storageOwner = &form;
   // Its working folder is in the page's storage, which the teacher reaches only
   // through the program.

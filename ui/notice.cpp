@@ -14,11 +14,17 @@ SpokenNotice::SpokenNotice(QWidget* parent) : QWidget(parent) {
 }
 
 void SpokenNotice::Say(const QString& text) {
+#ifdef __EMSCRIPTEN__
+  setAccessibleName(text);
+  QAccessibleEvent said(this, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&said);
+#else
   // Hidden first: only a widget that comes into view is announced, and the
   // same words twice (the counts asked for again) are said twice.
   hide();
   setAccessibleName(text);
   show();
+#endif
 }
 
 void SpokenNotice::Clear() {

@@ -152,6 +152,7 @@ void SeriesWindow::Open() {
 #endif
   raise();
   activateWindow();
+  fitTexts();
 }
 
 void SeriesWindow::lessonChanged(const Change& c) {
@@ -170,7 +171,10 @@ void SeriesWindow::showCurrentRun() {
   const QString current = Num(CurrentRunText(lesson_.Sim(), lesson_.State().RandomModel));
   currentShownAt_ = Now();
   currentShown_ = true;
+  const bool changed = parts_.CurrentRun->text() != current;
   ShowResultText(parts_.CurrentRun, current);
+  if (changed && isVisible())
+    fitTexts();  // a line more would squeeze the fields, cutting a comma to a point
 }
 
 // A control that turns off would pass its focus on to whatever Qt finds next;
