@@ -21,8 +21,8 @@ from cdp import Browser  # noqa: E402
 
 site, numbers, out = sys.argv[1], sys.argv[2], sys.argv[3]
 os.makedirs(out, exist_ok=True)
-#A run starts from nothing : an earlier run 's downloads would pass for this one' s,
-#and its browser profile would keep the site's storage and service worker.
+# A run starts from nothing: an earlier run's downloads would pass for this one's,
+# and its browser profile would keep the site's storage and service worker.
 for left in ("downloads", "profile"):
     shutil.rmtree(os.path.join(out, left), ignore_errors=True)
 failed = 0
@@ -37,7 +37,7 @@ def check(what, ok, detail=""):
 ALT = 1  # the protocol's modifier bit for Alt
 ENTER = dict(key="Enter", code="Enter", text="\r", key_code=13)
 repo = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-#A point of the main window(its grid) that the text window, centred, leaves uncovered.
+# A point of the main window (its grid) that the text window, centred, leaves uncovered.
 MAIN_WINDOW_SPOT = (300, 660)
 
 
@@ -79,68 +79,68 @@ def metric(browser, name):
             return m["value"]
     raise KeyError(name)
 
-def hold_clock(browser)
-    : ""
-      "The page's clock held at noon: the time of day the default model reseeds from."
-      "" browser
-          .evaluate(
-              "window.realNow = window.realNow || Date.now; "
-              "Date.now = () => Date.UTC(2026, 11, 17, 12, 0, 0)")
 
-              def release_clock(browser)
-    : ""
-      "The page's own clock again, as hold_clock kept it on the page. Without a
-      clock the page's file system, which stamps each write with Date.now(), fails.""" browser
-          .evaluate("if (window.realNow) Date.now = window.realNow")
+def hold_clock(browser):
+    """The page's clock held at noon: the time of day the default model reseeds from."""
+    browser.evaluate("window.realNow = window.realNow || Date.now; "
+                     "Date.now = () => Date.UTC(2026, 11, 17, 12, 0, 0)")
 
-              def choose_and_run(browser)
-    : ""
-      "The current chain chosen with Enter, the slider to its end (10), Start."
-      "" browser.key(**ENTER) browser.key("Tab",
-                                          key_code = 9) browser.key("End", key_code = 35) browser
-          .key("s", code = "KeyS", modifiers = ALT, key_code = 83) browser.key(
-              "t", code = "KeyT", text = "t", key_code = 84)
 
-              class Quiet(http.server.SimpleHTTPRequestHandler)
-    : def log_message(self, *args)
-    : pass
+def release_clock(browser):
+    """The page's own clock again, as hold_clock kept it on the page. Without a
+    clock the page's file system, which stamps each write with Date.now(), fails."""
+    browser.evaluate("if (window.realNow) Date.now = window.realNow")
 
-      server =
-    http.server
-        .ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Quiet, directory = site)) threading
-        .Thread(target = server.serve_forever, daemon = True)
-        .start() url = f "http://127.0.0.1:{server.server_address[1]}/index.html" FS =
-        "kalvorLoader.module().FS"
-#The page's live regions for a screen reader.
-    FOCUS = "document.getElementById('kalvor-focus').textContent" SAID =
-        "document.getElementById('kalvor-said').textContent"
-#The program started and its canvas on the page.
-    SHOWN =
-        ("window.kalvorLoader && kalvorLoader.status == 'Running' && "
-         "document.querySelector('#qtcanvas').style.display == 'block'")profile =
-            os.path.join(out, "profile")
 
-                browser =
-                Browser(profile = profile) try : started = time.time()
+def choose_and_run(browser):
+    """The current chain chosen with Enter, the slider to its end (10), Start."""
+    browser.key(**ENTER)
+    browser.key("Tab", key_code=9)
+    browser.key("End", key_code=35)
+    browser.key("s", code="KeyS", modifiers=ALT, key_code=83)
+    browser.key("t", code="KeyT", text="t", key_code=84)
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
+                                         functools.partial(Quiet, directory=site))
+threading.Thread(target=server.serve_forever, daemon=True).start()
+url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
+FS = "kalvorLoader.module().FS"
+# The page's live regions for a screen reader.
+FOCUS = "document.getElementById('kalvor-focus').textContent"
+SAID = "document.getElementById('kalvor-said').textContent"
+# The program started and its canvas on the page.
+SHOWN = ("window.kalvorLoader && kalvorLoader.status == 'Running' && "
+         "document.querySelector('#qtcanvas').style.display == 'block'")
+profile = os.path.join(out, "profile")
+
+browser = Browser(profile=profile)
+try:
+    started = time.time()
     browser.send("Page.navigate", url=url)
     shown = browser.wait_for(SHOWN, 120)
     check("the title screen is shown", shown, browser.evaluate("kalvorLoader.exitText"))
     print(f"first paint after {time.time() - started:.1f} s")
-#The folder is in place once the program has started in it.
+    # The folder is in place once the program has started in it.
     check("the working folder holds the shipped files",
           browser.wait_for(f"{FS}.cwd() == '/home/web_user/Kalvor' && "
                            f"{FS}.readdir('.').includes('opis.txt')", 60))
-#What a screen reader finds in the page : Qt 6.4's WebAssembly platform
-#gives it nothing of the program's (printed for README, not a check).
+    # What a screen reader finds in the page: Qt 6.4's WebAssembly platform
+    # gives it nothing of the program's (printed for README, not a check).
     names = [n.get("name", {}).get("value", "") for n in
              browser.send("Accessibility.getFullAXTree")["nodes"] if not n.get("ignored")]
     print(f"the page's accessibility tree: {len(names)} nodes, named {[n for n in names if n]}")
     time.sleep(2)  # as the Ukrainian title's below: both drawn in full
     browser.screenshot(os.path.join(out, "title.png"))
 
-#README's keys: the first chain, the slider to its end (10), Start. The
-#default model reseeds from the time of day : the page's clock is held at
-#noon, as kalvor_numbers holds the desktop's, until the pause.
+    # README's keys: the first chain, the slider to its end (10), Start. The
+    # default model reseeds from the time of day: the page's clock is held at
+    # noon, as kalvor_numbers holds the desktop's, until the pause.
     hold_clock(browser)
     browser.send("Performance.enable")
     browser.key("e", code="KeyE", modifiers=ALT, key_code=69)
@@ -162,7 +162,7 @@ def hold_clock(browser)
         print(f"a tick at design size: {1000 * busy / steps:.1f} ms of the page's thread "
               f"(the run's {steps} steps, their paints and the pause's file included)")
 
-#"Zapisz wyniki..." : the last item but one of "Symulacja", a download.
+    # "Zapisz wyniki...": the last item but one of "Symulacja", a download.
     downloads = os.path.join(out, "downloads")
     os.makedirs(downloads, exist_ok=True)
     browser.send("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads)
@@ -181,10 +181,10 @@ def hold_clock(browser)
         check("Wyniki.csv is the desktop's, byte for byte (byte-order mark, CR LF, separators)",
               got == want, f"{len(got)} bytes against {len(want)}")
 
-#The text window 's save: the lesson text written in the page' s storage and
-#downloaded with the same bytes.Edited, then "Zadania" asked for from the
-#main window(clicked where the text window does not cover it) : the
-#question, answered with Enter.
+    # The text window's save: the lesson text written in the page's storage and
+    # downloaded with the same bytes. Edited, then "Zadania" asked for from the
+    # main window (clicked where the text window does not cover it): the
+    # question, answered with Enter.
     browser.key("o", code="KeyO", modifiers=ALT, key_code=79)
     time.sleep(1)
     browser.key("x", code="KeyX", text="x", key_code=88)
@@ -209,9 +209,9 @@ def hold_clock(browser)
         check("a saved lesson text is downloaded", False)
     activate_main_window(browser)
 
-#A small series in slices on the page's one thread, saved as a download.
-#On a busy machine the menu closes and the new window takes the keys only
-#a moment after each key : the page's Qt does it between frames.
+    # A small series in slices on the page's one thread, saved as a download.
+    # On a busy machine the menu closes and the new window takes the keys only
+    # a moment after each key: the page's Qt does it between frames.
     browser.key("s", code="KeyS", modifiers=ALT, key_code=83)
     time.sleep(1)
     browser.key("p", code="KeyP", text="p", key_code=80)
@@ -236,14 +236,14 @@ def hold_clock(browser)
               f"{len(rows)} lines")
     browser.screenshot(os.path.join(out, "series.png"))
 
-#The default chain's 1,000 runs, timed to the second by their save.
+    # The default chain's 1,000 runs, timed to the second by their save.
     browser.key("l", code="KeyL", modifiers=ALT, key_code=76)
     browser.key("a", code="KeyA", modifiers=2, key_code=65)
     for digit in "1000":
         browser.key(digit, code="Digit" + digit, text=digit, key_code=ord(digit))
     started = time.time()
     browser.key("s", code="KeyS", modifiers=ALT, key_code=83)
-#The browser writes a download of the same name over the one before.
+    # The browser writes a download of the same name over the one before.
     def rows_saved():
         return open(series, "rb").read().count(b"\r\n") if os.path.exists(series) else 0
     if os.path.exists(series):
@@ -258,8 +258,8 @@ def hold_clock(browser)
         print(f"1000 runs of the default chain in slices: {took:.0f} s")
     browser.screenshot(os.path.join(out, "series-1000.png"))
 
-#An edited Zestaw, written back to the browser's storage, is there after a reload.
-#Its first line is refused when chosen : a negative half - life.
+    # An edited Zestaw, written back to the browser's storage, is there after a reload.
+    # Its first line is refused when chosen: a negative half-life.
     edited = ("Polon Po218 O\u0142\u00f3w Pb214 Bizmut Bi214 Dalsze min. -3.05 26.8 19.7\r\n"
               "Polon Po218 O\u0142\u00f3w Pb214 Bizmut Bi214 Dalsze min. 3.05 26.8 19.7\r\n")
     browser.evaluate(f"{FS}.writeFile('Zestaw', {edited!r})")
@@ -270,22 +270,22 @@ def hold_clock(browser)
                             f"{FS}.readFile('Zestaw', {{encoding: 'utf8'}}) == {edited!r}", 60)
     check("an edited Zestaw is kept across a reload", kept)
 
-#The refused line 's error box, answered with Enter; then the next line runs.
+    # The refused line's error box, answered with Enter; then the next line runs.
     browser.evaluate(f"{FS}.unlink('Wynik.dat')")
     browser.key("e", code="KeyE", modifiers=ALT, key_code=69)
     browser.key("ArrowDown", key_code=40)
     browser.key(**ENTER)
     browser.screenshot(os.path.join(out, "error.png"))
     browser.key(**ENTER)
-#The box closes and gives the list its keys back between the page's frames.
+    # The box closes and gives the list its keys back between the page's frames.
     time.sleep(1)
     browser.key("ArrowDown", key_code=40)
     choose_and_run(browser)
     check("after the error box is answered, the next chain runs to its pause",
           browser.wait_for(f"{FS}.readdir('.').includes('Wynik.dat')", 600))
 
-#A teacher's own files, from "Pliki". First "Pobierz": each file of the
-#working folder as a download of the bytes the page keeps(Wynik.dat, then Zestaw).
+    # A teacher's own files, from "Pliki". First "Pobierz": each file of the
+    # working folder as a download of the bytes the page keeps (Wynik.dat, then Zestaw).
     browser.key("s", code="KeyS", modifiers=ALT, key_code=83)
     browser.key("k", code="KeyK", text="k", key_code=75)  # "Koniec": back to the title
     browser.key("p", code="KeyP", modifiers=ALT, key_code=80)
@@ -296,8 +296,8 @@ def hold_clock(browser)
     check("Pliki, Pobierz downloads the working folder's Zestaw as the page keeps it",
           wait_for_file(given, 60) and open(given, "rb").read() == edited.encode())
 
-#"Wczytaj z dysku" : the teacher's own catalogue, whatever its name on their
-#disk, becomes Zestaw, and the list is read from it at once.
+    # "Wczytaj z dysku": the teacher's own catalogue, whatever its name on their
+    # disk, becomes Zestaw, and the list is read from it at once.
     shipped = open(os.path.join(repo, "data", "Zestaw"), "rb").read().split(b"\r\n")
     own = os.path.join(out, "Zestaw nauczyciela.txt")
     open(own, "wb").write(shipped[1] + b"\r\n")  # the second shipped chain alone
@@ -325,7 +325,7 @@ def hold_clock(browser)
               got == desktop_file("Wynik.dat", 2, 10, "default"), f"{len(got)} bytes")
     browser.send("Page.setInterceptFileChooserDialog", enabled=False)
 
-#"Język" : English, the last of the three, remembered by the browser as by a desktop.
+    # "Język": English, the last of the three, remembered by the browser as by a desktop.
     browser.key("j", code="KeyJ", modifiers=ALT, key_code=74)
     browser.key("ArrowDown", key_code=40)
     browser.key("ArrowDown", key_code=40)
@@ -335,13 +335,13 @@ def hold_clock(browser)
           browser.wait_for(chosen, 30))
     browser.screenshot(os.path.join(out, "english.png"))
 
-#"Quit"(English now) cannot end a page : the folder stored, it starts afresh.
+    # "Quit" (English now) cannot end a page: the folder stored, it starts afresh.
     browser.evaluate("window.beforeQuit = true")
     browser.key("q", code="KeyQ", modifiers=ALT, key_code=81)
     check("Quit starts the page afresh, without a crash",
           browser.wait_for("window.beforeQuit === undefined && " + SHOWN, 120))
 
-#Offline, the service worker's copy opens the page.
+    # Offline, the service worker's copy opens the page.
     browser.send("Network.enable")
     browser.send("Network.emulateNetworkConditions", offline=True, latency=0,
                  downloadThroughput=-1, uploadThroughput=-1)
@@ -352,7 +352,7 @@ finally:
     browser.close()
 
 try:
-#The first start follows the browser 's language, as the desktop follows the desktop' s.
+    # The first start follows the browser's language, as the desktop follows the desktop's.
     browser = Browser(lang="uk")
     browser.send("Page.navigate", url=url)
     shown = browser.wait_for(SHOWN, 120)
@@ -366,11 +366,11 @@ try:
 finally:
     browser.close()
 
-#What a screen reader finds in the page and hears of a lesson, in Polish and
-#in Ukrainian : the menus by their names in an ARIA menu bar, what has the
-#focus and the program's notices in live regions. The series window opened
-#during a run stays where the pupil put it : the run's notices raise no
-#window and its keys stay with it; Escape gives them back to the main window.
+# What a screen reader finds in the page and hears of a lesson, in Polish and
+# in Ukrainian: the menus by their names in an ARIA menu bar, what has the
+# focus and the program's notices in live regions. The series window opened
+# during a run stays where the pupil put it: the run's notices raise no
+# window and its keys stay with it; Escape gives them back to the main window.
 READER = {
     "pl": dict(keys="estp", menus=["Zestawy", "Symulacja", "Pliki"],
                said=["Lista szeregów promieniotwórczych", "; 1 z 17", "Wybrano szereg: Polon",
@@ -431,10 +431,10 @@ for lang, reader in READER.items():
         browser.key("a", code="KeyA", modifiers=2, key_code=65)  # Ctrl+A in the runs' field
         for digit in "20":
             browser.key(digit, code="Digit" + digit, text=digit, key_code=ord(digit))
-#The run's periodic counts come while the series window is open...
+        # The run's periodic counts come while the series window is open...
         heard(SAID, said[7], "the run's periodic counts, with the series window open", 120)
         browser.screenshot(os.path.join(out, f"series-over-run-{lang}.png"))
-#... and the window keeps its keys : Enter starts its series.
+        # ... and the window keeps its keys: Enter starts its series.
         browser.key(**ENTER)
         heard(SAID, said[8], "Enter in the series window, after the run's counts: its series "
               "is ready", 300)
@@ -447,40 +447,36 @@ for lang, reader in READER.items():
     finally:
         browser.close()
 
-#A browser that gives the page no WebGL(a school's graphics blocked): the
-#page says, in the browser's language, what is missing and what to try.
+# A browser that gives the page no WebGL (a school's graphics blocked): the
+# page says, in the browser's language, what is missing and what to try.
 for lang, words in (("pl", "Spróbuj innej przeglądarki"), ("uk", "Спробуйте інший браузер"),
                     ("en", "Try another browser")):
     try:
-        browser
-        = Browser(lang = lang, args = ("--disable-webgl", "--disable-3d-apis"))
-              browser.send("Page.navigate", url = url) said =
-            browser
-                .wait_for(f "document.querySelector('#status').textContent.includes({words!r})",
-                          120) browser
-                .screenshot(os.path.join(out, f "no-webgl-{lang}.png")) check(
-                    f
-                    "without WebGL the page tells what to try, in the browser's language ({lang})",
-                    said, browser.evaluate("document.querySelector('#status').textContent")) finally
-            : browser.close()
+        browser = Browser(lang=lang, args=("--disable-webgl", "--disable-3d-apis"))
+        browser.send("Page.navigate", url=url)
+        said = browser.wait_for(f"document.querySelector('#status').textContent.includes({words!r})",
+                                120)
+        browser.screenshot(os.path.join(out, f"no-webgl-{lang}.png"))
+        check(f"without WebGL the page tells what to try, in the browser's language ({lang})",
+              said, browser.evaluate("document.querySelector('#status').textContent"))
+    finally:
+        browser.close()
 
-#"Dźwięk" in the page : every buffer of sound the page makes for Web Audio is
-#summed once; the sum over one click's is the number of clicks, against
-#the decays of a run whose daughters are all but stable(every decay the
-#parent's: 3400 less its last count in Wynik.dat). Turning it on is the key
-#press a page needs before it may play.
-                  HEARD =
-                ""
-                "
-                window.heard = {buffers : []};
+# "Dźwięk" in the page: every buffer of sound the page makes for Web Audio is
+# summed once; the sum over one click's is the number of clicks, against
+# the decays of a run whose daughters are all but stable (every decay the
+# parent's: 3400 less its last count in Wynik.dat). Turning it on is the key
+# press a page needs before it may play.
+HEARD = """
+window.heard = {buffers: []};
 const kalvorCreate = BaseAudioContext.prototype.createBuffer;
-BaseAudioContext.prototype.createBuffer = function(... args) {
+BaseAudioContext.prototype.createBuffer = function (...args) {
   const b = kalvorCreate.apply(this, args);
   heard.buffers.push(b);
   return b;
 };
 // Each buffer once, however often the page plays or schedules it again.
-window.heardSum = () = > {
+window.heardSum = () => {
   let sum = 0, peak = 0, rate = 0;
   for (const b of heard.buffers) {
     const d = b.getChannelData(0);
@@ -490,11 +486,11 @@ window.heardSum = () = > {
     }
     rate = b.sampleRate;
   }
-  return {sum : sum, peak : peak, rate : rate, buffers : heard.buffers.length};
+  return {sum: sum, peak: peak, rate: rate, buffers: heard.buffers.length};
 };
-""
-    "
-    try : browser = Browser()
+"""
+try:
+    browser = Browser()
     browser.send("Page.addScriptToEvaluateOnNewDocument", source=HEARD)
     browser.send("Page.navigate", url=url)
     check("the page starts for the sound", browser.wait_for(SHOWN, 120))
@@ -508,8 +504,8 @@ window.heardSum = () = > {
     browser.key("ArrowDown", key_code=40)
     browser.key(**ENTER)
     time.sleep(1)
-#"Rozpad losowy" from the top of "Symulacja" : Start, Koniec, Typ wykresu,
-#Regresja liniowa, Rozpad losowy; then "Dźwięk" by its key.
+    # "Rozpad losowy" from the top of "Symulacja": Start, Koniec, Typ wykresu,
+    # Regresja liniowa, Rozpad losowy; then "Dźwięk" by its key.
     browser.key("s", code="KeyS", modifiers=ALT, key_code=83)
     time.sleep(1)
     for _ in range(4):
@@ -542,10 +538,10 @@ window.heardSum = () = > {
               f"{clicks:.2f} for {decays}")
         check("no sample near full scale", heard["peak"] < 0.9, heard["peak"])
 
-#The browser 's storage full: the program' s own box says so, once, with
-#what to do; the files are still in the page.The storage's refusal is
-#made here, as a full quota gives it(Chromium's quota override lets
-#small writes through).
+    # The browser's storage full: the program's own box says so, once, with
+    # what to do; the files are still in the page. The storage's refusal is
+    # made here, as a full quota gives it (Chromium's quota override lets
+    # small writes through).
     mount = f"{FS}.lookupPath('/home/web_user/Kalvor').node.mount.type"
     browser.evaluate(f"window.realSync = {mount}.syncfs; {mount}.syncfs = (m, populate, done) => "
                      "done(new DOMException('The quota has been exceeded.', 'QuotaExceededError'))")
