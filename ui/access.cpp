@@ -22,45 +22,74 @@ namespace {
 
 constexpr char RoleProperty[] = "kalvorAccessibleRole";
 // Found by name: without Q_OBJECT of its own, findChild takes any child for it.
-constexpr char PositionTextsName[] = "kalvorPositionTexts";
+constexpr char ReaderItemsName[] = "kalvorReaderItems";
 
-// The texts of a slider's positions, held by the slider as a child.
-class PositionTexts : public QObject {
+// A widget a reader sees as items of its own (a slider's positions, a text's
+// parts), held by the widget as a child: how many, each one's name, the one
+// the focus is on.
+class ReaderItems : public QObject {
  public:
-  PositionTexts(QSlider* slider, std::function<QString(int)> text)
-      : QObject(slider), Text(std::move(text)) {
-    setObjectName(QLatin1String(PositionTextsName));
+  ReaderItems(QWidget* owner, QAccessible::Role role) : QObject(owner), Role(role), owner_(owner) {
+    setObjectName(QLatin1String(ReaderItemsName));
   }
-  std::function<QString(int)> Text;
-};
-
-constexpr char LinePartsName[] = "kalvorLineParts";
-
-// Which part of a label's text a reader is at; Up and Down move it.
-class LineParts : public QObject {
- public:
-  explicit LineParts(QLabel* label) : QObject(label), label_(label) {
-    setObjectName(QLatin1String(LinePartsName));
-    label->installEventFilter(this);
-  }
-  int Current = 0;
-  QStringList Parts() const { return PartsOf(label_->text()); }
-  // Tells the reader the current part has the focus.
-  void Focus() {
-    if (!QAccessible::isActive() || !label_->hasFocus() || Parts().isEmpty())
+  virtual int Count() const = 0;
+  virtual QString Name(int index) const = 0;
+  virtual int Current() const = 0;
+  // Tells the reader the current item has the focus.
+  void SayCurrent() const {
+    if (!QAccessible::isActive() || !owner_->hasFocus() || Count() == 0)
       return;
-    QAccessibleEvent event(label_, QAccessible::Focus);
-    event.setChild(Current);
+    QAccessibleEvent event(owner_, QAccessible::Focus);
+    event.setChild(Current());
     QAccessible::updateAccessibility(&event);
   }
+  const QAccessible::Role Role;
+
+ private:
+  QWidget* owner_;
+};
+
+ReaderItems* ItemsHeldBy(const QObject* widget) {
+  return widget ? widget->findChild<ReaderItems*>(QLatin1String(ReaderItemsName),
+                                                  Qt::FindDirectChildrenOnly)
+                : nullptr;
+}
+
+// A slider's positions, named by what each gives.
+class PositionTexts : public ReaderItems {
+ public:
+  PositionTexts(QSlider* slider, std::function<QString(int)> text)
+      : ReaderItems(slider, QAccessible::Slider), slider_(slider), text_(std::move(text)) {}
+  int Count() const override { return std::max(0, slider_->maximum() - slider_->minimum() + 1); }
+  QString Name(int index) const override { return text_(slider_->minimum() + index); }
+  int Current() const override { return slider_->value() - slider_->minimum(); }
+
+ private:
+  QSlider* slider_;
+  std::function<QString(int)> text_;
+};
+
+// A label's text in parts, each named with its place; Up and Down move among them.
+class LineParts : public ReaderItems {
+ public:
+  explicit LineParts(QLabel* label) : ReaderItems(label, QAccessible::List), label_(label) {
+    label->installEventFilter(this);
+  }
+  int Count() const override { return static_cast<int>(PartsOf(label_->text()).size()); }
+  QString Name(int index) const override {
+    const QStringList all = PartsOf(label_->text());
+    return QString::fromStdString(
+        PlacedText(all[index].toStdString(), index, static_cast<int>(all.size())));
+  }
+  int Current() const override { return current_; }
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::FocusIn) {
-      Current = 0;
+      current_ = 0;
       // After Qt's own focus event for the label, which comes once this returns.
       QMetaObject::invokeMethod(
-          this, [this] { Focus(); }, Qt::QueuedConnection);
+          this, [this] { SayCurrent(); }, Qt::QueuedConnection);
       return false;
     }
     if (event->type() != QEvent::KeyPress || !QAccessible::isActive())
@@ -68,25 +97,26 @@ class LineParts : public QObject {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->modifiers() & ~Qt::KeypadModifier)
       return false;
-    const int count = static_cast<int>(Parts().size());
-    int next = Current;
+    const int count = Count();
+    int next = current_;
     if (key->key() == Qt::Key_Down)
-      next = Current + 1;
+      next = current_ + 1;
     else if (key->key() == Qt::Key_Up)
-      next = Current - 1;
+      next = current_ - 1;
     else if (key->key() == Qt::Key_Home)
       next = 0;
     else if (key->key() == Qt::Key_End)
       next = count - 1;
     else
       return false;
-    Current = std::clamp(next, 0, std::max(count - 1, 0));
-    Focus();  // at an end, the same part again: the pupil hears where it stops
+    current_ = std::clamp(next, 0, std::max(count - 1, 0));
+    SayCurrent();  // at an end, the same part again: the pupil hears where it stops
     return true;
   }
 
  private:
   QLabel* label_;
+  int current_ = 0;
 };
 
 class FocusBeforeCaret : public QObject {
@@ -124,21 +154,15 @@ class FocusBeforeCaret : public QObject {
   bool resending_ = false;
 };
 
-LineParts* PartsHeldBy(const QWidget* widget) {
-  return widget ? widget->findChild<LineParts*>(QLatin1String(LinePartsName),
-                                                Qt::FindDirectChildrenOnly)
-                : nullptr;
-}
-
-// One part of a label's text, as a reader sees it.
-class PartItem : public QAccessibleInterface {
+// One of a widget's items, as a reader sees it.
+class ReaderItem : public QAccessibleInterface {
  public:
-  PartItem(QLabel* label, int index) : label_(label), index_(index) {}
-  bool isValid() const override { return label_ != nullptr; }
+  ReaderItem(QWidget* owner, int index) : owner_(owner), index_(index) {}
+  bool isValid() const override { return owner_ != nullptr; }
   QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return label_ ? label_->window()->windowHandle() : nullptr; }
+  QWindow* window() const override { return owner_ ? owner_->window()->windowHandle() : nullptr; }
   QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(label_);
+    return QAccessible::queryAccessibleInterface(owner_);
   }
   QAccessibleInterface* child(int) const override { return nullptr; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
@@ -146,45 +170,41 @@ class PartItem : public QAccessibleInterface {
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text t) const override {
-    LineParts* parts = PartsHeldBy(label_);
-    if (t != QAccessible::Name || !parts)
+    const ReaderItems* items = ItemsHeldBy(owner_);
+    if (t != QAccessible::Name || !items || index_ >= items->Count())
       return {};
-    const QStringList all = parts->Parts();
-    if (index_ >= all.size())
-      return {};
-    return QString::fromStdString(
-        PlacedText(all[index_].toStdString(), index_, static_cast<int>(all.size())));
+    return items->Name(index_);
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
-    return label_ ? QRect(label_->mapToGlobal(QPoint(0, 0)), label_->size()) : QRect();
+    return owner_ ? QRect(owner_->mapToGlobal(QPoint(0, 0)), owner_->size()) : QRect();
   }
   QAccessible::Role role() const override { return QAccessible::ListItem; }
   QAccessible::State state() const override {
     QAccessible::State state;
     state.focusable = true;
-    LineParts* parts = PartsHeldBy(label_);
-    state.focused = label_ && label_->hasFocus() && parts && parts->Current == index_;
-    state.invisible = !label_ || !label_->isVisible();
+    const ReaderItems* items = ItemsHeldBy(owner_);
+    state.focused = owner_ && owner_->hasFocus() && items && items->Current() == index_;
+    state.invisible = !owner_ || !owner_->isVisible();
     return state;
   }
 
  private:
-  QPointer<QLabel> label_;
+  QPointer<QWidget> owner_;
   int index_;
 };
 
-// The label as a list of its parts.
-class PartsAccessible : public QAccessibleWidget {
+// The widget with its items as its children, and no value of its own.
+class ItemsAccessible : public QAccessibleWidget {
  public:
-  explicit PartsAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::List) {}
-  ~PartsAccessible() override {
+  ItemsAccessible(QWidget* owner, QAccessible::Role role) : QAccessibleWidget(owner, role) {}
+  ~ItemsAccessible() override {
     for (const QAccessible::Id id : items_)
       QAccessible::deleteAccessibleInterface(id);
   }
   int childCount() const override {
-    LineParts* parts = PartsHeldBy(widget());
-    return parts ? static_cast<int>(parts->Parts().size()) : 0;
+    const ReaderItems* items = ItemsHeldBy(widget());
+    return items ? items->Count() : 0;
   }
   QAccessibleInterface* child(int index) const override {
     if (index < 0 || index >= childCount())
@@ -193,8 +213,7 @@ class PartsAccessible : public QAccessibleWidget {
       items_.resize(static_cast<std::size_t>(index) + 1, 0);
     QAccessible::Id& id = items_[static_cast<std::size_t>(index)];
     if (id == 0)
-      id = QAccessible::registerAccessibleInterface(
-          new PartItem(static_cast<QLabel*>(widget()), index));
+      id = QAccessible::registerAccessibleInterface(new ReaderItem(widget(), index));
     return QAccessible::accessibleInterface(id);
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
@@ -204,101 +223,19 @@ class PartsAccessible : public QAccessibleWidget {
     return -1;
   }
   QAccessibleInterface* focusChild() const override {
-    LineParts* parts = PartsHeldBy(widget());
-    return widget()->hasFocus() && parts ? child(parts->Current) : nullptr;
+    const ReaderItems* items = ItemsHeldBy(widget());
+    return widget()->hasFocus() && items ? child(items->Current()) : nullptr;
   }
 
  private:
-  mutable std::vector<QAccessible::Id> items_;
-};
-
-class SliderAccessible;
-
-// One position of a slider, as a reader sees it.
-class PositionItem : public QAccessibleInterface {
- public:
-  PositionItem(QSlider* slider, int index) : slider_(slider), index_(index) {}
-  bool isValid() const override { return slider_ != nullptr; }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return slider_ ? slider_->window()->windowHandle() : nullptr; }
-  QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(slider_);
-  }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* focusChild() const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QString text(QAccessible::Text t) const override {
-    if (t != QAccessible::Name || !slider_)
-      return {};
-    auto* texts = slider_->findChild<PositionTexts*>(QLatin1String(PositionTextsName),
-                                                     Qt::FindDirectChildrenOnly);
-    return texts ? texts->Text(slider_->minimum() + index_) : QString();
-  }
-  void setText(QAccessible::Text, const QString&) override {}
-  QRect rect() const override {
-    return slider_ ? QRect(slider_->mapToGlobal(QPoint(0, 0)), slider_->size()) : QRect();
-  }
-  QAccessible::Role role() const override { return QAccessible::ListItem; }
-  QAccessible::State state() const override {
-    QAccessible::State state;
-    state.focusable = true;
-    state.focused =
-        slider_ && slider_->hasFocus() && slider_->value() - slider_->minimum() == index_;
-    state.invisible = !slider_ || !slider_->isVisible();
-    return state;
-  }
-
- private:
-  QPointer<QSlider> slider_;
-  int index_;
-};
-
-// The slider without a value, its positions its children.
-class SliderAccessible : public QAccessibleWidget {
- public:
-  explicit SliderAccessible(QSlider* slider) : QAccessibleWidget(slider, QAccessible::Slider) {}
-  ~SliderAccessible() override {
-    for (const QAccessible::Id id : items_)
-      QAccessible::deleteAccessibleInterface(id);
-  }
-  int childCount() const override { return positions(); }
-  QAccessibleInterface* child(int index) const override {
-    if (index < 0 || index >= positions())
-      return nullptr;
-    if (static_cast<std::size_t>(index) >= items_.size())
-      items_.resize(static_cast<std::size_t>(index) + 1, 0);
-    QAccessible::Id& id = items_[static_cast<std::size_t>(index)];
-    if (id == 0)
-      id = QAccessible::registerAccessibleInterface(new PositionItem(slider(), index));
-    return QAccessible::accessibleInterface(id);
-  }
-  int indexOfChild(const QAccessibleInterface* child) const override {
-    for (std::size_t i = 0; i < items_.size(); ++i)
-      if (items_[i] != 0 && QAccessible::accessibleInterface(items_[i]) == child)
-        return static_cast<int>(i);
-    return -1;
-  }
-  QAccessibleInterface* focusChild() const override {
-    return slider()->hasFocus() ? child(slider()->value() - slider()->minimum()) : nullptr;
-  }
-
- private:
-  QSlider* slider() const { return static_cast<QSlider*>(widget()); }
-  int positions() const { return std::max(0, slider()->maximum() - slider()->minimum() + 1); }
   mutable std::vector<QAccessible::Id> items_;
 };
 
 QAccessibleInterface* RoleFactory(const QString&, QObject* object) {
   if (object == nullptr || !object->isWidgetType())
     return nullptr;
-  if (auto* slider = qobject_cast<QSlider*>(object);
-      slider && slider->findChild<PositionTexts*>(QLatin1String(PositionTextsName),
-                                                  Qt::FindDirectChildrenOnly))
-    return new SliderAccessible(slider);
-  if (auto* label = qobject_cast<QLabel*>(object); label && PartsHeldBy(label))
-    return new PartsAccessible(label);
+  if (const ReaderItems* items = ItemsHeldBy(object))
+    return new ItemsAccessible(static_cast<QWidget*>(object), items->Role);
   const QVariant role = object->property(RoleProperty);
   if (!role.isValid())
     return nullptr;
@@ -346,17 +283,12 @@ void SetAccessibleRole(QWidget* widget, QAccessible::Role role) {
 
 void ReadSliderPositionsAs(QSlider* slider, std::function<QString(int position)> text) {
   InstallFactory();
-  new PositionTexts(slider, std::move(text));
+  auto* positions = new PositionTexts(slider, std::move(text));
   ForgetInterface(slider);
   // Qt's bridge warns at each move of a slider without a value; that is the point here.
   QLoggingCategory::setFilterRules(QStringLiteral("qt.accessibility.atspi.warning=false"));
-  QObject::connect(slider, &QAbstractSlider::valueChanged, slider, [slider](int value) {
-    if (!QAccessible::isActive() || !slider->hasFocus())
-      return;
-    QAccessibleEvent event(slider, QAccessible::Focus);
-    event.setChild(value - slider->minimum());
-    QAccessible::updateAccessibility(&event);
-  });
+  QObject::connect(slider, &QAbstractSlider::valueChanged, positions,
+                   [positions] { positions->SayCurrent(); });
 }
 
 QStringList PartsOf(const QString& text) {

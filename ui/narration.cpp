@@ -16,31 +16,23 @@ RunNarrator::~RunNarrator() {
   lesson_.Unsubscribe(subscription_);
 }
 
-namespace {
-
-std::int32_t ParentNow(const Simulation& sim) {
-  const auto last = static_cast<std::size_t>(LastSample(sim));
-  return last < sim.History.size() ? sim.History[last].Counts[0] : 0;
-}
-
-}  // namespace
-
 void RunNarrator::SayCounts() {
   if (!ShownIn(lesson_.State()).Simulation)
     return;
+  tell(RunNoticeText(RunNotice::Counts, lesson_.Sim()));
+}
+
+// A notice of the run's counts: the next periodic one is counted from it.
+void RunNarrator::tell(const std::string& text) {
   steps_ = 0;
-  parent_ = ParentNow(lesson_.Sim());
-  notice_->Say(QString::fromStdString(RunNoticeText(RunNotice::Counts, lesson_.Sim())));
+  parent_ = ParentAtLastSample(lesson_.Sim());
+  notice_->Say(QString::fromStdString(text));
 }
 
 void RunNarrator::changed(const Change& change) {
   const Phase before = change.Before.phase;
   const Phase now = change.After.phase;
-  const auto say = [this](RunNotice notice) {
-    steps_ = 0;
-    parent_ = ParentNow(lesson_.Sim());
-    notice_->Say(QString::fromStdString(RunNoticeText(notice, lesson_.Sim())));
-  };
+  const auto say = [this](RunNotice notice) { tell(RunNoticeText(notice, lesson_.Sim())); };
   if (change.Started) {
     say(RunNotice::Started);
   } else if (now != before && now == Phase::Running) {
@@ -51,10 +43,7 @@ void RunNarrator::changed(const Change& change) {
     else if (now == Phase::Paused)
       say(RunNotice::Paused);
   } else if (change.Stepped && now == Phase::Running && ++steps_ >= CountsEverySteps) {
-    steps_ = 0;
-    const std::int32_t before = parent_;
-    parent_ = ParentNow(lesson_.Sim());
-    notice_->Say(QString::fromStdString(PeriodicNoticeText(lesson_.Sim(), before)));
+    tell(PeriodicNoticeText(lesson_.Sim(), parent_));
   } else if (change.ChartChosen) {
     notice_->Say(QString::fromStdString(
         ChartNoticeText(lesson_.Sim(), change.Before.Chart, change.After.Chart)));

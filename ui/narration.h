@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <cstdint>
+#include <string>
 
 namespace kalvor {
 
@@ -29,6 +30,7 @@ class RunNarrator : public QObject {
 
  private:
   void changed(const Change& change);
+  void tell(const std::string& text);
 
   Lesson& lesson_;
   SpokenNotice* notice_;

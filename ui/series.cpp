@@ -75,7 +75,6 @@ SeriesWindow::SeriesWindow(Lesson& lesson, QWidget* parent)
   connect(parts_.Close, &QPushButton::clicked, this, &QWidget::close);
   connect(parts_.Species, &QComboBox::currentIndexChanged, this, [this] {
     showResult();
-    describeSpecies();
     // Orca cannot speak a changed description (Qt sends it no text), so Up and
     // Down on the field say it as a notice.
     if (parts_.Species->hasFocus())
@@ -265,8 +264,10 @@ void SeriesWindow::seriesNews(SeriesNews news) {
 
 void SeriesWindow::showResult() {
   const SeriesFigures* f = series_.Figures();
-  if (!f)
+  if (!f) {
+    describeSpecies();
     return;
+  }
   const std::size_t k =
       static_cast<std::size_t>(std::clamp(parts_.Species->currentIndex(), 0, MaxSpecies - 1));
   const SeriesSetup& setup = series_.ResultSetup();

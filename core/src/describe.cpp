@@ -26,17 +26,20 @@ std::string Percent(std::int32_t n) {
   return Number(static_cast<long double>(n) * 100 / SampleSize, 1) + "%";
 }
 
+// One species' count, and its share: "Polon Po218: 3400 atomów (100,0%)".
+std::string CountText(const Simulation& sim, int k, std::int32_t count, bool share) {
+  std::string text =
+      ShownCaption(sim.SpeciesTable[static_cast<std::size_t>(k)]) + ": " + AtomsText(count);
+  if (share)
+    text += " (" + Percent(count) + ")";
+  return text;
+}
+
 std::string CountsText(const Simulation& sim, const std::array<std::int32_t, MaxSpecies>& counts,
                        bool share) {
   std::string text;
-  for (int k = 0; k < sim.SpeciesCount && k < MaxSpecies; ++k) {
-    const auto i = static_cast<std::size_t>(k);
-    if (k > 0)
-      text += ", ";
-    text += ShownCaption(sim.SpeciesTable[i]) + ": " + AtomsText(counts[i]);
-    if (share)
-      text += " (" + Percent(counts[i]) + ")";
-  }
+  for (int k = 0; k < sim.SpeciesCount && k < MaxSpecies; ++k)
+    text += (k > 0 ? ", " : "") + CountText(sim, k, counts[static_cast<std::size_t>(k)], share);
   return text;
 }
 
@@ -214,9 +217,7 @@ std::string RunNoticeText(RunNotice notice, const Simulation& sim) {
   const std::string shares = CountsText(sim, counts, true);
   switch (notice) {
     case RunNotice::Started:
-      return Fill(Tr("kalvor::describe", "%1: %2."),
-                  {time, ShownCaption(sim.SpeciesTable[0]) + ": " + AtomsText(counts[0]) + " (" +
-                             Percent(counts[0]) + ")"});
+      return Fill(Tr("kalvor::describe", "%1: %2."), {time, CountText(sim, 0, counts[0], true)});
     case RunNotice::Continued:
       return Fill(Tr("kalvor::describe", "Dalej od %1: %2."), {time, shares});
     case RunNotice::Stopped:
@@ -230,8 +231,7 @@ std::string RunNoticeText(RunNotice notice, const Simulation& sim) {
 }
 
 std::string PeriodicNoticeText(const Simulation& sim, std::int32_t parentBefore) {
-  const auto last = static_cast<std::size_t>(std::max(sim.StepIndex, 0));
-  const std::int32_t parent = last < sim.History.size() ? sim.History[last].Counts[0] : 0;
+  const std::int32_t parent = ParentAtLastSample(sim);
   return Fill(Tr("kalvor::describe", "%1 %2: %3: %4 (%5), o %6 mniej."),
               {Number(sim.SimTime, 2), ShownUnit(sim.SpeciesTable[0].Unit),
                ShownCaption(sim.SpeciesTable[0]), AtomsText(parent), Percent(parent),

@@ -88,4 +88,10 @@ inline int LastSample(const Simulation& sim) {
   return static_cast<int>(std::min<std::int64_t>(sim.StepIndex, size - 1));
 }
 
+// The parent's count at the newest sample; 0 where there is none.
+inline std::int32_t ParentAtLastSample(const Simulation& sim) {
+  const int last = LastSample(sim);
+  return last >= 0 ? sim.History[static_cast<std::size_t>(last)].Counts[0] : 0;
+}
+
 }  // namespace kalvor
