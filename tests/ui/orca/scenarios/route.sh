@@ -140,6 +140,10 @@ none_since() {
   fi
 }
 
+# A pupil hears the window before pressing a key. Orca takes a key at once and
+# its events in turn: a key before it has taken the logo's focus finds its
+# own focus still on the frame, where its key echo takes the list silently.
+expect "the window starts on the title's logo" "$q$s_logo" 30
 key "alt+$k_list"
 expect "Alt+E: the chain list is read" "$q$s_list" 30
 wait_speech 'Escape' 10
