@@ -12,7 +12,8 @@ std::vector<std::int64_t> ClickFrames(const StepDecays& decays, std::int64_t tic
     return frames;
   frames.reserve(static_cast<std::size_t>(std::max(decays.Total(), 0)));
   const auto at = [tickFrames](double share) {
-    const auto frame = static_cast<std::int64_t>(std::floor(share * static_cast<double>(tickFrames)));
+    const auto frame =
+        static_cast<std::int64_t>(std::floor(share * static_cast<double>(tickFrames)));
     return std::clamp<std::int64_t>(frame, 0, tickFrames - 1);
   };
   std::uniform_int_distribution<std::int64_t> anywhere(0, tickFrames - 1);

@@ -65,9 +65,8 @@ TEST_F(Counter, AClickForEveryDecayWhileTheRunGoes) {
     SeedRandomDecay(lesson_.MutableSim(), 5);
     lesson_.Start();
     std::int64_t decays = 0;
-    const int subscription = lesson_.Subscribe(Listening::Follower, [&](const Change& c) {
-      decays += c.Decays.Total();
-    });
+    const int subscription = lesson_.Subscribe(
+        Listening::Follower, [&](const Change& c) { decays += c.Decays.Total(); });
     for (int i = 0; i < 20; ++i) {
       ticks_.Fire();
       std::vector<float> frames(14400);  // the device plays one tick meanwhile
