@@ -10,7 +10,9 @@
 #      the service worker (build-web/site, or KALVOR_WEB_BUILD_DIR/site);
 #   5. compares the numbers of every shipped chain between the desktop's
 #      arithmetic and the browser's (kalvor_numbers, natively and under node);
-#   6. runs the browser tests in headless Chromium (tests/web/browser_tests.py).
+#   6. runs the browser tests in headless Chromium (tests/web/browser_tests.py)
+#      and in headless Firefox ESR on an X server of their own, which Firefox
+#      needs for WebGL (tests/web/firefox_tests.py).
 # The site works from any web server (http or https), not opened as a file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -82,6 +84,8 @@ fi
   >"$numbers/desktop-comma.txt"
 /usr/bin/python3 tests/web/browser_tests.py "$site" "$numbers/desktop-comma.txt" \
   "$build/browser-tests" || failed=1
+xvfb-run -a -s "-screen 0 1280x800x24" /usr/bin/python3 tests/web/firefox_tests.py "$site" \
+  "$numbers/desktop-comma.txt" "$build/firefox-tests" || failed=1
 
 wasm=$(stat -c %s "$site/kalvor.wasm")
 gzipped=$(cat "$site"/* | gzip -9 | wc -c)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the browser build needs (Debian's emscripten,
-# the host's Qt tools, headless Chromium for the tests) and enables source
+# the host's Qt tools, headless Chromium and Firefox ESR with an X server for the
+# tests, fontTools to cut the page's fonts) and enables source
 # entries for `apt-get source qt6-base`.
 set -euo pipefail
 sudo=""
@@ -10,7 +11,8 @@ export DEBIAN_FRONTEND=noninteractive
 packages=(
   emscripten node-acorn cmake ninja-build dpkg-dev python3
   qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n
-  chromium python3-websocket fonts-liberation2 fonts-lobster
+  chromium firefox-esr xvfb xauth python3-websocket python3-fonttools
+  fonts-liberation2 fonts-lobster
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -6,18 +6,18 @@ folder kept across a reload, and a switch of language.
 usage: browser_tests.py SITE-FOLDER DESKTOP-NUMBERS OUT-FOLDER
 DESKTOP-NUMBERS is kalvor_numbers' output of the desktop build."""
 
-import functools
 import json
 import math
-import http.server
 import os
 import shutil
 import sys
-import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import route  # noqa: E402
 from cdp import Browser  # noqa: E402
+from route import ALT, ENTER, FS, IN_FOLDER, SHOWN, check, choose_and_run, letter  # noqa: E402
+from route import hold_clock, release_clock, wait_for_file  # noqa: E402
 
 site, numbers, out = sys.argv[1], sys.argv[2], sys.argv[3]
 os.makedirs(out, exist_ok=True)
@@ -25,17 +25,6 @@ os.makedirs(out, exist_ok=True)
 # and its browser profile would keep the site's storage and service worker.
 for left in ("downloads", "profile"):
     shutil.rmtree(os.path.join(out, left), ignore_errors=True)
-failed = 0
-
-
-def check(what, ok, detail=""):
-    global failed
-    print(("ok: " if ok else "FAIL: ") + what + ("" if ok or not detail else f" ({detail})"))
-    failed |= not ok
-
-
-ALT = 1  # the protocol's modifier bit for Alt
-ENTER = dict(key="Enter", code="Enter", text="\r", key_code=13)
 repo = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 # A point of the main window (its grid) that the text window, centred, leaves uncovered.
 MAIN_WINDOW_SPOT = (300, 660)
@@ -48,30 +37,6 @@ def activate_main_window(browser):
     time.sleep(1)
 
 
-def wait_for_file(path, deadline):
-    end = time.time() + deadline
-    while time.time() < end and not os.path.exists(path):
-        time.sleep(0.2)
-    time.sleep(0.5)  # the browser renames the finished download into place
-    return os.path.exists(path)
-
-
-def desktop_file(name, chain, slider, model):
-    """One case's Wynik.dat or Wyniki.csv from kalvor_numbers' output."""
-    text = open(numbers, "rb").read()
-    part = text[text.index(f"== chain {chain}, slider {slider}, {model} model,".encode()):]
-    part = part[part.index(f"== {name}\n".encode()) + len(name) + 4:]
-    end = part.find(b"\n== ")
-    return part if end < 0 else part[:end + 1]
-
-
-def desktop_steps(chain, slider, model):
-    """How many steps kalvor_numbers' case ran to its pause."""
-    text = open(numbers, "rb").read().decode()
-    line = text[text.index(f"== chain {chain}, slider {slider}, {model} model,"):].split("\n")[0]
-    return int(line.split(", ")[-1].split(" ")[0])
-
-
 def metric(browser, name):
     """One of Chromium's performance counters of the page, in seconds for the durations."""
     for m in browser.send("Performance.getMetrics")["metrics"]:
@@ -80,43 +45,14 @@ def metric(browser, name):
     raise KeyError(name)
 
 
-def hold_clock(browser):
-    """The page's clock held at noon: the time of day the default model reseeds from."""
-    browser.evaluate("window.realNow = window.realNow || Date.now; "
-                     "Date.now = () => Date.UTC(2026, 11, 17, 12, 0, 0)")
+def desktop_file(name, chain, slider, model):
+    return route.desktop_file(numbers, name, chain, slider, model)
 
 
-def release_clock(browser):
-    """The page's own clock again, as hold_clock kept it on the page. Without a
-    clock the page's file system, which stamps each write with Date.now(), fails."""
-    browser.evaluate("if (window.realNow) Date.now = window.realNow")
-
-
-def choose_and_run(browser):
-    """The current chain chosen with Enter, the slider to its end (10), Start."""
-    browser.key(**ENTER)
-    browser.key("Tab", key_code=9)
-    browser.key("End", key_code=35)
-    browser.key("s", code="KeyS", modifiers=ALT, key_code=83)
-    browser.key("t", code="KeyT", text="t", key_code=84)
-
-
-class Quiet(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
-server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
-                                         functools.partial(Quiet, directory=site))
-threading.Thread(target=server.serve_forever, daemon=True).start()
-url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
-FS = "kalvorLoader.module().FS"
+server, url = route.serve(site)
 # The page's live regions for a screen reader.
 FOCUS = "document.getElementById('kalvor-focus').textContent"
 SAID = "document.getElementById('kalvor-said').textContent"
-# The program started and its canvas on the page.
-SHOWN = ("window.kalvorLoader && kalvorLoader.status == 'Running' && "
-         "document.querySelector('#qtcanvas').style.display == 'block'")
 profile = os.path.join(out, "profile")
 
 browser = Browser(profile=profile)
@@ -128,8 +64,7 @@ try:
     print(f"first paint after {time.time() - started:.1f} s")
     # The folder is in place once the program has started in it.
     check("the working folder holds the shipped files",
-          browser.wait_for(f"{FS}.cwd() == '/home/web_user/Kalvor' && "
-                           f"{FS}.readdir('.').includes('opis.txt')", 60))
+          browser.wait_for(f"{IN_FOLDER} && {FS}.readdir('.').includes('opis.txt')", 60))
     # What a screen reader finds in the page: Qt 6.4's WebAssembly platform
     # gives it nothing of the program's (printed for README, not a check).
     names = [n.get("name", {}).get("value", "") for n in
@@ -138,48 +73,23 @@ try:
     time.sleep(2)  # as the Ukrainian title's below: both drawn in full
     browser.screenshot(os.path.join(out, "title.png"))
 
-    # README's keys: the first chain, the slider to its end (10), Start. The
-    # default model reseeds from the time of day: the page's clock is held at
-    # noon, as kalvor_numbers holds the desktop's, until the pause.
-    hold_clock(browser)
+    # README's keys to the first chain's pause, the page's busy time measured.
     browser.send("Performance.enable")
-    browser.key("e", code="KeyE", modifiers=ALT, key_code=69)
-    browser.key("ArrowDown", key_code=40)
-    choose_and_run(browser)
     busy = metric(browser, "TaskDuration")  # from Start: the ticks and their paints
-    paused = browser.wait_for(f"{FS}.readdir('.').includes('Wynik.dat')", 600)
+    paused = route.first_chain_to_pause(browser, numbers)
     busy = metric(browser, "TaskDuration") - busy
-    release_clock(browser)
-    check("the run reaches its automatic pause and writes Wynik.dat", paused)
     browser.screenshot(os.path.join(out, "paused.png"))
     if paused:
-        got = bytes(browser.evaluate(f"Array.from({FS}.readFile('Wynik.dat'))"))
-        want = desktop_file("Wynik.dat", 1, 10, "default")
-        open(os.path.join(out, "Wynik.dat"), "wb").write(got)
-        check("Wynik.dat is the desktop's, byte for byte", got == want,
-              f"{len(got)} bytes against {len(want)}")
-        steps = desktop_steps(1, 10, "default")
+        open(os.path.join(out, "Wynik.dat"), "wb").write(paused)
+        steps = route.desktop_steps(numbers, 1, 10, "default")
         print(f"a tick at design size: {1000 * busy / steps:.1f} ms of the page's thread "
               f"(the run's {steps} steps, their paints and the pause's file included)")
 
-    # "Zapisz wyniki...": the last item but one of "Symulacja", a download.
+    # "Zapisz wyniki...": a download.
     downloads = os.path.join(out, "downloads")
     os.makedirs(downloads, exist_ok=True)
     browser.send("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads)
-    browser.key("s", code="KeyS", modifiers=ALT, key_code=83)
-    browser.key("ArrowUp", key_code=38)
-    browser.key("ArrowUp", key_code=38)
-    browser.key(**ENTER)
-    table = os.path.join(downloads, "Wyniki.csv")
-    end = time.time() + 60
-    while time.time() < end and not os.path.exists(table):
-        time.sleep(0.2)
-    check("Zapisz wyniki... downloads Wyniki.csv", os.path.exists(table))
-    if os.path.exists(table):
-        got = open(table, "rb").read()
-        want = desktop_file("Wyniki.csv", 1, 10, "default")
-        check("Wyniki.csv is the desktop's, byte for byte (byte-order mark, CR LF, separators)",
-              got == want, f"{len(got)} bytes against {len(want)}")
+    route.save_results(browser, numbers, downloads)
 
     # The text window's save: the lesson text written in the page's storage and
     # downloaded with the same bytes. Edited, then "Zadania" asked for from the
@@ -210,30 +120,11 @@ try:
     activate_main_window(browser)
 
     # A small series in slices on the page's one thread, saved as a download.
-    # On a busy machine the menu closes and the new window takes the keys only
-    # a moment after each key: the page's Qt does it between frames.
-    browser.key("s", code="KeyS", modifiers=ALT, key_code=83)
-    time.sleep(1)
-    browser.key("p", code="KeyP", text="p", key_code=80)
-    time.sleep(2)
-    browser.key("l", code="KeyL", modifiers=ALT, key_code=76)
-    browser.key("a", code="KeyA", modifiers=2, key_code=65)  # Ctrl+A in the runs' field
-    for digit in "20":
-        browser.key(digit, code="Digit" + digit, text=digit, key_code=ord(digit))
-    browser.key("a", code="KeyA", modifiers=ALT, key_code=65)  # "Zi&arno serii"
-    for digit in "2026":
-        browser.key(digit, code="Digit" + digit, text=digit, key_code=ord(digit))
-    browser.key("s", code="KeyS", modifiers=ALT, key_code=83)  # "&Start serii"
+    route.open_series(browser, "20", "2026")
+    rows = route.series_saved(browser, downloads, 20)
+    check("a series of 20 runs ends and Zapisz serię... downloads it, a header and a row "
+          "per run", rows == 21, f"{rows} rows")
     series = os.path.join(downloads, "Seria.csv")
-    end = time.time() + 300
-    while time.time() < end and not os.path.exists(series):
-        browser.key("z", code="KeyZ", modifiers=ALT, key_code=90)  # "&Zapisz serię..."
-        time.sleep(1)
-    check("a series of 20 runs ends and Zapisz serię... downloads it", os.path.exists(series))
-    if os.path.exists(series):
-        rows = open(series, "rb").read().split(b"\r\n")
-        check("Seria.csv holds a header and a row per run", len([r for r in rows if r]) == 21,
-              f"{len(rows)} lines")
     browser.screenshot(os.path.join(out, "series.png"))
 
     # The default chain's 1,000 runs, timed to the second by their save.
@@ -266,7 +157,7 @@ try:
     browser.evaluate(f"new Promise(done => {FS}.syncfs(false, done))")
     browser.send("Page.reload")
     browser.wait_for("window.kalvorLoader && kalvorLoader.status == 'Running'", 120)
-    kept = browser.wait_for(f"{FS}.cwd() == '/home/web_user/Kalvor' && "
+    kept = browser.wait_for(f"{IN_FOLDER} && "
                             f"{FS}.readFile('Zestaw', {{encoding: 'utf8'}}) == {edited!r}", 60)
     check("an edited Zestaw is kept across a reload", kept)
 
@@ -387,10 +278,6 @@ for lang, reader in READER.items():
     k_list, k_sim, k_start, k_series = reader["keys"]
     said = reader["said"]
 
-    def letter(ch, modifiers=0):
-        return dict(key=ch, code="Key" + ch.upper(), text="" if modifiers else ch,
-                    modifiers=modifiers, key_code=ord(ch.upper()))
-
     def heard(where, text, what, deadline=60):
         ok = browser.wait_for(f"{where}.includes({text!r})", deadline)
         check(f"{lang}: {what}", ok, browser.evaluate(where))
@@ -400,7 +287,7 @@ for lang, reader in READER.items():
         browser = Browser(lang=lang)
         browser.send("Page.navigate", url=url)
         browser.wait_for(SHOWN, 120)
-        browser.wait_for(f"{FS}.cwd() == '/home/web_user/Kalvor'", 60)
+        browser.wait_for(IN_FOLDER, 60)
         nodes = [n for n in browser.send("Accessibility.getFullAXTree")["nodes"]
                  if not n.get("ignored")]
         items = [n.get("name", {}).get("value") for n in nodes
@@ -499,7 +386,7 @@ try:
     browser.evaluate(f"new Promise(done => {FS}.syncfs(false, done))")
     browser.send("Page.reload")
     browser.wait_for(SHOWN, 120)
-    browser.wait_for(f"{FS}.cwd() == '/home/web_user/Kalvor'", 60)
+    browser.wait_for(IN_FOLDER, 60)
     browser.key("e", code="KeyE", modifiers=ALT, key_code=69)
     browser.key("ArrowDown", key_code=40)
     browser.key(**ENTER)
@@ -560,4 +447,4 @@ try:
 finally:
     browser.close()
     server.shutdown()
-sys.exit(failed)
+sys.exit(route.failed)
