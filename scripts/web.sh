@@ -57,6 +57,8 @@ stamp=$(cat "$site/kalvor.wasm" "$site/kalvor.js" | sha256sum | cut -c1-12)
 sed "s/@VERSION@/$version-$stamp/" package/web/sw.js >"$site/sw.js"
 
 failed=0
+# The page's cut fonts hold every character the program's texts use.
+/usr/bin/python3 tests/web/glyphs.py "$build/program/platform/qt/fonts" || failed=1
 # The same numbers: every shipped chain, both models, slider 1 and 10.
 cmake -S . -B "$build/numbers-desktop" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKALVOR_BUILD_GUI=OFF \
   -DKALVOR_BUILD_TESTS=OFF -DKALVOR_BUILD_BENCH=OFF >/dev/null

@@ -3,9 +3,11 @@
 #include <QPointer>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <random>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "Unit1.h"
@@ -88,6 +90,30 @@ std::string EnterFolder(const kalvor::CommandLine& line) {
 #endif
 }
 
+// What lives until the program ends, ended in the reverse order of its making.
+// In the page exec() leaves main by a JavaScript exception that WebAssembly's
+// own exceptions stop at every destructor: there the holder itself is never
+// ended, so nothing of the page's program is.
+class Lifetime {
+ public:
+  Lifetime() = default;
+  Lifetime(const Lifetime&) = delete;
+  Lifetime& operator=(const Lifetime&) = delete;
+  ~Lifetime() {
+    for (auto end = ends_.rbegin(); end != ends_.rend(); ++end)
+      (*end)();
+  }
+  template <class T, class... Args>
+  T& Make(Args&&... args) {
+    T* made = new T(std::forward<Args>(args)...);
+    ends_.push_back([made] { delete made; });
+    return *made;
+  }
+
+ private:
+  std::vector<std::function<void()>> ends_;
+};
+
 }  // namespace
 
 #ifdef __EMSCRIPTEN__
@@ -144,7 +170,12 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   Q_INIT_RESOURCE(art);
-  QApplication app(argc, argv);
+#ifdef __EMSCRIPTEN__
+  Lifetime& lifetime = *new Lifetime;
+#else
+  Lifetime lifetime;
+#endif
+  QApplication& app = lifetime.Make<QApplication>(argc, argv);
   // No display name: Qt would append it to every other window's caption.
   QApplication::setApplicationName(QStringLiteral("Kalvor"));
   // Lets a Wayland desktop match the window to the menu entry and its icon.
@@ -160,16 +191,16 @@ int main(int argc, char* argv[]) {
     return app.exec();
   }
   // The lesson first, then what follows it and its window, which go first at the end.
-  kalvor::Ticker ticks;
-  kalvor::Lesson lesson(kalvor::QtLessonHost(ticks));
+  auto& ticks = lifetime.Make<kalvor::Ticker>();
+  auto& lesson = lifetime.Make<kalvor::Lesson>(kalvor::QtLessonHost(ticks));
   lesson.SetSound(kalvor::SavedSound());
   lesson.Subscribe(kalvor::Listening::Follower, [](const kalvor::Change& change) {
     if (change.Before.Sound != change.After.Sound)
       kalvor::SaveSound(change.After.Sound);
   });
-  kalvor::QtSoundOut speaker;
-  kalvor::Clicker clicker(lesson, speaker, std::random_device{}());
-  kalvor::TForm1 form(lesson);
+  auto& speaker = lifetime.Make<kalvor::QtSoundOut>();
+  lifetime.Make<kalvor::Clicker>(lesson, speaker, std::random_device{}());
+  auto& form = lifetime.Make<kalvor::TForm1>(lesson);
 #ifdef __EMSCRIPTEN__
   // The browser's Qt would fill the page with it; the window keeps its design
   // size there, centred, and grows as on a desktop.
