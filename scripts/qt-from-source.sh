@@ -1,6 +1,7 @@
 # shellcheck shell=bash
 # Sourced by the cross builds' Qt scripts. build_qt_from_source WORK PREFIX CMAKE-ARGUMENTS...:
 # Debian's qt6-base source fetched into WORK, configured with the arguments,
+# changed by the caller's qt_source_prepare SOURCE-FOLDER if it defines one,
 # built, installed into PREFIX and marked complete there; WORK is removed after.
 build_qt_from_source() {
   local work=$1 prefix=$2 src
@@ -13,6 +14,10 @@ build_qt_from_source() {
   )
   src=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
   [ -n "$src" ] || { echo "qt6-base source not found in $work" >&2; exit 1; }
+  # A build's own change to the source, where its script defines one.
+  if declare -F qt_source_prepare >/dev/null; then
+    qt_source_prepare "$src"
+  fi
   cmake -S "$src" -B "$work/build" -G Ninja -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \

@@ -39,6 +39,12 @@ cmake --build "$build/host" -j"$jobs"
 sign=$build/host/radiation.png
 QT_QPA_PLATFORM=offscreen "$build/host/svg2png" ui/art/radiation.svg "$sign" 2048
 
+# A build folder made with another Qt keeps that Qt's paths in its cache.
+if [ "$(cat "$build/program/qt-prefix" 2>/dev/null)" != "$qt $multimedia" ]; then
+  rm -rf "$build/program"
+  mkdir -p "$build/program"
+  echo "$qt $multimedia" >"$build/program/qt-prefix"
+fi
 "$qt/bin/qt-cmake" -S . -B "$build/program" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DKALVOR_BUILD_TESTS=OFF -DKALVOR_BUILD_BENCH=OFF -DKALVOR_TITLE_PICTURE_PNG="$sign" \
   -DQT_ADDITIONAL_PACKAGES_PREFIX_PATH="$multimedia" -DCMAKE_FIND_ROOT_PATH="$multimedia" >/dev/null

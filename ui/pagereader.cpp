@@ -24,6 +24,7 @@ constexpr char Said[] = "kalvor-said";      // the notices, questions and errors
 constexpr char Focused[] = "kalvor-focus";  // what has the focus
 
 QPointer<QMainWindow> window;
+QPointer<QWidget> focusWindow;  // the window of the focus last told
 QAccessible::UpdateHandler previous = nullptr;
 
 // A new text node each time: a reader says a live region's additions, and the
@@ -128,9 +129,20 @@ void Heard(QAccessibleEvent* event) {
     if (auto* box = qobject_cast<QMessageBox*>(object))
       Write(Said, Joined(box->windowTitle(), box->text()));
   } else if (event->type() == QAccessible::Focus) {
-    if (QAccessibleInterface* focused = event->accessibleInterface(); focused && focused->isValid())
-      Write(Focused,
-            Joined(focused->text(QAccessible::Name), focused->text(QAccessible::Description)));
+    if (QAccessibleInterface* focused = event->accessibleInterface(); focused && focused->isValid()) {
+      QString text =
+          Joined(focused->text(QAccessible::Name), focused->text(QAccessible::Description));
+      // A window the focus comes into is named first, as a desktop's reader
+      // names the frame ("Kalvor - Opis", whose text field has no name of its
+      // own); a menu is no window of the pupil's.
+      auto* widget = qobject_cast<QWidget*>(object);
+      QWidget* top = widget ? widget->window() : nullptr;
+      if (top && top->windowType() != Qt::Popup && top != focusWindow) {
+        focusWindow = top;
+        text = Joined(top->windowTitle(), text);
+      }
+      Write(Focused, text);
+    }
   }
   if (previous)
     previous(event);

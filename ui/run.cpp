@@ -85,14 +85,15 @@ void TForm1::lessonChanged(const Change& c) {
   if (c.PhaseChanged() &&
       (c.Before.phase == Phase::ChainList || c.After.phase == Phase::ChainList)) {
     ListBox1->move(WindowWidth() / 2 - ListBox1->width() / 2, ListBox1->y());
-    // Hidden, the list leaves the focus on the title's logo rather than on
-    // nothing: a reader that kept the list as its focus would not tell it
-    // when it opens again.
     if (!ListBox1->isHidden())
       FocusWithoutCurrentRow(ListBox1);
-    else if (c.After.phase == Phase::Title)
-      Image1->setFocus(Qt::OtherFocusReason);
   }
+  // Back on the title (the list hidden, "Koniec"), the focus is on the title's
+  // logo rather than on nothing: a reader that kept the list as its focus
+  // would not tell it when it opens again, and after "Koniec" it would tell
+  // nothing at all.
+  if (c.PhaseChanged() && c.After.phase == Phase::Title)
+    Image1->setFocus(Qt::OtherFocusReason);
   if (c.ChainChosen) {
     // The pupil lands on the grid, which tells the chain and the sample.
     Announce->Grid().Flush();

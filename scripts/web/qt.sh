@@ -15,10 +15,39 @@ options=(
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
   -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
   -DFEATURE_testlib=OFF -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF
-  -DCMAKE_BUILD_TYPE=Release
+  -DCMAKE_BUILD_TYPE=MinSizeRel
+  # What the program never shows or reads stays out of the page's download.
+  -DFEATURE_style_stylesheet=OFF -DFEATURE_commandlinkbutton=OFF -DFEATURE_datetimeedit=OFF
+  -DFEATURE_textbrowser=OFF -DFEATURE_splashscreen=OFF -DFEATURE_lcdnumber=OFF
+  -DFEATURE_fontcombobox=OFF -DFEATURE_toolbox=OFF -DFEATURE_mdiarea=OFF -DFEATURE_dockwidget=OFF
+  -DFEATURE_dial=OFF -DFEATURE_graphicsview=OFF -DFEATURE_syntaxhighlighter=OFF
+  -DFEATURE_calendarwidget=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_colordialog=OFF
+  -DFEATURE_fontdialog=OFF -DFEATURE_inputdialog=OFF -DFEATURE_errormessage=OFF
+  -DFEATURE_wizard=OFF -DFEATURE_datawidgetmapper=OFF -DFEATURE_columnview=OFF
+  -DFEATURE_undoview=OFF -DFEATURE_tablewidget=OFF
+  -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_jpeg=OFF -DFEATURE_movie=OFF
+  -DFEATURE_imageformat_bmp=OFF -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
+  -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_textodfwriter=OFF
+  -DFEATURE_pdf=OFF -DFEATURE_systemtrayicon=OFF -DFEATURE_tuiotouch=OFF -DFEATURE_vnc=OFF
+  -DFEATURE_sessionmanager=OFF -DFEATURE_mimetype_database=OFF
 )
-key=$(printf '%s\n' "$qt_version" "$(emcc --version | head -n 1)" "${options[@]}" |
-  sha256sum | cut -c1-12)
+# Qt's fallback faces, for what the program's own faces lack, cut as those are
+# (platform/qt/CMakeLists.txt) with the other signs a lesson's text may hold.
+fallback_glyphs=U+0020-007E,U+00A0-017F,U+0218-021B,U+0300-036F,U+0370-03FF,U+0400-04FF
+fallback_glyphs+=,U+2000-206F,U+2070-209F,U+20A0-20CF,U+2100-214F,U+2150-218F,U+2190-21FF
+fallback_glyphs+=,U+2200-22FF,U+2300-23FF,U+2460-24FF,U+2500-25FF,U+2600-26FF,U+27C0-27EF
+fallback_glyphs+=,U+2980-29FF,U+2A00-2AFF,U+FFFD
+qt_source_prepare() {
+  local font
+  for font in "$1"/src/3rdparty/wasm/*.ttf; do
+    /usr/bin/python3 -m fontTools.subset "$font" --unicodes="$fallback_glyphs" \
+      --layout-features='*' --name-IDs='*' --name-languages='*' --notdef-outline \
+      --output-file="$font.cut" 2>/dev/null
+    mv "$font.cut" "$font"
+  done
+}
+key=$(printf '%s\n' "$qt_version" "$(emcc --version | head -n 1)" "${options[@]}" \
+  "$fallback_glyphs" | sha256sum | cut -c1-12)
 prefix=$cache_root/qt-$qt_version-wasm-$key
 # Qt's cmake files look for an emsdk folder: its .emscripten names the emscripten
 # root, whose emcc they run. A small one leads them to Debian's tools.

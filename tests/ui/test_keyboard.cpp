@@ -198,8 +198,8 @@ TEST_F(Keyboard, AfterKoniecNoHiddenControlKeepsTheKeys) {
   ASSERT_TRUE(W(f).TrackBar1->hasFocus());
   Item(f, "Koniec2")->trigger();
   ASSERT_FALSE(W(f).TrackBar1->isVisible());
-  QWidget* focus = QApplication::focusWidget();
-  EXPECT_TRUE(focus == nullptr || focus->isVisible());
+  // The focus is on the title's logo, which a reader tells.
+  EXPECT_EQ(QApplication::focusWidget(), W(f).Image1);
   Press({Qt::Key_Right, Qt::Key_End, Qt::Key_Return});
   EXPECT_EQ(W(f).TrackBar1->value(), 1);
   EXPECT_FALSE(OnSimulationScreen());

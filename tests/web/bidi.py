@@ -115,8 +115,9 @@ class Firefox:
             return None
         return value_of(result.get("result", {}))
 
-    def wait_for(self, expression, deadline=120, what=None):
-        """Until the expression is true in the page; False after the deadline."""
+    def wait_for(self, expression, deadline=120, what=None, every=0.1):
+        """Until the expression is true in the page, asked every so many
+        seconds; False after the deadline."""
         end = time.time() + deadline
         while time.time() < end:
             try:
@@ -124,7 +125,7 @@ class Firefox:
                     return True
             except RuntimeError:  # the page between two documents
                 pass
-            time.sleep(0.1)
+            time.sleep(every)
         return False
 
     def key(self, key, code=None, text=None, modifiers=0, key_code=0):

@@ -73,17 +73,20 @@ try:
     time.sleep(2)  # as the Ukrainian title's below: both drawn in full
     browser.screenshot(os.path.join(out, "title.png"))
 
-    # README's keys to the first chain's pause, the page's busy time measured.
+    # README's keys to the first chain's pause, the page's busy time measured
+    # from Start: the ticks and their paints. The pause is looked for once a
+    # second, so that the test's own questions to the page hardly count.
     browser.send("Performance.enable")
-    busy = metric(browser, "TaskDuration")  # from Start: the ticks and their paints
-    paused = route.first_chain_to_pause(browser, numbers)
-    busy = metric(browser, "TaskDuration") - busy
+    busy = []
+    paused = route.first_chain_to_pause(
+        browser, numbers, at_start=lambda: busy.append(metric(browser, "TaskDuration")), every=1)
+    busy = metric(browser, "TaskDuration") - busy[0]
     browser.screenshot(os.path.join(out, "paused.png"))
     if paused:
         open(os.path.join(out, "Wynik.dat"), "wb").write(paused)
         steps = route.desktop_steps(numbers, 1, 10, "default")
         print(f"a tick at design size: {1000 * busy / steps:.1f} ms of the page's thread "
-              f"(the run's {steps} steps, their paints and the pause's file included)")
+              f"(from Start to the pause: the run's {steps} steps, their paints and the pause's file)")
 
     # "Zapisz wyniki...": a download.
     downloads = os.path.join(out, "downloads")
@@ -267,12 +270,12 @@ READER = {
                said=["Lista szeregów promieniotwórczych", "; 1 z 17", "Wybrano szereg: Polon",
                      "Krok symulacji", "0,05 min., 2 z 10", "0,00 min.: Polon Po218: 3400",
                      "min.: Polon Po218", " mniej.", "Seria gotowa: 20 przebiegów.",
-                     "Zatrzymano w "]),
+                     "Zatrzymano w "], back="Kalvor. Krok symulacji"),
     "uk": dict(keys="hchd", menus=["Ряди", "Симуляція", "Файли"],
                said=["Список радіоактивних рядів", "; 1 з 17", "Вибрано ряд: Полоній",
                      "Крок симуляції", "0,05 хв, 2 з 10", "0,00 хв: Полоній Po218: 3400",
                      "хв: Полоній Po218", " менше.", "Серія готова: 20 прогонів.",
-                     "Зупинено на "]),
+                     "Зупинено на "], back="Kalvor. Крок симуляції"),
 }
 for lang, reader in READER.items():
     k_list, k_sim, k_start, k_series = reader["keys"]
@@ -326,11 +329,39 @@ for lang, reader in READER.items():
         heard(SAID, said[8], "Enter in the series window, after the run's counts: its series "
               "is ready", 300)
         browser.key("Escape", code="Escape", key_code=27)
+        heard(FOCUS, reader["back"], "after Escape, the main window and its slider")
+        if lang == "pl":
+            # The rest of README's keys in the main window, the run going on.
+            browser.key("PageUp", key_code=33)
+            heard(FOCUS, "4 z 10", "Page Up moves the slider by 2 during the run")
+            browser.key("Home", key_code=36)
+            heard(FOCUS, "1 z 10", "Home moves the slider to its start")
+            browser.key("F2", code="F2", key_code=113)
+            heard(SAID, "Ołów Pb214:", "F2 during the run: the counts of every species")
+            browser.key(**letter("s", ALT))
+            time.sleep(1)
+            browser.key(**letter("w"))
+            check(f"{lang}: Alt+S, W turns Dźwięk on during the run",
+                  browser.wait_for("localStorage.getItem('qt-v0-Kalvor-Kalvor-sound') == 'true'",
+                                   30))
+            browser.key(**letter("o", ALT))
+            heard(FOCUS, "Kalvor - Opis", "Alt+O: the lesson text's window by its title")
+            browser.key("Escape", code="Escape", key_code=27)
+            heard(FOCUS, reader["back"], "Escape in the lesson text: the main window again")
         time.sleep(1)
         browser.key(**letter(k_sim, ALT))
         time.sleep(1)
         browser.key(**letter(k_sim))  # "Stop", the first item during a run
         heard(SAID, said[9], "after Escape, the main window has the keys: Stop")
+        if lang == "pl":
+            browser.key(**letter("s", ALT))
+            time.sleep(1)
+            browser.key(**letter("d"))
+            heard(SAID, "Dalej od ", "Alt+S, D: the run goes on")
+            browser.key(**letter("s", ALT))
+            time.sleep(1)
+            browser.key(**letter("k"))
+            heard(FOCUS, "Logo programu Kalvor", "Alt+S, K: back on the title, at its logo")
     finally:
         browser.close()
 

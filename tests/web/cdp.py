@@ -83,13 +83,14 @@ class Browser:
                            awaitPromise=True)
         return result.get("result", {}).get("value")
 
-    def wait_for(self, expression, deadline=120, what=None):
-        """Until the expression is true in the page; False after the deadline."""
+    def wait_for(self, expression, deadline=120, what=None, every=0.1):
+        """Until the expression is true in the page, asked every so many
+        seconds; False after the deadline."""
         end = time.time() + deadline
         while time.time() < end:
             if self.evaluate(expression):
                 return True
-            time.sleep(0.1)
+            time.sleep(every)
         return False
 
     def key(self, key, code=None, text=None, modifiers=0, key_code=0):

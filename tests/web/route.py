@@ -86,16 +86,23 @@ def choose_and_run(browser):
     browser.key(**letter("t"))
 
 
-def first_chain_to_pause(browser, numbers, deadline=600):
+def first_chain_to_pause(browser, numbers, deadline=600, at_start=None, every=0.1):
     """README's keys, the first chain, slider 10, Start; the default model
     reseeds from the time of day: the page's clock is held at noon, as
-    kalvor_numbers holds the desktop's, until the pause. The Wynik.dat the page
-    wrote against the desktop's; None if the pause never came."""
+    kalvor_numbers holds the desktop's, until the pause. at_start is called
+    just before Start, the pause looked for every so many seconds. The
+    Wynik.dat the page wrote against the desktop's; None if the pause never came."""
     hold_clock(browser)
     browser.key(**letter("e", ALT))
     browser.key("ArrowDown", key_code=40)
-    choose_and_run(browser)
-    paused = browser.wait_for(f"{FS}.readdir('.').includes('Wynik.dat')", deadline)
+    browser.key(**ENTER)
+    browser.key("Tab", key_code=9)
+    browser.key("End", key_code=35)
+    if at_start:
+        at_start()
+    browser.key(**letter("s", ALT))
+    browser.key(**letter("t"))
+    paused = browser.wait_for(f"{FS}.readdir('.').includes('Wynik.dat')", deadline, every=every)
     release_clock(browser)
     check("the run reaches its automatic pause and writes Wynik.dat", paused)
     if not paused:
