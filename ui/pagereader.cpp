@@ -129,7 +129,8 @@ void Heard(QAccessibleEvent* event) {
     if (auto* box = qobject_cast<QMessageBox*>(object))
       Write(Said, Joined(box->windowTitle(), box->text()));
   } else if (event->type() == QAccessible::Focus) {
-    if (QAccessibleInterface* focused = event->accessibleInterface(); focused && focused->isValid()) {
+    if (QAccessibleInterface* focused = event->accessibleInterface();
+        focused && focused->isValid()) {
       QString text =
           Joined(focused->text(QAccessible::Name), focused->text(QAccessible::Description));
       // A window the focus comes into is named first, as a desktop's reader

@@ -37,8 +37,15 @@ fallback_glyphs=U+0020-007E,U+00A0-017F,U+0218-021B,U+0300-036F,U+0370-03FF,U+04
 fallback_glyphs+=,U+2000-206F,U+2070-209F,U+20A0-20CF,U+2100-214F,U+2150-218F,U+2190-21FF
 fallback_glyphs+=,U+2200-22FF,U+2300-23FF,U+2460-24FF,U+2500-25FF,U+2600-26FF,U+27C0-27EF
 fallback_glyphs+=,U+2980-29FF,U+2A00-2AFF,U+FFFD
+# Qt 6.4's page paints each window's frame and title bar afresh at every
+# frame, a window-sized image uploaded again; the patch keeps it until what it
+# shows changes.
+patches=("$(cd "$(dirname "$0")" && pwd)/qt-6.4.2-wasm-decorations.patch")
 qt_source_prepare() {
-  local font
+  local font patch
+  for patch in "${patches[@]}"; do
+    patch -p1 -d "$1" <"$patch" >/dev/null
+  done
   for font in "$1"/src/3rdparty/wasm/*.ttf; do
     /usr/bin/python3 -m fontTools.subset "$font" --unicodes="$fallback_glyphs" \
       --layout-features='*' --name-IDs='*' --name-languages='*' --notdef-outline \
@@ -47,7 +54,7 @@ qt_source_prepare() {
   done
 }
 key=$(printf '%s\n' "$qt_version" "$(emcc --version | head -n 1)" "${options[@]}" \
-  "$fallback_glyphs" | sha256sum | cut -c1-12)
+  "$fallback_glyphs" "$(cat "${patches[@]}")" | sha256sum | cut -c1-12)
 prefix=$cache_root/qt-$qt_version-wasm-$key
 # Qt's cmake files look for an emsdk folder: its .emscripten names the emscripten
 # root, whose emcc they run. A small one leads them to Debian's tools.
