@@ -96,8 +96,17 @@ xvfb-run -a -s "-screen 0 1280x800x24" /usr/bin/python3 tests/web/firefox_tests.
   "$numbers/desktop-comma.txt" "$build/firefox-tests" || failed=1
 
 wasm=$(stat -c %s "$site/kalvor.wasm")
+wasm_gzipped=$(gzip -9 <"$site/kalvor.wasm" | wc -c)
 gzipped=$(cat "$site"/* | gzip -9 | wc -c)
-echo "site: $site ($((wasm / 1048576)) MB of WebAssembly, $((gzipped / 1048576)) MB gzipped)"
+mb() { awk -v b="$1" 'BEGIN { printf "%.2f", b / 1e6 }'; }
+echo "site: $site ($(mb "$wasm") MB of WebAssembly, $(mb "$wasm_gzipped") MB gzipped;" \
+  "$(mb "$gzipped") MB gzipped in all)"
+if [ "$wasm_gzipped" -le 5000000 ]; then
+  echo "ok: the gzipped WebAssembly is at most 5 MB"
+else
+  echo "FAIL: the gzipped WebAssembly is over 5 MB"
+  failed=1
+fi
 echo "browser build: $((SECONDS - started)) s"
 [ "$failed" -eq 0 ] || { echo "some browser tests FAILED (see above)"; exit 1; }
 echo "all browser tests passed"

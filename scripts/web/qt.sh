@@ -40,12 +40,22 @@ fallback_glyphs+=,U+2980-29FF,U+2A00-2AFF,U+FFFD
 # Qt 6.4's page paints each window's frame and title bar afresh at every
 # frame, a window-sized image uploaded again; the patch keeps it until what it
 # shows changes.
-patches=("$(cd "$(dirname "$0")" && pwd)/qt-6.4.2-wasm-decorations.patch")
+# It also reads the page's pixel ratio from JavaScript many times a frame; the
+# other patch keeps it for a moment. The raster painting, which every tick's
+# repaint runs through, is built for speed in the size-built Qt.
+here=$(cd "$(dirname "$0")" && pwd)
+patches=("$here/qt-6.4.2-wasm-decorations.patch" "$here/qt-6.4.2-wasm-screen-ratio.patch")
+fast_sources=(painting/qdrawhelper.cpp painting/qblendfunctions.cpp painting/qpaintengine_raster.cpp
+  painting/qrasterizer.cpp painting/qcosmeticstroker.cpp painting/qregion.cpp painting/qgrayraster.c
+  painting/qimagescale.cpp image/qimage.cpp text/qtextengine.cpp)
+# (Qt's precompiled header was made for size: these files go without it.)
+fast_rule="set_source_files_properties(${fast_sources[*]} PROPERTIES COMPILE_OPTIONS -O3 SKIP_PRECOMPILE_HEADERS ON)"
 qt_source_prepare() {
   local font patch
   for patch in "${patches[@]}"; do
     patch -p1 -d "$1" <"$patch" >/dev/null
   done
+  printf '%s\n' "$fast_rule" >>"$1/src/gui/CMakeLists.txt"
   for font in "$1"/src/3rdparty/wasm/*.ttf; do
     /usr/bin/python3 -m fontTools.subset "$font" --unicodes="$fallback_glyphs" \
       --layout-features='*' --name-IDs='*' --name-languages='*' --notdef-outline \
@@ -54,7 +64,7 @@ qt_source_prepare() {
   done
 }
 key=$(printf '%s\n' "$qt_version" "$(emcc --version | head -n 1)" "${options[@]}" \
-  "$fallback_glyphs" "$(cat "${patches[@]}")" | sha256sum | cut -c1-12)
+  "$fallback_glyphs" "$(cat "${patches[@]}")" "$fast_rule" | sha256sum | cut -c1-12)
 prefix=$cache_root/qt-$qt_version-wasm-$key
 # Qt's cmake files look for an emsdk folder: its .emscripten names the emscripten
 # root, whose emcc they run. A small one leads them to Debian's tools.

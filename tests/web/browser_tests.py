@@ -74,12 +74,12 @@ try:
     browser.screenshot(os.path.join(out, "title.png"))
 
     # README's keys to the first chain's pause, the page's busy time measured
-    # from Start: the ticks and their paints. The pause is looked for once a
-    # second, so that the test's own questions to the page hardly count.
+    # from Start: the ticks and their paints. The pause is looked for every two
+    # seconds, so that the test's own questions to the page hardly count.
     browser.send("Performance.enable")
     busy = []
     paused = route.first_chain_to_pause(
-        browser, numbers, at_start=lambda: busy.append(metric(browser, "TaskDuration")), every=1)
+        browser, numbers, at_start=lambda: busy.append(metric(browser, "TaskDuration")), every=2)
     busy = metric(browser, "TaskDuration") - busy[0]
     browser.screenshot(os.path.join(out, "paused.png"))
     if paused:
