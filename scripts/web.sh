@@ -39,10 +39,11 @@ cmake --build "$build/host" -j"$jobs"
 sign=$build/host/radiation.png
 QT_QPA_PLATFORM=offscreen "$build/host/svg2png" ui/art/radiation.svg "$sign" 2048
 
-# A build folder made with another Qt keeps that Qt's paths in its cache.
+# A build folder made with another Qt keeps that Qt's paths in its cache:
+# configured afresh.
+mkdir -p "$build/program"
 if [ "$(cat "$build/program/qt-prefix" 2>/dev/null)" != "$qt $multimedia" ]; then
-  rm -rf "$build/program"
-  mkdir -p "$build/program"
+  rm -rf "$build/program/CMakeCache.txt" "$build/program/CMakeFiles"
   echo "$qt $multimedia" >"$build/program/qt-prefix"
 fi
 "$qt/bin/qt-cmake" -S . -B "$build/program" -G Ninja -DCMAKE_BUILD_TYPE=Release \

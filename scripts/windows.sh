@@ -28,7 +28,13 @@ multimedia=$(bash scripts/windows/qtmultimedia.sh | tail -n 1)
 echo "Qt Multimedia for Windows: $multimedia"
 lib=/usr/x86_64-w64-mingw32/lib
 
+# A build folder made with another Qt keeps that Qt's paths in its cache:
+# configured afresh.
 mkdir -p "$build"
+if [ "$(cat "$build/qt-prefix" 2>/dev/null)" != "$qt $multimedia" ]; then
+  rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+  echo "$qt $multimedia" >"$build/qt-prefix"
+fi
 build=$(cd "$build" && pwd)
 cmake -S package/windows/host -B "$build/host" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build/host" -j"$jobs"
