@@ -15,6 +15,8 @@ import time
 
 import websocket
 
+from cdp import Protocol
+
 # WebDriver's code points for the keys the routes press (the rest are letters).
 KEYS = {"Enter": "\ue006", "Tab": "\ue004", "Escape": "\ue00c", "End": "\ue010",
         "Home": "\ue011", "ArrowLeft": "\ue012", "ArrowUp": "\ue013",
@@ -43,7 +45,9 @@ def value_of(remote):
     return value
 
 
-class Firefox:
+class Firefox(Protocol):
+    between_documents = (RuntimeError,)
+
     def __init__(self, width=1280, height=800, lang="pl", downloads=None):
         self.profile = tempfile.mkdtemp(prefix="kalvor-firefox-")
         prefs = {
@@ -90,17 +94,10 @@ class Firefox:
                 time.sleep(0.2)
         raise RuntimeError("Firefox's remote agent did not answer")
 
-    def send(self, method, **params):
-        self.next_id += 1
-        self.ws.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
-        while True:
-            message = json.loads(self.ws.recv())
-            if message.get("id") == self.next_id:
-                if message.get("type") == "error":
-                    raise RuntimeError(f"{method}: {message.get('error')}: "
-                                       f"{message.get('message')}")
-                return message.get("result", {})
-            self.events.append(message)
+    def error_in(self, message):
+        if message.get("type") == "error":
+            return f"{message.get('error')}: {message.get('message')}"
+        return None
 
     def navigate(self, url):
         self.send("browsingContext.navigate", context=self.context, url=url, wait="none")
@@ -114,19 +111,6 @@ class Firefox:
         if result.get("type") == "exception":
             return None
         return value_of(result.get("result", {}))
-
-    def wait_for(self, expression, deadline=120, what=None, every=0.1):
-        """Until the expression is true in the page, asked every so many
-        seconds; False after the deadline."""
-        end = time.time() + deadline
-        while time.time() < end:
-            try:
-                if self.evaluate(expression):
-                    return True
-            except RuntimeError:  # the page between two documents
-                pass
-            time.sleep(every)
-        return False
 
     def key(self, key, code=None, text=None, modifiers=0, key_code=0):
         """One key pressed and released with its modifiers, as cdp.Browser.key."""

@@ -45,10 +45,6 @@ def metric(browser, name):
     raise KeyError(name)
 
 
-def desktop_file(name, chain, slider, model):
-    return route.desktop_file(numbers, name, chain, slider, model)
-
-
 server, url = route.serve(site)
 # The page's live regions for a screen reader.
 FOCUS = "document.getElementById('kalvor-focus').textContent"
@@ -124,7 +120,7 @@ try:
 
     # A small series in slices on the page's one thread, saved as a download.
     route.open_series(browser, "20", "2026")
-    rows = route.series_saved(browser, downloads, 20)
+    rows = route.series_saved(browser, downloads)
     check("a series of 20 runs ends and Zapisz serię... downloads it, a header and a row "
           "per run", rows == 21, f"{rows} rows")
     series = os.path.join(downloads, "Seria.csv")
@@ -216,7 +212,7 @@ try:
         release_clock(browser)
         got = bytes(browser.evaluate(f"Array.from({FS}.readFile('Wynik.dat'))")) if ran else b""
         check("its chain runs to the desktop's Wynik.dat of that chain, byte for byte",
-              got == desktop_file("Wynik.dat", 2, 10, "default"), f"{len(got)} bytes")
+              got == route.desktop_file(numbers, "Wynik.dat", 2, 10, "default"), f"{len(got)} bytes")
     browser.send("Page.setInterceptFileChooserDialog", enabled=False)
 
     # "Język": English, the last of the three, remembered by the browser as by a desktop.

@@ -14,7 +14,39 @@ import urllib.request
 import websocket
 
 
-class Browser:
+class Protocol:
+    """A browser's JSON messages over its web socket (self.ws): a command sent,
+    its answer awaited, the events meanwhile kept in self.events."""
+
+    # What an evaluation may raise while the page is between two documents.
+    between_documents = ()
+
+    def send(self, method, **params):
+        self.next_id += 1
+        self.ws.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+        while True:
+            message = json.loads(self.ws.recv())
+            if message.get("id") == self.next_id:
+                if self.error_in(message):
+                    raise RuntimeError(f"{method}: {self.error_in(message)}")
+                return message.get("result", {})
+            self.events.append(message)
+
+    def wait_for(self, expression, deadline=120, what=None, every=0.1):
+        """Until the expression is true in the page, asked every so many
+        seconds; False after the deadline."""
+        end = time.time() + deadline
+        while time.time() < end:
+            try:
+                if self.evaluate(expression):
+                    return True
+            except self.between_documents:
+                pass
+            time.sleep(every)
+        return False
+
+
+class Browser(Protocol):
     def __init__(self, width=1280, height=800, lang="pl", profile=None, args=()):
         # A profile of its own, kept by the caller across a reload when it gives one.
         self.own_profile = profile is None
@@ -50,16 +82,8 @@ class Browser:
             time.sleep(0.2)
         raise RuntimeError("Chromium's debugging port did not answer")
 
-    def send(self, method, **params):
-        self.next_id += 1
-        self.ws.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
-        while True:
-            message = json.loads(self.ws.recv())
-            if message.get("id") == self.next_id:
-                if "error" in message:
-                    raise RuntimeError(f"{method}: {message['error']}")
-                return message.get("result", {})
-            self.events.append(message)
+    def error_in(self, message):
+        return message.get("error")
 
     def wait_event(self, method, deadline=60):
         """The next event of that kind, kept or still to come; None after the deadline."""
@@ -82,16 +106,6 @@ class Browser:
         result = self.send("Runtime.evaluate", expression=expression, returnByValue=True,
                            awaitPromise=True)
         return result.get("result", {}).get("value")
-
-    def wait_for(self, expression, deadline=120, what=None, every=0.1):
-        """Until the expression is true in the page, asked every so many
-        seconds; False after the deadline."""
-        end = time.time() + deadline
-        while time.time() < end:
-            if self.evaluate(expression):
-                return True
-            time.sleep(every)
-        return False
 
     def key(self, key, code=None, text=None, modifiers=0, key_code=0):
         """One key pressed and released, as a keyboard sends it."""

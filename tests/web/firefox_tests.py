@@ -42,7 +42,7 @@ try:
         route.save_results(browser, numbers, downloads)
 
     route.open_series(browser, "20", "2026")
-    rows = route.series_saved(browser, downloads, 20)
+    rows = route.series_saved(browser, downloads)
     check("Firefox: a series of 20 runs ends and Zapisz serię... downloads it, "
           "a header and a row per run", rows == 21, f"{rows} rows")
     browser.screenshot(os.path.join(out, "series.png"))

@@ -26,9 +26,9 @@ def characters():
             used |= set(text)
             used |= {chr(int(c, 16)) for c in re.findall(r"QChar\(0x([0-9a-fA-F]+)\)", text)}
     for path in glob.glob(os.path.join(repo, "data", "*")):
-        raw = open(path, "rb").read()
         if path.endswith((".py", ".md")):
             continue
+        raw = open(path, "rb").read()
         try:
             used |= set(raw.decode("utf-8-sig"))
         except UnicodeDecodeError:

@@ -77,13 +77,21 @@ def digits(browser, number):
         browser.key(digit, code="Digit" + digit, text=digit, key_code=ord(digit))
 
 
-def choose_and_run(browser):
-    """The current chain chosen with Enter, the slider to its end (10), Start."""
+def choose(browser):
+    """The current chain chosen with Enter, the slider to its end (10)."""
     browser.key(**ENTER)
     browser.key("Tab", key_code=9)
     browser.key("End", key_code=35)
+
+
+def start(browser):
     browser.key(**letter("s", ALT))
     browser.key(**letter("t"))
+
+
+def choose_and_run(browser):
+    choose(browser)
+    start(browser)
 
 
 def first_chain_to_pause(browser, numbers, deadline=600, at_start=None, every=0.1):
@@ -95,13 +103,10 @@ def first_chain_to_pause(browser, numbers, deadline=600, at_start=None, every=0.
     hold_clock(browser)
     browser.key(**letter("e", ALT))
     browser.key("ArrowDown", key_code=40)
-    browser.key(**ENTER)
-    browser.key("Tab", key_code=9)
-    browser.key("End", key_code=35)
+    choose(browser)
     if at_start:
         at_start()
-    browser.key(**letter("s", ALT))
-    browser.key(**letter("t"))
+    start(browser)
     paused = browser.wait_for(f"{FS}.readdir('.').includes('Wynik.dat')", deadline, every=every)
     release_clock(browser)
     check("the run reaches its automatic pause and writes Wynik.dat", paused)
@@ -145,7 +150,7 @@ def open_series(browser, runs, seed=None):
         digits(browser, seed)
 
 
-def series_saved(browser, downloads, runs, deadline=300):
+def series_saved(browser, downloads, deadline=300):
     """"&Start serii", and "&Zapisz serię..." until its download is there: the
     number of rows of Seria.csv, 0 if none."""
     browser.key(**letter("s", ALT))
