@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages needed to build, test and run the program.
-# Only what is missing is installed; safe to run again.
+# Installs the Debian 12 or 13 packages needed to build, test and run the program.
+# Only what is missing is installed; safe to run again. Where the releases name a
+# package differently, the name is found from the release itself.
 set -euo pipefail
 
 packages=(
@@ -8,26 +9,49 @@ packages=(
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-l10n-tools qt6-translations-l10n
   qt6-multimedia-dev pulseaudio pulseaudio-utils
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2 fonts-lobster
+  fonts-lobster
   xvfb xauth x11-utils xdotool imagemagick
   dbus at-spi2-core python3-pyatspi orca strace
-  clang-format clang libclang-rt-14-dev
+  clang-format clang
   locales
   dpkg-dev file lintian desktop-file-utils appstream man-db
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
-if [ ${#missing[@]} -gt 0 ]; then
-  $sudo apt-get update -q
+updated=0
+
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
+
+# install PACKAGE...: those of them not installed yet.
+install() {
+  local missing=() p
+  for p in "$@"; do
+    installed "$p" || missing+=("$p")
+  done
+  [ ${#missing[@]} -gt 0 ] || return 0
+  if [ "$updated" -eq 0 ]; then
+    $sudo apt-get update -q
+    updated=1
+  fi
   $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+}
+
+# Liberation 2 (the faces the program's "Arial" and "Courier" fall back to) is
+# fonts-liberation2 on Debian 12, fonts-liberation on 13 (where the other is a
+# transitional package).
+. /etc/os-release
+case "${VERSION_ID:-}" in
+  12) packages+=(fonts-liberation2) ;;
+  *) packages+=(fonts-liberation) ;;
+esac
+install "${packages[@]}"
+
+# The sanitizers' and libFuzzer's runtime of the release's own clang (14 on
+# Debian 12, 19 on 13): clang's version from the compiler itself.
+clang_major=$(clang -dumpversion | cut -d. -f1)
+install "libclang-rt-$clang_major-dev"
 
 # The locales of a Polish and a Ukrainian classroom, so that the tests of the
 # program's numbers under them run on every machine.
