@@ -109,6 +109,8 @@ class Lifetime {
     ends_.push_back([made] { delete made; });
     return *made;
   }
+  // `end` runs where the next thing made would be ended.
+  void AtEnd(std::function<void()> end) { ends_.push_back(std::move(end)); }
 
  private:
   std::vector<std::function<void()>> ends_;
@@ -176,6 +178,11 @@ int main(int argc, char* argv[]) {
   Lifetime lifetime;
 #endif
   QApplication& app = lifetime.Make<QApplication>(argc, argv);
+  // Windows closed just before the end (a question box, the text window) still
+  // wait for their deferred deletion: they go while the application does.
+  // Qt 6.8 would delete them during static destruction, when the GUI they need
+  // has gone, and Qt 6.4 never.
+  lifetime.AtEnd([] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); });
   // No display name: Qt would append it to every other window's caption.
   QApplication::setApplicationName(QStringLiteral("Kalvor"));
   // Lets a Wayland desktop match the window to the menu entry and its icon.

@@ -21,17 +21,16 @@ namespace kalvor {
 namespace {
 
 constexpr char RoleProperty[] = "kalvorAccessibleRole";
-// Found by name: without Q_OBJECT of its own, findChild takes any child for it.
-constexpr char ReaderItemsName[] = "kalvorReaderItems";
 
 // A widget a reader sees as items of its own (a slider's positions, a text's
 // parts), held by the widget as a child: how many, each one's name, the one
 // the focus is on.
+// Q_OBJECT lets findChild tell it from the widget's other children (without it,
+// Qt 6.4 took any child for it, and Qt 6.8 refuses to compile the lookup).
 class ReaderItems : public QObject {
+  Q_OBJECT
  public:
-  ReaderItems(QWidget* owner, QAccessible::Role role) : QObject(owner), Role(role), owner_(owner) {
-    setObjectName(QLatin1String(ReaderItemsName));
-  }
+  ReaderItems(QWidget* owner, QAccessible::Role role) : QObject(owner), Role(role), owner_(owner) {}
   virtual int Count() const = 0;
   virtual QString Name(int index) const = 0;
   virtual int Current() const = 0;
@@ -50,8 +49,7 @@ class ReaderItems : public QObject {
 };
 
 ReaderItems* ItemsHeldBy(const QObject* widget) {
-  return widget ? widget->findChild<ReaderItems*>(QLatin1String(ReaderItemsName),
-                                                  Qt::FindDirectChildrenOnly)
+  return widget ? widget->findChild<ReaderItems*>(QString(), Qt::FindDirectChildrenOnly)
                 : nullptr;
 }
 
@@ -353,3 +351,5 @@ void ThrottledDescription::Apply() {
 }
 
 }  // namespace kalvor
+
+#include "access.moc"

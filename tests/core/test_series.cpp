@@ -350,10 +350,12 @@ TEST(Series, ExpectedSharesFromTheBinomial) {
                 static_cast<double>(within(SampleSize, c.p, f.LawDeviation)), 1e-9);
     EXPECT_NEAR(static_cast<double>(f.ExpectedTwo),
                 static_cast<double>(within(SampleSize, c.p, 2 * f.LawDeviation)), 1e-9);
-    if (c.one > 0)
+    if (c.one > 0) {
       EXPECT_NEAR(static_cast<double>(f.ExpectedOne), c.one, 0.003);
-    if (c.two > 0)
+    }
+    if (c.two > 0) {
       EXPECT_NEAR(static_cast<double>(f.ExpectedTwo), c.two, 0.003);
+    }
   }
 }
 

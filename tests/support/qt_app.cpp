@@ -17,6 +17,9 @@ class QtApp : public ::testing::Environment {
     if (QApplication::instance() == nullptr)
       new QApplication(argc, argv);
   }
+  // As the program does at its end: what a test closed last goes now. Qt 6.8
+  // would delete it during static destruction, after the GUI it needs.
+  void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
 
 [[maybe_unused]] const auto* const registered = ::testing::AddGlobalTestEnvironment(new QtApp);

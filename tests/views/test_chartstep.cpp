@@ -78,8 +78,9 @@ TEST(ChartStep, EveryTickMatchesAFullRedraw) {
       DrawChart(fullChart, sim, full);
       DrawChartStep(stepChart, sim, step);
       // The step's own drawing: the overlay and a few new segments, not every curve again.
-      if (sim.StepIndex > 150)
+      if (sim.StepIndex > 150) {
         EXPECT_LT(2 * stepChanges, fullChanges) << "tick " << ticks;
+      }
       ASSERT_TRUE(fullChart.Image() == stepChart.Image())
           << "tick " << ticks << " after " << continued << " times Dalej";
       if (PastEnd(sim)) {
