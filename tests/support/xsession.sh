@@ -86,6 +86,39 @@ start_and_close() {
   wait "$pid"
 }
 
+# quit_with_edits LOG COMMAND...: starts the program, opens "Opis" (Alt+O),
+# types a letter into it, ends the program with Alt+K and answers the question
+# about the edit with Escape (No), so that the program ends with the question
+# box and the text window just closed; returns the program's exit status.
+quit_with_edits() {
+  start_program "$@"
+  find_window || { echo "FAIL: no window titled Kalvor appeared"; kill "$pid" 2>/dev/null; return 1; }
+  local text deadline=$((SECONDS + 120))
+  while [ -z "${text:-}" ] && [ "$SECONDS" -lt "$deadline" ]; do
+    xdotool windowfocus --sync "$win" 2>/dev/null
+    xdotool key --clearmodifiers alt+o 2>/dev/null
+    text=$(timeout 2 xdotool search --sync --name '^Kalvor - Opis$' | head -n 1)
+  done
+  [ -n "${text:-}" ] || { echo "FAIL: Alt+O opened no text window"; kill "$pid"; return 1; }
+  xdotool windowfocus --sync "$text" 2>/dev/null
+  xdotool key --clearmodifiers x
+  xdotool windowfocus --sync "$win" 2>/dev/null
+  xdotool key --clearmodifiers alt+k
+  timeout 60 xdotool search --sync --name '^Confirm$' >/dev/null ||
+    { echo "FAIL: Alt+K asked nothing about the edit"; kill "$pid"; return 1; }
+  # The box takes the keys itself once it is up; pressed again while it is not yet.
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    xdotool key --clearmodifiers Escape 2>/dev/null
+    ended_within 1 && break
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    echo "FAIL: the program did not end on No"
+    kill "$pid"
+    return 1
+  fi
+  wait "$pid"
+}
+
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   "$@"
 fi
