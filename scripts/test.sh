@@ -72,15 +72,16 @@ script() {
   esac
 }
 
-build "build" "$builddir" -S . -B "$builddir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Warning-free on every release's compilers: a warning stops the build.
+build "build" "$builddir" -S . -B "$builddir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVOR_WERROR=ON
 tests "ctest" "$builddir"
 script "package" bash tests/package/package.sh "$builddir"
 
 # The preset leaves the benchmarks out: their figures mean nothing under the sanitizers.
-build "asan build" build-asan --preset asan
+build "asan build" build-asan --preset asan -DKALVOR_WERROR=ON
 tests "asan ctest" build-asan
 
-build "fuzz build" build-fuzz --preset fuzz
+build "fuzz build" build-fuzz --preset fuzz -DKALVOR_WERROR=ON
 tests "fuzz short runs" build-fuzz
 
 echo

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs a program with Orca 43 (speech off, debug log line-buffered) on a
+# Runs a program with Orca 43 or 48 (speech off, debug log line-buffered) on a
 # virtual X server with its own D-Bus session and accessibility bus, drives it
 # with a scenario (a bash file that uses the helpers below), and prints what
 # Orca would have spoken ("SPEECH OUTPUT" lines) interleaved with the
@@ -71,8 +71,10 @@ if [ "${1:-}" = --inside ]; then
   ORCA_ALLOW_OTHERS=1 timeout 600 /usr/bin/python3 "$out/orca-lb" -u "$prefs" --debug-file="$out/orca.log" >"$out/orca.stdout" 2>&1 &
   orca=$!
   fi
+  # Orca listens from this line on: "Starting ATSPI registry" in Orca 43,
+  # "Starting Atspi main event loop" in Orca 48.
   for _ in $(seq 1200); do
-    grep -q 'ORCA: Starting ATSPI registry' "$out/orca.log" 2>/dev/null && break
+    grep -qE 'ORCA: Starting (ATSPI registry|Atspi main event loop)' "$out/orca.log" 2>/dev/null && break
     kill -0 "$orca" 2>/dev/null || { echo "Orca ended:"; cat "$out/orca.stdout"; [ -n "${watcher:-}" ] && kill "$watcher"; kill "$bus"; exit 1; }
     sleep 0.1
   done
@@ -100,6 +102,9 @@ fi
 for tool in xvfb-run xdotool dbus-run-session "$launcher" /usr/bin/orca; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed: Orca session skipped"; exit 77; }
 done
+# The scenarios' expectations differ where Orca's versions speak differently.
+ORCA_MAJOR=$(dpkg-query -W -f='${Version}' orca 2>/dev/null | sed 's/^[0-9]*://; s/[^0-9].*//')
+export ORCA_MAJOR
 scenario=$(readlink -f "${1:?usage: orca-session.sh SCENARIO OUTDIR PROGRAM [ARGS...]}")
 out=$(mkdir -p "$2" && readlink -f "$2")
 shift 2

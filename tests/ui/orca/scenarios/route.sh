@@ -9,6 +9,10 @@
 # KALVOR_LAYOUT is ua. Every step waits for the speech it expects, so a slow
 # machine only takes longer.
 dec=${DEC:-[.,]}
+# Orca 43 (Debian 12) says a notification's role and text as one utterance;
+# Orca 48 (Debian 13) says the role "notification" as an utterance of its own,
+# the text as the next.
+if [ "${ORCA_MAJOR:-43}" -ge 48 ]; then notice=""; else notice="notification "; fi
 case "${KALVOR_LANG:-pl}" in
   uk)
     k_list=h k_sim=c k_start=h k_stop=c k_next=l k_series=d k_quit=d k_text=j
@@ -20,7 +24,7 @@ case "${KALVOR_LANG:-pl}" in
     s_slider='Крок симуляції'
     s_step="0${dec}05 хв, 2 з 10"
     s_start="0${dec}00 хв: Полоній Po218: 3400 атомів \(100${dec}0%\)\."
-    s_counts="notification [0-9]+${dec}[0-9]{2} хв: Полоній Po218: [0-9]+ атом"
+    s_counts="${notice}[0-9]+${dec}[0-9]{2} хв: Полоній Po218: [0-9]+ атом"
     s_stop="Зупинено на [0-9]+${dec}[0-9]{2} хв: Полоній Po218: [0-9]+ атом"
     s_log='Логарифмічна шкала\.'
     s_fit="Лінійна регресія: точки материнського ядра лежать на прямій, нахил a = -0${dec}[0-9]+; період піврозпаду з нахилу [0-9]${dec}[0-9]{2} хв"
@@ -51,7 +55,7 @@ case "${KALVOR_LANG:-pl}" in
     s_slider='Simulation step'
     s_step="0${dec}05 min, 2 of 10"
     s_start="0${dec}00 min: Polonium Po218: 3400 atoms \(100${dec}0%\)\."
-    s_counts="notification [0-9]+${dec}[0-9]{2} min: Polonium Po218: [0-9]+ atom"
+    s_counts="${notice}[0-9]+${dec}[0-9]{2} min: Polonium Po218: [0-9]+ atom"
     s_stop="Stopped at [0-9]+${dec}[0-9]{2} min: Polonium Po218: [0-9]+ atom"
     s_log='Logarithmic scale\.'
     s_fit="Linear regression: the parent's points lie on a straight line, slope a = -0${dec}[0-9]+; the half-life from the slope [0-9]${dec}[0-9]{2} min"
@@ -82,7 +86,7 @@ case "${KALVOR_LANG:-pl}" in
     s_slider='Krok symulacji'
     s_step="0${dec}05 min\., 2 z 10"
     s_start="0${dec}00 min\.: Polon Po218: 3400 atomów \(100${dec}0%\)\."
-    s_counts="notification [0-9]+${dec}[0-9]{2} min\.: Polon Po218: [0-9]+ atom"
+    s_counts="${notice}[0-9]+${dec}[0-9]{2} min\.: Polon Po218: [0-9]+ atom"
     s_stop="Zatrzymano w [0-9]+${dec}[0-9]{2} min\.: Polon Po218: [0-9]+ atom"
     s_log='Skala logarytmiczna\.'
     s_fit="Regresja liniowa: punkty jądra macierzystego leżą na prostej, nachylenie a = -0${dec}[0-9]+; okres połowicznego rozpadu z nachylenia [0-9]${dec}[0-9]{2} min\."
@@ -121,8 +125,19 @@ if [ "${KALVOR_LAYOUT:-}" = ua ]; then
 else
   k_all=ctrl+a k_type=x
 fi
+# Orca 43 says a widget's name and role, then its description, as utterances of
+# their own, and a combo box by its label and role; Orca 48 says the first three
+# as one, and a combo box with its value between its label and its role.
+if [ "${ORCA_MAJOR:-43}" -ge 48 ]; then
+  on_grid="$s_grid image "
+  s_species="${s_species% combo box} .*combo box"
+else
+  on_grid=""
+fi
 q="SPEECH OUTPUT: '"
 spoken() { grep -c 'SPEECH OUTPUT' "$out/orca.log"; }
+# said_after N REGEX: Orca said REGEX after its Nth line.
+said_after() { grep 'SPEECH OUTPUT' "$out/orca.log" | tail -n +$(($1 + 1)) | grep -Eq -- "$2"; }
 # none_since N REGEX WHAT: nothing Orca said after its Nth line matched REGEX.
 # heard WHAT REGEX: Orca has said REGEX at some point.
 heard() {
@@ -133,7 +148,7 @@ heard() {
   fi
 }
 none_since() {
-  if grep 'SPEECH OUTPUT' "$out/orca.log" | tail -n +$(($1 + 1)) | grep -Eq -- "$2"; then
+  if said_after "$1" "$2"; then
     echo "FAIL: $3" >>"$out/results"
   else
     echo "ok: $3" >>"$out/results"
@@ -144,9 +159,11 @@ none_since() {
 # its events in turn: a key before it has taken the logo's focus finds its
 # own focus still on the frame, where its key echo takes the list silently.
 expect "the window starts on the title's logo" "$q$s_logo" 30
+before=$(spoken)
 key "alt+$k_list"
 expect "Alt+E: the chain list is read" "$q$s_list" 30
-wait_speech 'Escape' 10
+# Its description, said with its name or after it, before the list goes.
+said_after "$before" 'Escape' || wait_speech 'Escape' 10
 key Escape
 expect "Escape: the list hidden, back on the title's logo" "$q$s_logo" 10
 key "alt+$k_list"
@@ -156,13 +173,13 @@ expect "a row: its half-lives and its place" "$q$s_row1" 10
 key Down
 expect "the next row differs" "$q$s_row2" 10
 key Return
-expect "Enter: the chain chosen and the sample, on the grid" "$q$s_chosen" 10
+expect "Enter: the chain chosen and the sample, on the grid" "$q$on_grid$s_chosen" 10
 key Tab
 expect "Tab: the slider" "$q$s_slider" 10
 key Right
 expect "the slider moved: its step, not its position" "$q$s_step" 10
 key shift+Tab
-expect "Shift+Tab: back on the grid" "$q$s_chosen" 10
+expect "Shift+Tab: back on the grid" "$q$on_grid$s_chosen" 10
 key "alt+$k_sim"
 wait_speech '.' 10
 key "$k_start"
@@ -171,7 +188,7 @@ key F2
 expect "F2: the counts now" "$q$s_counts" 10
 # The regression below needs two steps: F2 again until the run is past them.
 for _ in $(seq 30); do
-  now=$(grep -E "${q}notification [0-9]+${dec}[0-9]{2} " "$out/orca.log" | tail -n 1 |
+  now=$(grep -E "$q$s_counts" "$out/orca.log" | tail -n 1 | sed "s/.*$q$notice//" |
     grep -Eo "[0-9]+${dec}[0-9]{2}" | head -n 1 | tr , .)
   awk "BEGIN { exit !(${now:-0} > 0.1) }" && break
   sleep 0.3
