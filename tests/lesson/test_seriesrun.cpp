@@ -79,7 +79,7 @@ class Series : public ::testing::Test {
   // Runs what the series posts until it is done, with a generous deadline.
   void Drain(SeriesRunner& series) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while ((series.Running() || !host_.posted.empty()) &&
+    while ((series.Running() || !host_.NothingPosted()) &&
            std::chrono::steady_clock::now() < until) {
       if (host_.RunPosted() == 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
