@@ -201,10 +201,11 @@ int main(int argc, char* argv[]) {
   auto& ticks = lifetime.Make<kalvor::Ticker>();
   auto& lesson = lifetime.Make<kalvor::Lesson>(kalvor::QtLessonHost(ticks));
   lesson.SetSound(kalvor::SavedSound());
-  lesson.Subscribe(kalvor::Listening::Follower, [](const kalvor::Change& change) {
-    if (change.Before.Sound != change.After.Sound)
-      kalvor::SaveSound(change.After.Sound);
-  });
+  lifetime.Make<kalvor::Subscription>(
+      lesson.Subscribe(kalvor::Listening::Follower, [](const kalvor::Change& change) {
+        if (change.Before.Sound != change.After.Sound)
+          kalvor::SaveSound(change.After.Sound);
+      }));
   auto& speaker = lifetime.Make<kalvor::QtSoundOut>();
   lifetime.Make<kalvor::Clicker>(lesson, speaker, std::random_device{}());
   auto& form = lifetime.Make<kalvor::TForm1>(lesson);

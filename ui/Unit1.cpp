@@ -151,7 +151,6 @@ TForm1::~TForm1() {
   delete Narrator;
   lesson_.Series().Cancel();
   lesson_.OnTickFailure = nullptr;
-  lesson_.Unsubscribe(subscription_);
 }
 
 int TForm1::ClientWidth() const {

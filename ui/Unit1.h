@@ -87,7 +87,7 @@ class TForm1 : public QMainWindow, private Form1Widgets {
   const Simulation& sim() const { return lesson_.Sim(); }
 
   Lesson& lesson_;
-  int subscription_ = 0;
+  Subscription subscription_;
   ChartState chart_;
   GridCache grid_;
   std::unique_ptr<CommandMenus> menus_;

@@ -49,8 +49,7 @@ class ReaderItems : public QObject {
 };
 
 ReaderItems* ItemsHeldBy(const QObject* widget) {
-  return widget ? widget->findChild<ReaderItems*>(QString(), Qt::FindDirectChildrenOnly)
-                : nullptr;
+  return widget ? widget->findChild<ReaderItems*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 // A slider's positions, named by what each gives.

@@ -12,9 +12,7 @@ RunNarrator::RunNarrator(Lesson& lesson, SpokenNotice* notice, QObject* parent)
       lesson_.Subscribe(Listening::Follower, [this](const Change& change) { changed(change); });
 }
 
-RunNarrator::~RunNarrator() {
-  lesson_.Unsubscribe(subscription_);
-}
+RunNarrator::~RunNarrator() = default;
 
 void RunNarrator::SayCounts() {
   if (!ShownIn(lesson_.State()).Simulation)

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "lesson/listeners.h"
+
 namespace kalvor {
 
 class Lesson;
@@ -34,7 +36,7 @@ class RunNarrator : public QObject {
 
   Lesson& lesson_;
   SpokenNotice* notice_;
-  int subscription_ = 0;
+  Subscription subscription_;
   int steps_ = 0;            // since the last notice
   std::int32_t parent_ = 0;  // the parent's count at the last notice
 };

@@ -96,9 +96,10 @@ SeriesWindow::SeriesWindow(Lesson& lesson, QWidget* parent)
 }
 
 // Closing this window stops its series, as closing it always has.
+// The window hears nothing of it, half gone as it is.
 SeriesWindow::~SeriesWindow() {
-  series_.Unsubscribe(seriesSubscription_);
-  lesson_.Unsubscribe(subscription_);
+  seriesSubscription_.Reset();
+  subscription_.Reset();
   series_.Cancel();
 }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "lesson/listeners.h"
 #include "seriesparts.h"
 
 namespace kalvor {
@@ -76,8 +77,8 @@ class SeriesWindow : public QWidget {
 
   Lesson& lesson_;
   SeriesRunner& series_;
-  int subscription_ = 0;
-  int seriesSubscription_ = 0;
+  Subscription subscription_;
+  Subscription seriesSubscription_;
   Parts parts_{};
   bool placed_ = false;  // in the browser, by Open the first time
   std::int64_t currentShownAt_ = 0;

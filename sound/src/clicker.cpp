@@ -14,7 +14,6 @@ Clicker::Clicker(Lesson& lesson, SoundOut& out, std::uint64_t seed)
 }
 
 Clicker::~Clicker() {
-  lesson_.Unsubscribe(subscription_);
   follow(false);
 }
 

@@ -154,19 +154,21 @@ TEST_F(LessonTest, TheClocksRule) {
 // while being told is not told again.
 TEST_F(LessonTest, TheFrontEndIsToldFirst) {
   std::vector<std::string> heard;
-  const int first =
+  Subscription first =
       lesson_.Subscribe(Listening::Follower, [&](const Change&) { heard.push_back("follower 1"); });
-  lesson_.Subscribe(Listening::Follower, [&](const Change& c) {
+  const Subscription second = lesson_.Subscribe(Listening::Follower, [&](const Change& c) {
     heard.push_back(std::string("follower 2") +
                     (c.Started && !host_.ticks.Active() ? " early" : ""));
   });
-  lesson_.Subscribe(Listening::FrontEnd, [&](const Change&) { heard.push_back("front end"); });
+  const Subscription front =
+      lesson_.Subscribe(Listening::FrontEnd, [&](const Change&) { heard.push_back("front end"); });
   ChooseFirst();
   EXPECT_EQ(heard, (std::vector<std::string>{"front end", "follower 1", "follower 2", "front end",
                                              "follower 1", "follower 2", "front end", "follower 1",
                                              "follower 2"}));
   heard.clear();
-  lesson_.Subscribe(Listening::FrontEnd, [&](const Change&) { lesson_.Unsubscribe(first); });
+  const Subscription leaving =
+      lesson_.Subscribe(Listening::FrontEnd, [&](const Change&) { first.Reset(); });
   lesson_.Start();
   EXPECT_EQ(heard, (std::vector<std::string>{"front end", "follower 2"}));
   heard.clear();
@@ -180,7 +182,7 @@ TEST_F(LessonTest, TheFrontEndIsToldFirst) {
 TEST_F(LessonTest, AStepTellsItsDecays) {
   ChooseFirst();
   std::vector<Change> told;
-  lesson_.Subscribe(Listening::Follower, [&](const Change& c) {
+  const Subscription s = lesson_.Subscribe(Listening::Follower, [&](const Change& c) {
     if (c.Stepped)
       told.push_back(c);
   });
@@ -206,7 +208,8 @@ TEST_F(LessonTest, CatalogueErrorsGoUp) {
   WriteCatalogue(DefaultLine + "\r\n" + DefaultLine + "\r\nPolon Po218 zero\r\n" + DefaultLine +
                  "\r\n");
   int read = 0;
-  lesson_.Subscribe(Listening::FrontEnd, [&](const Change& c) { read += c.ChainsRead; });
+  const Subscription s =
+      lesson_.Subscribe(Listening::FrontEnd, [&](const Change& c) { read += c.ChainsRead; });
   lesson_.ReadChains();
   EXPECT_EQ(lesson_.Chains().Lines.size(), 4u);
   EXPECT_TRUE(lesson_.Chains().Padded);

@@ -69,7 +69,7 @@ class Series : public ::testing::Test {
   // The news, in order, runs of progress as one.
   std::vector<std::string> Heard(SeriesRunner& series) {
     auto heard = std::make_shared<std::vector<std::string>>();
-    series.Subscribe(Listening::FrontEnd, [heard](SeriesNews news) {
+    subscription_ = series.Subscribe(Listening::FrontEnd, [heard](SeriesNews news) {
       if (!(news == SeriesNews::Progressed && !heard->empty() && heard->back() == "progressed"))
         heard->push_back(Name(news));
     });
@@ -88,6 +88,7 @@ class Series : public ::testing::Test {
 
   ::kalvor::testing::TestHost host_;
   std::shared_ptr<std::vector<std::string>> heard_;
+  Subscription subscription_;
 };
 
 // The same seed gives the same series, whether its runs are taken on every

@@ -65,7 +65,7 @@ TEST_F(Counter, AClickForEveryDecayWhileTheRunGoes) {
     SeedRandomDecay(lesson_.MutableSim(), 5);
     lesson_.Start();
     std::int64_t decays = 0;
-    const int subscription = lesson_.Subscribe(
+    Subscription subscription = lesson_.Subscribe(
         Listening::Follower, [&](const Change& c) { decays += c.Decays.Total(); });
     for (int i = 0; i < 20; ++i) {
       ticks_.Fire();
@@ -79,7 +79,7 @@ TEST_F(Counter, AClickForEveryDecayWhileTheRunGoes) {
     EXPECT_EQ(clicker.Clicks(), decays) << "no step while it stands";
     lesson_.SetSound(false);
     EXPECT_FALSE(device_.IsOpen()) << "off closes the device";
-    lesson_.Unsubscribe(subscription);
+    subscription.Reset();
     lesson_.End();
     lesson_.ToggleChainList();
     lesson_.ChooseChain(0);

@@ -74,10 +74,10 @@ class Lesson {
   void Halt();
 
   using Listener = Listeners<Change>::Listener;
-  int Subscribe(Listening who, Listener listener) {
+  // Told until the handle goes.
+  Subscription Subscribe(Listening who, Listener listener) {
     return listeners_.Subscribe(who, std::move(listener));
   }
-  void Unsubscribe(int subscription) { listeners_.Unsubscribe(subscription); }
 
   // What a tick of the clock throws goes here: the front end's error box.
   // Without one it goes on up to whoever fired the tick.

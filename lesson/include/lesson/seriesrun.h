@@ -69,10 +69,9 @@ class SeriesRunner {
   const SeriesSetup& ResultSetup() const { return resultSetup_; }
   const SeriesFigures* Figures() const { return figures_.get(); }
 
-  int Subscribe(Listening who, Listeners<SeriesNews>::Listener listener) {
+  Subscription Subscribe(Listening who, Listeners<SeriesNews>::Listener listener) {
     return listeners_.Subscribe(who, std::move(listener));
   }
-  void Unsubscribe(int subscription) { listeners_.Unsubscribe(subscription); }
 
  private:
   void post(std::function<void()> f);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <random>
 
+#include "lesson/listeners.h"
 #include "platform/soundout.h"
 
 namespace kalvor {
@@ -37,7 +38,7 @@ class Clicker {
   SoundOut& out_;
   std::unique_ptr<ClickMixer> mixer_;
   std::mt19937_64 random_;
-  int subscription_ = 0;
+  Subscription subscription_;
   std::int64_t clicks_ = 0;
 };
 
