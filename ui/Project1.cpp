@@ -200,11 +200,11 @@ int main(int argc, char* argv[]) {
   // The lesson first, then what follows it and its window, which go first at the end.
   auto& ticks = lifetime.Make<kalvor::Ticker>();
   auto& lesson = lifetime.Make<kalvor::Lesson>(kalvor::QtLessonHost(ticks));
-  lesson.SetSound(kalvor::SavedSound());
+  lesson.SetOptions({.Sound = kalvor::SavedSound()});
   lifetime.Make<kalvor::Subscription>(
       lesson.Subscribe(kalvor::Listening::Follower, [](const kalvor::Change& change) {
-        if (change.Before.Sound != change.After.Sound)
-          kalvor::SaveSound(change.After.Sound);
+        if (change.OptionChanged(&kalvor::LessonOptions::Sound))
+          kalvor::SaveSound(change.Options.Sound);
       }));
   auto& speaker = lifetime.Make<kalvor::QtSoundOut>();
   lifetime.Make<kalvor::Clicker>(lesson, speaker, std::random_device{}());

@@ -28,23 +28,20 @@ void RunNarrator::tell(const std::string& text) {
 }
 
 void RunNarrator::changed(const Change& change) {
-  const Phase before = change.Before.phase;
-  const Phase now = change.After.phase;
   const auto say = [this](RunNotice notice) { tell(RunNoticeText(notice, lesson_.Sim())); };
-  if (change.Started) {
+  if (change.Has(Event::Started)) {
     say(RunNotice::Started);
-  } else if (now != before && now == Phase::Running) {
+  } else if (change.Has(Event::Continued)) {
     say(RunNotice::Continued);
-  } else if (now != before && before == Phase::Running) {
-    if (now == Phase::Stopped)
-      say(RunNotice::Stopped);
-    else if (now == Phase::Paused)
-      say(RunNotice::Paused);
-  } else if (change.Stepped && now == Phase::Running && ++steps_ >= CountsEverySteps) {
+  } else if (change.Has(Event::Stopped)) {
+    say(RunNotice::Stopped);
+  } else if (change.Has(Event::Paused)) {
+    say(RunNotice::Paused);
+  } else if (change.Has(Event::Stepped) && change.After.phase == Phase::Running &&
+             ++steps_ >= CountsEverySteps) {
     tell(PeriodicNoticeText(lesson_.Sim(), parent_));
-  } else if (change.ChartChosen) {
-    notice_->Say(QString::fromStdString(
-        ChartNoticeText(lesson_.Sim(), change.Before.Chart, change.After.Chart)));
+  } else if (change.Has(Event::ChartChosen)) {
+    notice_->Say(QString::fromStdString(ChartNoticeText(lesson_.Sim(), change)));
   }
 }
 

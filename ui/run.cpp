@@ -29,12 +29,14 @@ void SetLabel(QLabel* label, const QString& text) {
 
 // What the lesson changed, on the screen, in the order the screen needs it.
 void TForm1::lessonChanged(const Change& c) {
-  if (c.ChainsRead)
+  using E = Event;
+  if (c.Has(E::ChainsRead))
     showChainList();
-  if (c.PhaseChanged() || c.ChartChosen || c.ModelChanged() || c.Started)
+  if (c.HasAny({E::PhaseChanged, E::ChartChosen, E::Started}) ||
+      c.OptionChanged(&LessonOptions::RandomModel))
     showState();
   menus_->Update();
-  if (c.ChainChosen) {
+  if (c.Has(E::ChainChosen)) {
     // Their texts, colours and places for the chain chosen.
     for (int i = 0; i < sim().SpeciesCount; ++i)
       SetLabel(CountLabels[static_cast<std::size_t>(i)], {});
@@ -42,34 +44,30 @@ void TForm1::lessonChanged(const Change& c) {
     SetLabel(p9, {});
     paintWindow();
   }
-  if (c.Stepped)
+  if (c.Has(E::Stepped))
     showCounts();
-  if (c.TimeStepChanged)
+  if (c.Has(E::TimeStepChanged))
     stepHint();
-  if (c.ChainChosen)
+  if (c.Has(E::ChainChosen))
     SetLabel(p9, QString::fromStdString(TimeText(sim(), " ")));
-  if (c.ChainChosen || c.EndTimeDoubled)
+  if (c.HasAny({E::ChainChosen, E::EndTimeDoubled}))
     growth_->GrowTo(labelsWidthForRun());
-  else if (c.Stepped)
+  else if (c.Has(E::Stepped))
     growth_->GrowTo(shownLabelsWidth());
 
   // The chart: the newest step over what is there; a new run, or an item
   // turned on or off, erased for its next paint; the scale or the line style
   // (chosen anew too), or a doubled time axis, drawn again at once where shown.
-  ChartSettings styleOnly = c.Before.Chart;
-  styleOnly.Linear = c.After.Chart.Linear;
-  styleOnly.Points = c.After.Chart.Points;
-  const bool restyled = c.ChartChosen && styleOnly == c.After.Chart;
-  if (c.Stepped)
+  if (c.Has(E::Stepped))
     DrawChartStep(PaintBox1->canvas(), sim(), chart_);
-  if (c.EndTimeDoubled || (restyled && SimulationShown(c.After)))
+  if (c.Has(E::EndTimeDoubled) || (c.Has(E::Restyled) && SimulationShown(c.After)))
     redrawChart();
-  else if (c.Started || c.ChartChosen)
+  else if (c.HasAny({E::Started, E::ChartChosen}))
     PaintBox1->Invalidate();
-  if (c.Stepped)
+  if (c.Has(E::Stepped))
     DrawGridChanges(WindowCanvas->canvas(), sim(), SimulationShown(c.After), grid_);
 
-  if (c.Ended()) {
+  if (c.Has(E::Ended)) {
     // On the desktop the chart area is part of the window's surface, so
     // erasing the window erases it too.
     WindowCanvas->Invalidate();
@@ -79,11 +77,11 @@ void TForm1::lessonChanged(const Change& c) {
   }
   // Once the window has shown the change, so a hidden view stays unread,
   // and before the focus moves: the grid is met with its description.
-  if (c.Stepped || c.ChainChosen || c.Started || c.ChartChosen || c.ModelChanged() ||
-      c.PhaseChanged())
+  if (c.HasAny({E::Stepped, E::ChainChosen, E::Started, E::ChartChosen, E::PhaseChanged}) ||
+      c.OptionChanged(&LessonOptions::RandomModel))
     viewsChanged();
-  if (c.PhaseChanged() &&
-      (c.Before.phase == Phase::ChainList || c.After.phase == Phase::ChainList)) {
+  // The list shown, hidden or left by choosing a chain from it.
+  if (c.HasAny({E::ListShown, E::ListHidden, E::ChainChosen})) {
     ListBox1->move(WindowWidth() / 2 - ListBox1->width() / 2, ListBox1->y());
     if (!ListBox1->isHidden())
       FocusWithoutCurrentRow(ListBox1);
@@ -92,9 +90,9 @@ void TForm1::lessonChanged(const Change& c) {
   // logo rather than on nothing: a reader that kept the list as its focus
   // would not tell it when it opens again, and after "Koniec" it would tell
   // nothing at all.
-  if (c.PhaseChanged() && c.After.phase == Phase::Title)
+  if (c.HasAny({E::ListHidden, E::Ended}))
     Image1->setFocus(Qt::OtherFocusReason);
-  if (c.ChainChosen) {
+  if (c.Has(E::ChainChosen)) {
     // The pupil lands on the grid, which tells the chain and the sample.
     Announce->Grid().Flush();
     GridArea->setFocus(Qt::OtherFocusReason);

@@ -156,19 +156,20 @@ void SeriesWindow::Open() {
 }
 
 void SeriesWindow::lessonChanged(const Change& c) {
-  if (c.Before.Chart.Linear != c.After.Chart.Linear)
+  if (c.Has(Event::ScaleChanged))
     showResult();  // the band on the main window's scale
   // What begins or ends a run, or changes its model, at once; its steps at most twice a second.
   const bool atOnce =
-      c.PhaseChanged() || c.Started || c.ChainChosen || c.ChartChanged() || c.ModelChanged();
+      c.HasAny({Event::PhaseChanged, Event::Started, Event::ChainChosen, Event::ChartChanged}) ||
+      c.OptionChanged(&LessonOptions::RandomModel);
   const bool stepDue =
-      c.Stepped && (!currentShown_ || Now() - currentShownAt_ >= CurrentRunIntervalMs);
+      c.Has(Event::Stepped) && (!currentShown_ || Now() - currentShownAt_ >= CurrentRunIntervalMs);
   if (atOnce || stepDue)
     showCurrentRun();
 }
 
 void SeriesWindow::showCurrentRun() {
-  const QString current = Num(CurrentRunText(lesson_.Sim(), lesson_.State().RandomModel));
+  const QString current = Num(CurrentRunText(lesson_.Sim(), lesson_.Options().RandomModel));
   currentShownAt_ = Now();
   currentShown_ = true;
   const bool changed = parts_.CurrentRun->text() != current;

@@ -15,6 +15,27 @@ Change Session::from() const {
   Change change;
   change.Before = run_;
   change.After = run_;
+  change.SetOptions(options_, options_);
+  return change;
+}
+
+Change Session::done(Change change) const {
+  change.After = run_;
+  if (change.Before.phase != change.After.phase)
+    change.Mark(Event::PhaseChanged);
+  if (change.Has(Event::ChartChosen)) {
+    const ChartSettings& before = change.Before.Chart;
+    const ChartSettings& after = change.After.Chart;
+    if (!(before == after))
+      change.Mark(Event::ChartChanged);
+    if (before.Linear != after.Linear)
+      change.Mark(Event::ScaleChanged);
+    ChartSettings styleOnly = before;
+    styleOnly.Linear = after.Linear;
+    styleOnly.Points = after.Points;
+    if (styleOnly == after)
+      change.Mark(Event::Restyled);
+  }
   return change;
 }
 
@@ -22,8 +43,9 @@ Change Session::ToggleChainList() {
   Change change = from();
   if (!Offers(Command::ToggleChainList))
     return change;
-  run_ = change.After = After(run_, Command::ToggleChainList);
-  return change;
+  run_ = After(run_, Command::ToggleChainList);
+  change.Mark(run_.phase == Phase::ChainList ? Event::ListShown : Event::ListHidden);
+  return done(change);
 }
 
 Change Session::ChooseChain(const SpeciesTableType& table) {
@@ -32,10 +54,10 @@ Change Session::ChooseChain(const SpeciesTableType& table) {
     return change;
   sim_.SpeciesTable = table;
   SelectChainTimes(sim_, settings_.Slider, settings_.PlotColumns);
-  change.ChainChosen = true;
-  change.TimeStepChanged = true;
-  run_ = change.After = After(run_, Command::ChooseChain);
-  return change;
+  change.Mark(Event::ChainChosen);
+  change.Mark(Event::TimeStepChanged);
+  run_ = After(run_, Command::ChooseChain);
+  return done(change);
 }
 
 Change Session::Start() {
@@ -43,18 +65,19 @@ Change Session::Start() {
   if (!Offers(Command::Start))
     return change;
   StartRun(sim_, settings_.Slider, settings_.PlotColumns);
-  change.Started = true;
-  change.TimeStepChanged = true;
-  run_ = change.After = After(run_, Command::Start);
-  return change;
+  change.Mark(Event::Started);
+  change.Mark(Event::TimeStepChanged);
+  run_ = After(run_, Command::Start);
+  return done(change);
 }
 
 Change Session::Stop() {
   Change change = from();
   if (!Offers(Command::Stop))
     return change;
-  run_ = change.After = After(run_, Command::Stop);
-  return change;
+  change.Mark(Event::Stopped);
+  run_ = After(run_, Command::Stop);
+  return done(change);
 }
 
 Change Session::Continue() {
@@ -63,11 +86,12 @@ Change Session::Continue() {
     return change;
   // Past the end time the run doubles it; a stopped run goes on as it was.
   if (ContinueRun(sim_, settings_.Slider, settings_.PlotColumns)) {
-    change.EndTimeDoubled = true;
-    change.TimeStepChanged = true;
+    change.Mark(Event::EndTimeDoubled);
+    change.Mark(Event::TimeStepChanged);
   }
-  run_ = change.After = After(run_, Command::Continue);
-  return change;
+  change.Mark(Event::Continued);
+  run_ = After(run_, Command::Continue);
+  return done(change);
 }
 
 Change Session::End() {
@@ -75,8 +99,9 @@ Change Session::End() {
   if (!Offers(Command::End))
     return change;
   EndRun(sim_);
-  run_ = change.After = After(run_, Command::End);
-  return change;
+  change.Mark(Event::Ended);
+  run_ = After(run_, Command::End);
+  return done(change);
 }
 
 Change Session::Tick() {
@@ -86,37 +111,31 @@ Change Session::Tick() {
   // The grid itself, not the history: a run set up by hand has no sample of it.
   Sample before;
   CountSpecies(sim_, before.Counts);
-  if (run_.RandomModel) {
+  if (options_.RandomModel) {
     RandomDecayStep(sim_, &change.Decays);
   } else {
     DecayStep(sim_);
     change.Decays = DecaysBetween(before, sim_.History[static_cast<std::size_t>(LastSample(sim_))]);
   }
-  change.Stepped = true;
-  run_ = change.After = After(run_, Command::Tick, PastEnd(sim_));
-  return change;
+  change.Mark(Event::Stepped);
+  run_ = After(run_, Command::Tick, PastEnd(sim_));
+  if (run_.phase == Phase::Paused)
+    change.Mark(Event::Paused);
+  return done(change);
 }
 
 Change Session::SetChart(const ChartSettings& chart) {
   Change change = from();
   run_.Chart = chart;
-  change.After = run_;
-  change.ChartChosen = true;
-  return change;
+  change.Mark(Event::ChartChosen);
+  return done(change);
 }
 
-Change Session::SetRandomModel(bool random) {
+Change Session::SetOptions(const LessonOptions& options) {
   Change change = from();
-  run_.RandomModel = random;
-  change.After = run_;
-  return change;
-}
-
-Change Session::SetSound(bool sound) {
-  Change change = from();
-  run_.Sound = sound;
-  change.After = run_;
-  return change;
+  change.SetOptions(options_, options);
+  options_ = options;
+  return done(change);
 }
 
 Change Session::SetSlider(int slider) {
@@ -134,8 +153,8 @@ Change Session::setSettings(StepSettings next) {
     return change;
   settings_ = next;
   ComputeTimeStep(sim_, settings_.Slider, settings_.PlotColumns);
-  change.TimeStepChanged = true;
-  return change;
+  change.Mark(Event::TimeStepChanged);
+  return done(change);
 }
 
 }  // namespace kalvor

@@ -57,20 +57,16 @@ void ToggleChartItem(Lesson& l) {
   l.SetChart(chart);
 }
 
-bool RandomModel(const Lesson& l) {
-  return l.State().RandomModel;
+template <LessonOption Option>
+bool OptionOn(const Lesson& l) {
+  return l.Options().*Option;
 }
 
-void ToggleRandomModel(Lesson& l) {
-  l.SetRandomModel(!l.State().RandomModel);
-}
-
-bool Sound(const Lesson& l) {
-  return l.State().Sound;
-}
-
-void ToggleSound(Lesson& l) {
-  l.SetSound(!l.State().Sound);
+template <LessonOption Option>
+void ToggleOption(Lesson& l) {
+  LessonOptions options = l.Options();
+  options.*Option = !(options.*Option);
+  l.SetOptions(options);
 }
 
 using S = ChartSettings;
@@ -181,8 +177,8 @@ const std::vector<CommandRow> Table = {
      .Text = KALVOR_NOOP("kalvor::TForm1", "Rozpad losowy"),
      .TwinName = "Rozpadlosowy1",
      .TwinText = KALVOR_NOOP("kalvor::TForm1", "Rozpad losowy"),
-     .Checked = RandomModel,
-     .Run = ToggleRandomModel},
+     .Checked = OptionOn<&LessonOptions::RandomModel>,
+     .Run = ToggleOption<&LessonOptions::RandomModel>},
     {.Where = Place::Simulation,
      .Name = "Seriapomiarow1",
      .Text = KALVOR_NOOP("kalvor::TForm1", "Seria &pomiarów..."),
@@ -195,8 +191,8 @@ const std::vector<CommandRow> Table = {
      .Text = KALVOR_NOOP("kalvor::TForm1", "Dź&więk"),
      .TwinName = "Dzwiek2",
      .TwinText = KALVOR_NOOP("kalvor::TForm1", "Dźwięk"),
-     .Checked = Sound,
-     .Run = ToggleSound},
+     .Checked = OptionOn<&LessonOptions::Sound>,
+     .Run = ToggleOption<&LessonOptions::Sound>},
     {.Kind = RowKind::Separator,
      .Where = Place::Simulation,
      .Name = "N11",

@@ -32,7 +32,7 @@ void Lesson::tell(const Change& change) {
     return;
   if (!Offers(Command::Tick))
     ticks_.Stop();
-  else if (!ticks_.Active() || change.Started)
+  else if (!ticks_.Active() || change.Has(Event::Started))
     ticks_.Start(TickMs);  // a new start begins a whole interval
   listeners_.Tell(change);
 }
@@ -40,7 +40,8 @@ void Lesson::tell(const Change& change) {
 void Lesson::ReadChains() {
   Change change;
   change.Before = change.After = State();
-  change.ChainsRead = true;
+  change.SetOptions(Options(), Options());
+  change.Mark(Event::ChainsRead);
   try {
     ReadChainList(chains_, CataloguePath);
   } catch (...) {
@@ -82,7 +83,7 @@ void Lesson::End() {
 void Lesson::Tick() {
   const Change change = session_.Tick();
   tell(change);
-  if (change.Paused())
+  if (change.Has(Event::Paused))
     WriteResults(Sim(), ResultsPath);
 }
 
@@ -90,12 +91,8 @@ void Lesson::SetChart(const ChartSettings& chart) {
   tell(session_.SetChart(chart));
 }
 
-void Lesson::SetRandomModel(bool random) {
-  tell(session_.SetRandomModel(random));
-}
-
-void Lesson::SetSound(bool sound) {
-  tell(session_.SetSound(sound));
+void Lesson::SetOptions(const LessonOptions& options) {
+  tell(session_.SetOptions(options));
 }
 
 void Lesson::SetSlider(int slider) {

@@ -10,7 +10,7 @@ Clicker::Clicker(Lesson& lesson, SoundOut& out, std::uint64_t seed)
     : lesson_(lesson), out_(out), random_(seed) {
   subscription_ =
       lesson_.Subscribe(Listening::Follower, [this](const Change& change) { changed(change); });
-  follow(lesson_.State().Sound);
+  follow(lesson_.Options().Sound);
 }
 
 Clicker::~Clicker() {
@@ -40,15 +40,15 @@ void Clicker::follow(bool on) {
 }
 
 void Clicker::changed(const Change& change) {
-  if (change.Before.Sound != change.After.Sound)
-    follow(change.After.Sound);
+  if (change.OptionChanged(&LessonOptions::Sound))
+    follow(change.Options.Sound);
   if (!mixer_ || !out_.IsOpen())
     return;
   // A new run, or the title again: what the old run has not played goes. At
   // "Stop" and at the pause the last step's tick plays out, no more.
-  if (change.Started || change.Ended())
+  if (change.HasAny({Event::Started, Event::Ended}))
     mixer_->Silence();
-  if (!change.Stepped)
+  if (!change.Has(Event::Stepped))
     return;
   const std::int64_t tick = static_cast<std::int64_t>(mixer_->Rate()) * Lesson::TickMs / 1000;
   clicks_ += mixer_->AddStep(ClickFrames(change.Decays, tick, random_), tick);

@@ -137,15 +137,13 @@ TEST(RunState, ALessonFromTitleToTitle) {
   EXPECT_EQ(s.Starts, 2u);
 }
 
-// "Koniec" keeps the chart items and the model for the next run.
+// "Koniec" keeps the chart items for the next run.
 TEST(RunState, KoniecKeepsTheItems) {
   RunState s = In(Phase::Running);
-  s.RandomModel = true;
   s.Chart.Linear = false;
   s.Chart.Regression = true;
   const RunState ended = After(s, Command::End);
   EXPECT_EQ(ended.Chart, s.Chart);
-  EXPECT_TRUE(ended.RandomModel);
   // The settings a window starts with: linear, lines, nothing else.
   EXPECT_EQ(RunState{}.Chart, (ChartSettings{true, false, false, false, false}));
 }
@@ -335,6 +333,83 @@ TEST(Session, EveryCommandInEveryPhase) {
   }
 }
 
+// Each command names every event it makes, and no other: what a listener
+// reacts to is never left for it to work out from the states.
+TEST(Session, EveryCommandNamesItsEvents) {
+  using E = Event;
+  const char* const names[] = {"ChainsRead",      "ListShown",      "ListHidden",   "ChainChosen",
+                               "Started",         "Stepped",        "Paused",       "Stopped",
+                               "Continued",       "EndTimeDoubled", "Ended",        "PhaseChanged",
+                               "TimeStepChanged", "ChartChosen",    "ChartChanged", "ScaleChanged",
+                               "Restyled",        "OptionChanged"};
+  static_assert(std::size(names) == static_cast<std::size_t>(E::Count));
+  const auto told = [&](const Change& c) {
+    std::string all;
+    for (int e = 0; e < static_cast<int>(E::Count); ++e)
+      if (c.Has(static_cast<E>(e)))
+        all += std::string(all.empty() ? "" : " ") + names[e];
+    return all;
+  };
+  const auto chart = [](Session& s, std::function<void(ChartSettings&)> choose) {
+    ChartSettings c = s.State().Chart;
+    choose(c);
+    return s.SetChart(c);
+  };
+  const struct {
+    const char* what;
+    Phase from;
+    std::function<Change(Session&)> command;
+    const char* events;
+  } cases[] = {
+      {"Zestawy", Phase::Title, [](Session& s) { return s.ToggleChainList(); },
+       "ListShown PhaseChanged"},
+      {"Escape on the list", Phase::ChainList, [](Session& s) { return s.ToggleChainList(); },
+       "ListHidden PhaseChanged"},
+      {"a chain", Phase::ChainList, [](Session& s) { return Give(s, 1); },
+       "ChainChosen PhaseChanged TimeStepChanged"},
+      {"Start", Phase::Ready, [](Session& s) { return s.Start(); },
+       "Started PhaseChanged TimeStepChanged"},
+      {"Start again while running", Phase::Running, [](Session& s) { return s.Start(); },
+       "Started TimeStepChanged"},
+      {"a tick", Phase::Running, [](Session& s) { return s.Tick(); }, "Stepped"},
+      {"the tick past the end", Phase::Running,
+       [](Session& s) {
+         Change c = s.Tick();
+         while (!c.Has(Event::Paused) && s.State().phase == Phase::Running)
+           c = s.Tick();
+         return c;
+       },
+       "Stepped Paused PhaseChanged"},
+      {"Stop", Phase::Running, [](Session& s) { return s.Stop(); }, "Stopped PhaseChanged"},
+      {"Dalej after Stop", Phase::Stopped, [](Session& s) { return s.Continue(); },
+       "Continued PhaseChanged"},
+      {"Dalej at the pause", Phase::Paused, [](Session& s) { return s.Continue(); },
+       "Continued EndTimeDoubled PhaseChanged TimeStepChanged"},
+      {"Koniec", Phase::Stopped, [](Session& s) { return s.End(); }, "Ended PhaseChanged"},
+      {"the slider", Phase::Ready, [](Session& s) { return s.SetSlider(3); }, "TimeStepChanged"},
+      {"Logarytmiczny", Phase::Running,
+       [&](Session& s) { return chart(s, [](ChartSettings& c) { c.Linear = false; }); },
+       "ChartChosen ChartChanged ScaleChanged Restyled"},
+      {"Liniowy chosen again", Phase::Running, [&](Session& s) { return chart(s, [](auto&) {}); },
+       "ChartChosen Restyled"},
+      {"Punkty", Phase::Ready,
+       [&](Session& s) { return chart(s, [](ChartSettings& c) { c.Points = true; }); },
+       "ChartChosen ChartChanged Restyled"},
+      {"Regresja liniowa", Phase::Ready,
+       [&](Session& s) { return chart(s, [](ChartSettings& c) { c.Regression = true; }); },
+       "ChartChosen ChartChanged"},
+      {"Dźwięk", Phase::Title, [](Session& s) { return s.SetOptions({.Sound = true}); },
+       "OptionChanged"},
+      {"Stop while stopped", Phase::Stopped, [](Session& s) { return s.Stop(); }, ""},
+  };
+  for (const auto& c : cases) {
+    Session s = SessionIn(c.from);
+    const Change change = c.command(s);
+    EXPECT_EQ(told(change), c.events) << c.what;
+    EXPECT_EQ(change.Any(), std::string(c.events) != "") << c.what;
+  }
+}
+
 // What the phase offers is what the commands do.
 TEST(Session, OffersWhatTheCommandsDo) {
   for (Phase p : {Phase::Title, Phase::ChainList, Phase::Ready, Phase::Running, Phase::Stopped,
@@ -362,8 +437,8 @@ TEST(Session, TheStepFollowsTheSettings) {
       {"slider 1", 1, 700, true},
   };
   for (const auto& step : steps) {
-    const bool a = s.SetSlider(step.slider).TimeStepChanged;
-    const bool b = s.SetPlotColumns(step.columns).TimeStepChanged;
+    const bool a = s.SetSlider(step.slider).Has(Event::TimeStepChanged);
+    const bool b = s.SetPlotColumns(step.columns).Has(Event::TimeStepChanged);
     EXPECT_EQ(a || b, step.changed) << step.what;
     EXPECT_EQ(s.Sim().TimeStep, step.slider * (3 * Parent) / step.columns) << step.what;
     EXPECT_EQ(s.Settings().Slider, step.slider) << step.what;
@@ -378,17 +453,17 @@ TEST(Session, TheTicksOfARun) {
     SCOPED_TRACE(random ? "random model" : "default model");
     Session s = SessionIn(Phase::Ready);
     s.SetSlider(10);
-    s.SetRandomModel(random);
+    s.SetOptions({.RandomModel = random});
     SeedRandomDecay(s.MutableSim(), 77);
-    EXPECT_TRUE(s.Start().Started);
+    EXPECT_TRUE(s.Start().Has(Event::Started));
     int paused = 0, ticks = 0;
     while (s.State().phase == Phase::Running && ticks < 100) {
       const Sample before = s.Sim().History[static_cast<std::size_t>(s.Sim().StepIndex)];
       const Change c = s.Tick();
       ++ticks;
-      ASSERT_TRUE(c.Stepped);
-      paused += c.Paused();
-      EXPECT_EQ(c.Paused(), s.State().phase == Phase::Paused) << "tick " << ticks;
+      ASSERT_TRUE(c.Has(Event::Stepped));
+      paused += c.Has(Event::Paused);
+      EXPECT_EQ(c.Has(Event::Paused), s.State().phase == Phase::Paused) << "tick " << ticks;
       const Sample& after = s.Sim().History[static_cast<std::size_t>(s.Sim().StepIndex)];
       std::int32_t arrived = 0;
       for (std::size_t k = 0; k < DecayingSpecies; ++k) {
@@ -405,11 +480,11 @@ TEST(Session, TheTicksOfARun) {
     EXPECT_EQ(paused, 1);
     EXPECT_EQ(s.Sim().StepIndex, ticks);
     const Change next = s.Continue();
-    EXPECT_TRUE(next.EndTimeDoubled) << "the chart over the doubled end time";
-    EXPECT_TRUE(next.TimeStepChanged);
+    EXPECT_TRUE(next.Has(Event::EndTimeDoubled)) << "the chart over the doubled end time";
+    EXPECT_TRUE(next.Has(Event::TimeStepChanged));
     const Change stop = s.Stop();
-    EXPECT_FALSE(stop.EndTimeDoubled);
-    EXPECT_FALSE(s.Continue().EndTimeDoubled) << "a stopped run goes on as it was";
+    EXPECT_FALSE(stop.Has(Event::EndTimeDoubled));
+    EXPECT_FALSE(s.Continue().Has(Event::EndTimeDoubled)) << "a stopped run goes on as it was";
   }
 }
 
@@ -421,10 +496,13 @@ TEST(Session, SettingsInAnyPhase) {
     ChartSettings chart = s.State().Chart;
     chart.TheoryCurves = true;
     const Change c = s.SetChart(chart);
-    EXPECT_TRUE(c.ChartChanged()) << PhaseName(p);
-    EXPECT_FALSE(c.PhaseChanged()) << PhaseName(p);
-    EXPECT_TRUE(s.SetRandomModel(true).ModelChanged()) << PhaseName(p);
-    EXPECT_FALSE(s.SetRandomModel(true).Any()) << "set again: nothing to tell";
+    EXPECT_TRUE(c.Has(Event::ChartChanged)) << PhaseName(p);
+    EXPECT_FALSE(c.Has(Event::PhaseChanged)) << PhaseName(p);
+    const Change model = s.SetOptions({.RandomModel = true});
+    EXPECT_TRUE(model.OptionChanged(&LessonOptions::RandomModel)) << PhaseName(p);
+    EXPECT_FALSE(model.OptionChanged(&LessonOptions::Sound)) << PhaseName(p);
+    EXPECT_TRUE(model.Options.RandomModel) << PhaseName(p);
+    EXPECT_FALSE(s.SetOptions({.RandomModel = true}).Any()) << "set again: nothing to tell";
     EXPECT_EQ(s.State().phase, p);
     EXPECT_EQ(s.Sim().AtomGrid, sim.AtomGrid);
   }

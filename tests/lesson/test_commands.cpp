@@ -115,7 +115,7 @@ TEST_F(Commands, ChartItemsKeepThePhaseAndEachOther) {
       ASSERT_NE(row, nullptr) << item.item;
       row->Run(lesson());
       EXPECT_EQ(lesson().State().Chart, item.then) << item.item << " in " << PhaseName(p);
-      EXPECT_EQ(lesson().State().RandomModel, item.random) << item.item << " in " << PhaseName(p);
+      EXPECT_EQ(lesson().Options().RandomModel, item.random) << item.item << " in " << PhaseName(p);
       EXPECT_EQ(row->Checked(lesson()), item.checked) << item.item;
       EXPECT_EQ(lesson().State().phase, p) << item.item;
     }

@@ -158,7 +158,7 @@ TEST_F(LessonTest, TheFrontEndIsToldFirst) {
       lesson_.Subscribe(Listening::Follower, [&](const Change&) { heard.push_back("follower 1"); });
   const Subscription second = lesson_.Subscribe(Listening::Follower, [&](const Change& c) {
     heard.push_back(std::string("follower 2") +
-                    (c.Started && !host_.ticks.Active() ? " early" : ""));
+                    (c.Has(Event::Started) && !host_.ticks.Active() ? " early" : ""));
   });
   const Subscription front =
       lesson_.Subscribe(Listening::FrontEnd, [&](const Change&) { heard.push_back("front end"); });
@@ -183,10 +183,10 @@ TEST_F(LessonTest, AStepTellsItsDecays) {
   ChooseFirst();
   std::vector<Change> told;
   const Subscription s = lesson_.Subscribe(Listening::Follower, [&](const Change& c) {
-    if (c.Stepped)
+    if (c.Has(Event::Stepped))
       told.push_back(c);
   });
-  lesson_.SetRandomModel(true);
+  lesson_.SetOptions({.RandomModel = true});
   SeedRandomDecay(lesson_.MutableSim(), 2026);
   lesson_.SetSlider(10);
   lesson_.Start();
@@ -208,8 +208,8 @@ TEST_F(LessonTest, CatalogueErrorsGoUp) {
   WriteCatalogue(DefaultLine + "\r\n" + DefaultLine + "\r\nPolon Po218 zero\r\n" + DefaultLine +
                  "\r\n");
   int read = 0;
-  const Subscription s =
-      lesson_.Subscribe(Listening::FrontEnd, [&](const Change& c) { read += c.ChainsRead; });
+  const Subscription s = lesson_.Subscribe(
+      Listening::FrontEnd, [&](const Change& c) { read += c.Has(Event::ChainsRead); });
   lesson_.ReadChains();
   EXPECT_EQ(lesson_.Chains().Lines.size(), 4u);
   EXPECT_TRUE(lesson_.Chains().Padded);

@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
         session.ToggleChainList();
         session.ChooseChain(table);
         if (random) {
-          session.SetRandomModel(true);
+          session.SetOptions({.RandomModel = true});
           SeedRandomDecay(session.MutableSim(), 2026 + chain);
         }
         session.Start();

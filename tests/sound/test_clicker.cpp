@@ -59,9 +59,9 @@ TEST_F(Counter, AClickForEveryDecayWhileTheRunGoes) {
   for (const bool random : {false, true}) {
     SCOPED_TRACE(random ? "random model" : "default model");
     Clicker clicker(lesson_, device_, 1);
-    lesson_.SetSound(true);
+    lesson_.SetOptions({.Sound = true});
     ASSERT_TRUE(device_.IsOpen());
-    lesson_.SetRandomModel(random);
+    lesson_.SetOptions({.RandomModel = random, .Sound = true});
     SeedRandomDecay(lesson_.MutableSim(), 5);
     lesson_.Start();
     std::int64_t decays = 0;
@@ -77,7 +77,7 @@ TEST_F(Counter, AClickForEveryDecayWhileTheRunGoes) {
     lesson_.Stop();
     ticks_.Fire();
     EXPECT_EQ(clicker.Clicks(), decays) << "no step while it stands";
-    lesson_.SetSound(false);
+    lesson_.SetOptions({.RandomModel = random});
     EXPECT_FALSE(device_.IsOpen()) << "off closes the device";
     subscription.Reset();
     lesson_.End();

@@ -140,7 +140,7 @@ TEST_F(RandomModel, ALessonWithNoWindowWritesTheWindowsResults) {
     alone.ReadChains();
     alone.ToggleChainList();
     alone.ChooseChain(0);
-    alone.SetRandomModel(random);
+    alone.SetOptions({.RandomModel = random});
     SeedRandomDecay(alone.MutableSim(), 2026);
     alone.Start();
     while (ticks.Active())

@@ -76,7 +76,7 @@ void ExpectState(TForm1& f, Phase phase, const std::string& after) {
       {w.Menus->Item("Krzyweteoretyczne1"), w.Menus->Item("Krzyweteoretyczne2"), c.TheoryCurves},
       {w.Menus->Item("Podziaka1"), w.Menus->Item("Podziaka2"), c.Scale},
       {w.Menus->Item("Rozpadlosowy2"), w.Menus->Item("Rozpadlosowy1"),
-       f.lesson().State().RandomModel}};
+       f.lesson().Options().RandomModel}};
   for (const auto& item : checks) {
     EXPECT_EQ(item.main->isChecked(), item.checked) << item.main->objectName().toStdString();
     EXPECT_EQ(item.twin->isChecked(), item.checked) << item.twin->objectName().toStdString();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/change.h"
 #include "core/chartsettings.h"
 #include "core/series.h"
 #include "core/simulation.h"
@@ -56,6 +57,10 @@ std::string PeriodicNoticeText(const Simulation& sim, std::int32_t parentBefore)
 // scale's marks.
 std::string ChartNoticeText(const Simulation& sim, const ChartSettings& before,
                             const ChartSettings& after);
+// The same for the item a change chose.
+inline std::string ChartNoticeText(const Simulation& sim, const Change& chosen) {
+  return ChartNoticeText(sim, chosen.Before.Chart, chosen.After.Chart);
+}
 
 // One position of the step slider as a reader hears it: the step's length in
 // the chain's unit to two decimals, rounded (the hint's digits are cut), and

@@ -23,8 +23,6 @@ enum class Phase {
 struct RunState {
   Phase phase = Phase::Title;
   ChartSettings Chart;
-  bool RandomModel = false;  // "Rozpad losowy"
-  bool Sound = false;        // "Dźwięk": a counter's click for every decay
   // Counts the starts: a new start restarts the timer's interval.
   std::uint32_t Starts = 0;
 

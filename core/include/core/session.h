@@ -22,6 +22,7 @@ class Session {
   Session();
 
   const RunState& State() const { return run_; }
+  const LessonOptions& Options() const { return options_; }
   const Simulation& Sim() const { return sim_; }
   const StepSettings& Settings() const { return settings_; }
   bool Offers(Command command) const { return kalvor::Offers(run_, command); }
@@ -36,11 +37,10 @@ class Session {
   Change End();       // "Koniec"
   Change Tick();      // one step of the chosen model, pausing past the end time
 
-  // The chart's items and the model, in any phase; the model notices a switch
-  // at its next step.
+  // The chart's items and the lesson's options, in any phase; the model notices
+  // a switch at its next step.
   Change SetChart(const ChartSettings& chart);
-  Change SetRandomModel(bool random);
-  Change SetSound(bool sound);
+  Change SetOptions(const LessonOptions& options);
 
   // The settings, as they change; the step follows them at once, as it always has.
   Change SetSlider(int slider);
@@ -52,9 +52,13 @@ class Session {
  private:
   // A change that begins with the state as it is.
   Change from() const;
+  // The change once the command is done: the state it left and the events
+  // that follow from the states either side.
+  Change done(Change change) const;
   Change setSettings(StepSettings next);
 
   RunState run_;
+  LessonOptions options_;
   Simulation sim_;
   StepSettings settings_;
 };

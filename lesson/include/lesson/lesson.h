@@ -40,6 +40,7 @@ class Lesson {
   Lesson& operator=(const Lesson&) = delete;
 
   const RunState& State() const { return session_.State(); }
+  const LessonOptions& Options() const { return session_.Options(); }
   const Simulation& Sim() const { return session_.Sim(); }
   const StepSettings& Settings() const { return session_.Settings(); }
   const ChainList& Chains() const { return chains_; }
@@ -66,8 +67,7 @@ class Lesson {
   // failure throws with the run already paused.
   void Tick();
   void SetChart(const ChartSettings& chart);
-  void SetRandomModel(bool random);
-  void SetSound(bool sound);
+  void SetOptions(const LessonOptions& options);
   void SetSlider(int slider);
   void SetPlotColumns(int columns);
   // The program ends: the clock stops and a series under way is cancelled.
