@@ -234,6 +234,9 @@ void TForm1::BuildControls() {
   PaintBox1->setGeometry(360, 176, 369, 249);
   PaintBox1->canvas().SetFont(FontWithCellHeight(QStringLiteral("MS Sans Serif"), 20));
   PaintBox1->hide();
+  grid_ = std::make_unique<GridView>(lesson_, *WindowCanvas);
+  chart_ = std::make_unique<ChartView>(lesson_, *PaintBox1);
+  chart_->Drawn = [this] { viewsChanged(); };
 
   const QFont serif20 = FontWithCharHeight(QStringLiteral("MS Serif"), 20);
   const QFont sans20 = FontWithCellHeight(QStringLiteral("MS Sans Serif"), 20);
@@ -270,8 +273,8 @@ void TForm1::BuildControls() {
   // window's handler only the chart part reaches this area; the grid lies outside it.
   PaintBox1->OnRepaint = [this] {
     Guard(this, [&] {
-      paintChart();
-      paintChart();
+      chart_->Paint();
+      chart_->Paint();
     });
   };
   WindowCanvas->OnResize = [this] {
@@ -294,7 +297,7 @@ void TForm1::applyDesktopColours() {
   const DesktopColours colours = ColoursOf(palette());
   WindowCanvas->canvas().SetBackground(colours.Face);
   PaintBox1->canvas().SetBackground(colours.Face);
-  chart_.Ink = colours.Text;
+  chart_->SetInk(colours.Text);
   QPalette list = ListBox1->palette();
   list.setColor(QPalette::Base, ToQColor(colours.Face));
   // The list's blue is kept wherever it reads; on a dark face the desktop's
@@ -322,7 +325,6 @@ void TForm1::FormCreate() {
 
     HalfLifeLabels = {p1, p2, p3, p4};
     CountLabels = {p5, p6, p7, p8};
-    chart_.RegressionLine = {};
   });
   // A catalogue error is reported and the list keeps the entries read before
   // it; the window goes on in full all the same.
@@ -361,21 +363,8 @@ void TForm1::layoutControls() {
 // What is drawn on a canvas reaches the screen by itself (the canvas schedules
 // its widget's update), so nothing here calls update().
 void TForm1::paintWindow() {
-  DrawGrid(WindowCanvas->canvas(), sim(), SimulationShown(lesson_.State()), grid_);
-  paintChart();
-}
-
-void TForm1::paintChart() {
-  DrawAxes(PaintBox1->canvas(), chart_);
-  DrawScale(PaintBox1->canvas(), chart_, sim().EndTime);
-  DrawChart(PaintBox1->canvas(), sim(), chart_);
-  viewsChanged();
-}
-
-void TForm1::redrawChart() {
-  PaintBox1->Invalidate();
-  DrawChart(PaintBox1->canvas(), sim(), chart_);
-  viewsChanged();
+  grid_->Paint();
+  chart_->Paint();
 }
 
 void TForm1::placeTitle() {
@@ -546,7 +535,7 @@ void TForm1::showTexts() {
     }
     stepHint();
     growth_->GrowTo(std::max(labelsWidthForRun(), shownLabelsWidth()));
-    redrawChart();
+    chart_->Redraw();
   } else {
     TrackBar1->setToolTip(tr(texts::StepCaption));
   }

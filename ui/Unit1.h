@@ -6,8 +6,8 @@
 
 #include "lesson/lesson.h"
 #include "platform/canvaswidget.h"
-#include "views/chart.h"
-#include "views/grid.h"
+#include "views/chartview.h"
+#include "views/gridview.h"
 #include "widgets.h"
 
 namespace kalvor {
@@ -69,10 +69,8 @@ class TForm1 : public QMainWindow, private Form1Widgets {
   void showEntries();
   void showCounts();
   void stepHint();
+  // The window's surface: the grid, and the chart area on it.
   void paintWindow();
-  void paintChart();
-  // Erased, and drawn again at once; a hidden chart is drawn when it comes back.
-  void redrawChart();
   void applyDesktopColours();
   void nameChainEntries();
   void nameParts();
@@ -88,8 +86,10 @@ class TForm1 : public QMainWindow, private Form1Widgets {
 
   Lesson& lesson_;
   Subscription subscription_;
-  ChartState chart_;
-  GridCache grid_;
+  // Made with the surfaces they draw on, after this window's own subscription,
+  // so they draw what the window has just shown.
+  std::unique_ptr<GridView> grid_;
+  std::unique_ptr<ChartView> chart_;
   std::unique_ptr<CommandMenus> menus_;
   std::unique_ptr<WindowGrowth> growth_;
   SeriesWindow* series_ = nullptr;  // made at its first opening, a child of this window
@@ -99,7 +99,7 @@ class TForm1 : public QMainWindow, private Form1Widgets {
 struct Form1Access {
   static const Form1Widgets& Widgets(const TForm1& form) { return form; }
   static Simulation& Sim(TForm1& form) { return form.lesson_.MutableSim(); }
-  static const ChartState& Chart(const TForm1& form) { return form.chart_; }
+  static const ChartState& Chart(const TForm1& form) { return form.chart_->State(); }
   static SeriesWindow* Series(const TForm1& form) { return form.series_; }
 };
 

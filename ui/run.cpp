@@ -42,7 +42,6 @@ void TForm1::lessonChanged(const Change& c) {
       SetLabel(CountLabels[static_cast<std::size_t>(i)], {});
     showSpeciesNames();
     SetLabel(p9, {});
-    paintWindow();
   }
   if (c.Has(E::Stepped))
     showCounts();
@@ -54,24 +53,7 @@ void TForm1::lessonChanged(const Change& c) {
     growth_->GrowTo(labelsWidthForRun());
   else if (c.Has(E::Stepped))
     growth_->GrowTo(shownLabelsWidth());
-
-  // The chart: the newest step over what is there; a new run, or an item
-  // turned on or off, erased for its next paint; the scale or the line style
-  // (chosen anew too), or a doubled time axis, drawn again at once where shown.
-  if (c.Has(E::Stepped))
-    DrawChartStep(PaintBox1->canvas(), sim(), chart_);
-  if (c.Has(E::EndTimeDoubled) || (c.Has(E::Restyled) && SimulationShown(c.After)))
-    redrawChart();
-  else if (c.HasAny({E::Started, E::ChartChosen}))
-    PaintBox1->Invalidate();
-  if (c.Has(E::Stepped))
-    DrawGridChanges(WindowCanvas->canvas(), sim(), SimulationShown(c.After), grid_);
-
   if (c.Has(E::Ended)) {
-    // On the desktop the chart area is part of the window's surface, so
-    // erasing the window erases it too.
-    WindowCanvas->Invalidate();
-    PaintBox1->Invalidate();
     growth_->Undo();
     placeTitle();
   }
@@ -101,9 +83,6 @@ void TForm1::lessonChanged(const Change& c) {
 
 void TForm1::showState() {
   const Shown shown = ShownIn(lesson_.State());
-  chart_.Settings = lesson_.State().Chart;
-  chart_.ChartShown = shown.Simulation;
-  chart_.AreaVisible = shown.Simulation;
 
   // The rows' spoken names carry half-lives in the separator of the moment.
   if (shown.ChainList && ListBox1->isHidden())

@@ -1,0 +1,48 @@
+#pragma once
+
+/// \brief The decay chart as a view of a lesson: it follows the lesson's changes and draws itself.
+//
+// It keeps its drawing state (the items, what the regression line last
+// covered, the theory curves and the curves' layer) and decides what a change
+// draws: a step its newest stretch, a new scale or style or a doubled time
+// axis the whole chart at once, a new run or item an erase before the next paint.
+
+#include <functional>
+
+#include "lesson/lesson.h"
+#include "platform/canvaswidget.h"
+#include "views/chart.h"
+
+namespace kalvor {
+
+class ChartView {
+ public:
+  // Told after every front end that subscribed before it.
+  ChartView(Lesson& lesson, CanvasWidget& surface);
+  ChartView(const ChartView&) = delete;
+  ChartView& operator=(const ChartView&) = delete;
+
+  // The desktop's window-text colour: axes, arrows, texts and the regression line.
+  void SetInk(ColourWord ink);
+
+  // The axes, the scale and the chart over what is there (a paint of the surface).
+  void Paint();
+  // Erased for the next paint, and drawn again at once.
+  void Redraw();
+
+  const ChartState& State() const { return state_; }
+  // After every drawing of the chart, so its description says what it shows.
+  std::function<void()> Drawn;
+
+ private:
+  void changed(const Change& change);
+  // The items and whether the chart is up, as the lesson has them now.
+  void follow();
+
+  const Lesson& lesson_;
+  CanvasWidget& surface_;
+  ChartState state_;
+  Subscription subscription_;
+};
+
+}  // namespace kalvor

@@ -1,0 +1,41 @@
+#pragma once
+
+/// \brief The atom grid as a view of a lesson: it follows the lesson's changes and draws itself.
+//
+// It keeps what it drew, so a step draws only the squares whose atom changed;
+// a paint of its surface (an erase, an exposure) asks for all of it.
+
+#include <functional>
+
+#include "lesson/lesson.h"
+#include "platform/canvaswidget.h"
+#include "views/grid.h"
+
+namespace kalvor {
+
+class GridView {
+ public:
+  // Told after every front end that subscribed before it.
+  GridView(Lesson& lesson, CanvasWidget& surface);
+  GridView(const GridView&) = delete;
+  GridView& operator=(const GridView&) = delete;
+
+  // The grid's size against the design's 7-pixel pitch (see GridPitch).
+  void SetViewScale(double scale);
+  double ViewScale() const { return scale_; }
+
+  // Every square, where the simulation screen is up.
+  void Paint();
+
+ private:
+  void changed(const Change& change);
+  bool shown() const;
+
+  const Lesson& lesson_;
+  CanvasWidget& surface_;
+  GridCache cache_;
+  double scale_ = 1;
+  Subscription subscription_;
+};
+
+}  // namespace kalvor

@@ -1,0 +1,58 @@
+#include "views/chartview.h"
+
+#include "core/runstate.h"
+#include "views/scale.h"
+
+namespace kalvor {
+
+ChartView::ChartView(Lesson& lesson, CanvasWidget& surface)
+    : lesson_(lesson),
+      surface_(surface),
+      subscription_(lesson.Subscribe(Listening::FrontEnd,
+                                     [this](const Change& change) { changed(change); })) {
+  follow();
+}
+
+void ChartView::SetInk(ColourWord ink) {
+  state_.Ink = ink;
+}
+
+void ChartView::follow() {
+  const bool shown = SimulationShown(lesson_.State());
+  state_.Settings = lesson_.State().Chart;
+  state_.ChartShown = shown;
+  state_.AreaVisible = shown;
+}
+
+void ChartView::Paint() {
+  Canvas& chart = surface_.canvas();
+  DrawAxes(chart, state_);
+  DrawScale(chart, state_, lesson_.Sim().EndTime);
+  DrawChart(chart, lesson_.Sim(), state_);
+  if (Drawn)
+    Drawn();
+}
+
+void ChartView::Redraw() {
+  surface_.Invalidate();
+  DrawChart(surface_.canvas(), lesson_.Sim(), state_);
+  if (Drawn)
+    Drawn();
+}
+
+void ChartView::changed(const Change& c) {
+  follow();
+  if (c.Has(Event::ChainChosen))
+    Paint();
+  // The newest step over what is there; a new run, or an item turned on or
+  // off, erased for its next paint; the scale or the line style (chosen anew
+  // too), or a doubled time axis, drawn again at once where shown.
+  if (c.Has(Event::Stepped))
+    DrawChartStep(surface_.canvas(), lesson_.Sim(), state_);
+  if (c.Has(Event::EndTimeDoubled) || (c.Has(Event::Restyled) && state_.ChartShown))
+    Redraw();
+  else if (c.HasAny({Event::Started, Event::ChartChosen, Event::Ended}))
+    surface_.Invalidate();
+}
+
+}  // namespace kalvor
