@@ -1,0 +1,112 @@
+/// \brief The grid and the chart as views of a lesson with no window: each follows the lesson
+/// itself.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "checks.h"
+#include "lesson/host.h"
+#include "support/temp_folder.h"
+#include "views/chartview.h"
+#include "views/frame.h"
+#include "views/gridview.h"
+
+namespace kalvor {
+namespace {
+
+class Views : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.Create("kalvor-views"));
+    lesson_.CataloguePath = (folder_.Path() / "Zestaw").string();
+    lesson_.ResultsPath = (folder_.Path() / "Wynik.dat").string();
+    window_.resize(730, 492);
+    area_.resize(369, 249);
+    lesson_.SetPlotColumns(PlotColumns(369));
+    lesson_.ReadChains();
+  }
+  void Choose() {
+    lesson_.ToggleChainList();
+    lesson_.ChooseChain(0);
+  }
+  Canvas GridAsDrawnAfresh(double scale) const {
+    Canvas fresh(730, 492, ButtonFace);
+    DrawGrid(fresh, lesson_.Sim(), true, PitchAt(scale));
+    return fresh;
+  }
+
+  testing::TempFolder folder_;
+  testing::TestHost host_;
+  Lesson lesson_{host_.Host()};
+  CanvasWidget window_, area_;
+};
+
+// The grid draws the chosen chain's atoms, then each step's changes, so its
+// surface is always the grid drawn afresh; after "Koniec" it draws no more.
+TEST_F(Views, TheGridFollowsTheRun) {
+  GridView grid(lesson_, window_);
+  Choose();
+  EXPECT_TRUE(window_.canvas().Image() == GridAsDrawnAfresh(1).Image()) << "the chain chosen";
+  lesson_.Start();
+  for (int i = 0; i < 40; ++i)
+    host_.ticks.Fire();
+  EXPECT_TRUE(window_.canvas().Image() == GridAsDrawnAfresh(1).Image()) << "after 40 steps";
+  lesson_.End();
+  window_.canvas().Erase();
+  grid.Paint();
+  EXPECT_EQ(test::CountColour(window_.canvas(), Blue), 0) << "the title screen shows no grid";
+}
+
+// At a view scale the pitch, the squares and their inset grow with it, each
+// rounded halves to even; scale 1 is the design's 5 x 5 squares on 7 pixels.
+TEST_F(Views, TheGridAtAScale) {
+  const struct {
+    double scale;
+    int pitch, square, inset;
+  } cases[] = {{1, 7, 5, 2}, {2, 14, 10, 4}, {1.5, 10, 8, 3}, {0.1, 1, 1, 1}};
+  for (const auto& c : cases) {
+    const GridPitch p = PitchAt(c.scale);
+    EXPECT_EQ(p.Pitch, c.pitch) << c.scale;
+    EXPECT_EQ(p.Square, c.square) << c.scale;
+    EXPECT_EQ(p.Inset, c.inset) << c.scale;
+  }
+  GridView grid(lesson_, window_);
+  Choose();
+  grid.SetViewScale(2);
+  window_.canvas().Erase();
+  grid.Paint();
+  EXPECT_TRUE(window_.canvas().Image() == GridAsDrawnAfresh(2).Image());
+  EXPECT_EQ(window_.canvas().PixelAt(18, 18), lesson_.Sim().AtomGrid[0][0]);
+  EXPECT_EQ(window_.canvas().PixelAt(17, 18), ButtonFace);
+  EXPECT_EQ(window_.canvas().PixelAt(27, 27), lesson_.Sim().AtomGrid[0][0]);
+  EXPECT_EQ(window_.canvas().PixelAt(28, 27), ButtonFace);
+}
+
+// The chart takes the lesson's items and screen as they change, draws each
+// step's stretch and tells each drawing of its own.
+TEST_F(Views, TheChartFollowsTheRun) {
+  ChartView chart(lesson_, area_);
+  int drawn = 0;
+  chart.Drawn = [&] { ++drawn; };
+  EXPECT_FALSE(chart.State().ChartShown) << "the title screen";
+  Choose();
+  EXPECT_TRUE(chart.State().ChartShown);
+  EXPECT_EQ(drawn, 1) << "the chain chosen: drawn once";
+  ChartSettings log = lesson_.State().Chart;
+  log.Linear = false;
+  log.Regression = true;
+  lesson_.SetChart(log);
+  EXPECT_EQ(chart.State().Settings, log);
+  const ColourWord parent = lesson_.Sim().SpeciesColour[0];
+  lesson_.Start();
+  const int before = test::CountColour(area_.canvas(), parent);
+  for (int i = 0; i < 20; ++i)
+    host_.ticks.Fire();
+  EXPECT_GT(test::CountColour(area_.canvas(), parent), before + 10)
+      << "the parent's curve drawn step by step";
+  lesson_.End();
+  EXPECT_FALSE(chart.State().ChartShown) << "back on the title";
+}
+
+}  // namespace
+}  // namespace kalvor
