@@ -144,6 +144,46 @@ TEST(Canvas, ClippedLineKeepsItsSlope) {
   EXPECT_EQ(PixelsOf(part, kPen), PixelsOf(whole, kPen));
 }
 
+// A wide pen covers each pixel of the one-pixel line with a square of its
+// width, the odd pixel after it (widths 2, 4: lo 0 and -1), clipped to the
+// surface, also for a line whose one-pixel pixels all lie just outside it; a
+// dot is one such square.
+TEST(Canvas, AWidePenIsTheOnePixelLineOfSquares) {
+  const struct {
+    const char* name;
+    int width, x0, y0, x1, y1;
+  } cases[] = {
+      {"width 2, shallow", 2, 2, 3, 15, 7},
+      {"width 3, steep", 3, 4, 1, 9, 18},
+      {"width 4, backwards", 4, 17, 16, 1, 2},
+      {"width 3, just above the top", 3, 0, -1, 19, -1},
+      {"width 2, off the left", 2, -1, 5, -1, 15},
+      {"width 3, through the corner", 3, -5, -5, 25, 25},
+  };
+  for (const auto& k : cases) {
+    Canvas thin = Blank(40, 40), wide = Blank(20, 20);
+    thin.MoveTo(k.x0 + 10, k.y0 + 10);  // the one-pixel line, away from every edge
+    thin.LineTo(k.x1 + 10, k.y1 + 10);
+    Points expected;
+    const int lo = -(k.width - 1) / 2;
+    for (auto [x, y] : PixelsOf(thin, kPen))
+      for (int dy = lo; dy < lo + k.width; ++dy)
+        for (int dx = lo; dx < lo + k.width; ++dx)
+          if (x - 10 + dx >= 0 && x - 10 + dx < 20 && y - 10 + dy >= 0 && y - 10 + dy < 20)
+            expected.insert({x - 10 + dx, y - 10 + dy});
+    wide.SetPenWidth(k.width);
+    wide.MoveTo(k.x0, k.y0);
+    wide.LineTo(k.x1, k.y1);
+    EXPECT_EQ(PixelsOf(wide, kPen), expected) << k.name;
+  }
+  Canvas dots = Blank();
+  dots.SetPenWidth(3);
+  dots.Dot(0, 5, kPen);
+  EXPECT_EQ(PixelsOf(dots, kPen), (Points{{0, 4}, {1, 4}, {0, 5}, {1, 5}, {0, 6}, {1, 6}}));
+  dots.SetPenWidth(0);
+  EXPECT_EQ(dots.PenWidth(), 1) << "no pen is thinner than a pixel";
+}
+
 TEST(Canvas, SetPixelOnlyInside) {
   Canvas c = Blank(4, 3);
   for (auto [x, y] : std::vector<std::pair<int, int>>{{-1, 0}, {0, -1}, {4, 0}, {0, 3}})

@@ -2,6 +2,8 @@
 /// itself.
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QFontMetrics>
 #include <algorithm>
 
 #include "checks.h"
@@ -106,6 +108,55 @@ TEST_F(Views, TheChartFollowsTheRun) {
       << "the parent's curve drawn step by step";
   lesson_.End();
   EXPECT_FALSE(chart.State().ChartShown) << "back on the title";
+}
+
+// At scale 2 on a surface twice as large, the chart is the design's chart
+// twice as large: every pixel of a curve where the design has it, the lines
+// twice as wide, the axes twice as far in, the type twice as tall.
+TEST_F(Views, TheChartAtAScale) {
+  CanvasWidget large;
+  large.resize(2 * 369, 2 * 249);
+  area_.canvas().SetFont(QFont(QStringLiteral("Liberation Sans")));
+  large.canvas().SetFont(area_.canvas().Font());
+  ChartView once(lesson_, area_), twice(lesson_, large);
+  twice.SetViewScale(2);
+  EXPECT_EQ(twice.ViewScale(), 2);
+  EXPECT_EQ(large.canvas().PenWidth(), 2);
+  const QFontMetrics one(area_.canvas().Font()), two(large.canvas().Font());
+  EXPECT_NEAR(two.ascent() + two.descent(), 2 * (one.ascent() + one.descent()), 1);
+  Choose();
+  lesson_.Start();
+  for (int i = 0; i < 150; ++i)
+    host_.ticks.Fire();
+  const Canvas& small = area_.canvas();
+  const Canvas& big = large.canvas();
+  const ColourWord parent = lesson_.Sim().SpeciesColour[0];
+  int missing = 0;
+  for (int y = 0; y < small.Height(); ++y) {
+    for (int x = 0; x < small.Width(); ++x) {
+      if (small.PixelAt(x, y) != parent)
+        continue;
+      bool found = false;
+      for (int dy = -1; dy <= 2 && !found; ++dy)
+        for (int dx = -1; dx <= 2 && !found; ++dx)
+          found = big.PixelAt(2 * x + dx, 2 * y + dy) == parent;
+      missing += !found;
+    }
+  }
+  const int design = test::CountColour(small, parent);
+  ASSERT_GT(design, 100);
+  EXPECT_EQ(missing, 0) << "of " << design << " pixels of the parent's curve";
+  const int scaled = test::CountColour(big, parent);
+  // A square of 2 x 2 per step of a line twice as long: 4 times the pixels
+  // along an axis, up to 6 along a diagonal, where the squares overlap less.
+  EXPECT_GT(scaled, 4 * design);
+  EXPECT_LT(scaled, 6 * design);
+  const ColourWord ink = once.State().Ink;
+  for (int y : {100, 200, 300}) {
+    EXPECT_EQ(big.PixelAt(20, y), ink) << "the count axis, 20 pixels in, at " << y;
+    EXPECT_EQ(big.PixelAt(21, y), ink) << "and two pixels wide, at " << y;
+    EXPECT_NE(big.PixelAt(22, y), ink) << y;
+  }
 }
 
 }  // namespace

@@ -24,23 +24,24 @@ void DrawAxes(Canvas& chart, const ChartState& state) {
     return;
   const int w = chart.Width();
   const int h = chart.Height();
-  const ChartFrame frame{w, h};
+  const ChartFrame frame = FrameOf(chart, state);
   const int left = frame.Left(), bottom = frame.Bottom();
+  const auto s = [&](int design) { return state.Scale.Of(design); };
   const ColourWord pen = chart.PenColour();
   chart.SetPenColour(state.Ink);
   chart.MoveTo(left, 0);
   chart.LineTo(left, bottom);
   chart.LineTo(w, bottom);
   // The arrowheads at the far ends of both axes.
-  chart.MoveTo(left + 3, 5);
+  chart.MoveTo(left + s(3), s(5));
   chart.LineTo(left, 0);
-  chart.LineTo(left - 4, 6);
-  chart.MoveTo(w - 5, bottom + 3);
+  chart.LineTo(left - s(4), s(6));
+  chart.MoveTo(w - s(5), bottom + s(3));
   chart.LineTo(w, bottom);
-  chart.LineTo(w - 6, bottom - 4);
+  chart.LineTo(w - s(6), bottom - s(4));
   chart.SetPenColour(pen);
-  ChartText(chart, state, 15, 10, state.Settings.Linear ? "N(t)" : "ln[N(t)]");
-  ChartText(chart, state, w - 15, h - 30, "t");
+  ChartText(chart, state, s(15), s(10), state.Settings.Linear ? "N(t)" : "ln[N(t)]");
+  ChartText(chart, state, w - s(15), h - s(30), "t");
 }
 
 namespace {
@@ -61,9 +62,9 @@ bool TheoryShown(const ChartState& state) {
 }
 
 // The curves from sample `from` to sample `to`.
-void DrawCurves(Canvas& chart, const Simulation& sim, const ChartSettings& settings, int from,
-                int to) {
-  const ChartFrame frame{chart.Width(), chart.Height()};
+void DrawCurves(Canvas& chart, const Simulation& sim, const ChartState& state, int from, int to) {
+  const ChartSettings& settings = state.Settings;
+  const ChartFrame frame = FrameOf(chart, state);
   const int species = std::clamp(sim.SpeciesCount, 0, MaxSpecies);
   for (int i = std::max(from, 0); i < to; ++i) {
     const Sample& a = sim.History[i];
@@ -75,7 +76,7 @@ void DrawCurves(Canvas& chart, const Simulation& sim, const ChartSettings& setti
         continue;
       const int by = frame.Y(b.Counts[k], settings.Linear);
       if (settings.Points) {
-        chart.SetPixel(bx, by, sim.SpeciesColour[k]);
+        chart.Dot(bx, by, sim.SpeciesColour[k]);
       } else {
         chart.SetPenColour(sim.SpeciesColour[k]);
         chart.MoveTo(ax, frame.Y(a.Counts[k], settings.Linear));
@@ -96,7 +97,8 @@ bool LayerFits(const CurveLayer& layer, const Canvas& chart, const Simulation& s
                const ChartState& state) {
   return layer.Valid && layer.Image.Width() == chart.Width() &&
          layer.Image.Height() == chart.Height() && layer.Settings == state.Settings &&
-         layer.Theory == TheoryShown(state) && layer.EndTime == sim.EndTime &&
+         layer.Theory == TheoryShown(state) && layer.Scale == state.Scale &&
+         layer.PenWidth == chart.PenWidth() && layer.EndTime == sim.EndTime &&
          layer.HalfLives == HalfLivesOf(sim) && layer.Colours == sim.SpeciesColour &&
          layer.Species == sim.SpeciesCount && LastSample(sim) >= layer.DrawnUpTo;
 }
@@ -114,15 +116,18 @@ void RebuildLayer(const Canvas& chart, const Simulation& sim, ChartState& state,
   CurveLayer& layer = state.Curves;
   layer.None = NoCurveColour(sim);
   layer.Image = Canvas(chart.Width(), chart.Height(), layer.None);
+  layer.Image.SetPenWidth(chart.PenWidth());
   layer.Settings = state.Settings;
   layer.Theory = TheoryShown(state);
+  layer.Scale = state.Scale;
+  layer.PenWidth = chart.PenWidth();
   layer.EndTime = sim.EndTime;
   layer.HalfLives = HalfLivesOf(sim);
   layer.Colours = sim.SpeciesColour;
   layer.Species = sim.SpeciesCount;
   if (layer.Theory)
-    DrawTheoryCurves(layer.Image, sim, state.Theory, state.Settings.Linear);
-  DrawCurves(layer.Image, sim, state.Settings, 0, last);
+    DrawTheoryCurves(layer.Image, sim, state.Theory, state.Settings.Linear, state.Scale);
+  DrawCurves(layer.Image, sim, state, 0, last);
   layer.DrawnUpTo = last;
   layer.Valid = true;
 }
@@ -134,9 +139,9 @@ void DrawChart(Canvas& chart, const Simulation& sim, ChartState& state) {
   DrawOverlay(chart, sim, state);
   // Below the simulated curves, which are drawn again on every step.
   if (TheoryShown(state))
-    DrawTheoryCurves(chart, sim, state.Theory, state.Settings.Linear);
+    DrawTheoryCurves(chart, sim, state.Theory, state.Settings.Linear, state.Scale);
   const int last = LastSample(sim);
-  DrawCurves(chart, sim, state.Settings, 0, last);
+  DrawCurves(chart, sim, state, 0, last);
   chart.SetPenColour(pen);
   RebuildLayer(chart, sim, state, last);
 }
@@ -158,8 +163,8 @@ void DrawChartStep(Canvas& chart, const Simulation& sim, ChartState& state) {
   for (const QRect& r : overwritten)
     chart.CopyFrom(layer.Image, layer.None, r);
   const int last = LastSample(sim);
-  DrawCurves(chart, sim, state.Settings, layer.DrawnUpTo, last);
-  DrawCurves(layer.Image, sim, state.Settings, layer.DrawnUpTo, last);
+  DrawCurves(chart, sim, state, layer.DrawnUpTo, last);
+  DrawCurves(layer.Image, sim, state, layer.DrawnUpTo, last);
   layer.DrawnUpTo = last;
   chart.SetPenColour(pen);
 }

@@ -1,6 +1,9 @@
 #include "views/chartview.h"
 
+#include <QFontMetrics>
+
 #include "core/runstate.h"
+#include "platform/fonts.h"
 #include "views/scale.h"
 
 namespace kalvor {
@@ -10,7 +13,22 @@ ChartView::ChartView(Lesson& lesson, CanvasWidget& surface)
       surface_(surface),
       subscription_(lesson.Subscribe(Listening::FrontEnd,
                                      [this](const Change& change) { changed(change); })) {
+  designFont_ = surface.canvas().Font();
+  const QFontMetrics metrics(designFont_);
+  designCell_ = metrics.ascent() + metrics.descent();
   follow();
+}
+
+void ChartView::SetViewScale(double scale) {
+  if (scale == state_.Scale.Factor)
+    return;
+  state_.Scale = {scale};
+  Canvas& chart = surface_.canvas();
+  chart.SetPenWidth(state_.Scale.Of(1));
+  chart.SetFont(scale == 1
+                    ? designFont_
+                    : FontWithCellHeight(designFont_.family(), state_.Scale.Of(designCell_)));
+  Redraw();
 }
 
 void ChartView::SetInk(ColourWord ink) {

@@ -17,6 +17,11 @@ long double ScaleTop(bool linear) {
 
 }  // namespace
 
+int ViewScale::Of(int design) const {
+  const int scaled = static_cast<int>(std::nearbyint(design * Factor));
+  return design >= 1 ? std::max(scaled, 1) : scaled;
+}
+
 long double ChartFrame::UnroundedX(long double t, long double endTime) const {
   return Columns() * t / endTime + Margin;
 }

@@ -60,7 +60,7 @@ void RegressionFirstPart(Canvas& chart, const ChartState& state) {
   chart.MoveTo(line.x1, line.y1);
   chart.LineTo(line.x2, line.y2);
   chart.SetPenColour(pen);
-  ChartText(chart, state, chart.Width() / 2 - 30, 30,
+  ChartText(chart, state, chart.Width() / 2 - state.Scale.Of(30), state.Scale.Of(30),
             state.Settings.Linear ? "N(t) = a * t + b" : "ln[N(t)] = a * t + b");
   DrawAxes(chart, state);
 }
@@ -72,12 +72,13 @@ void RegressionSecondPart(Canvas& chart, const Simulation& sim, ChartState& stat
     return;
 
   const int w = chart.Width();
-  const ChartFrame frame{w, chart.Height()};
+  const ChartFrame frame = FrameOf(chart, state);
   const FitTexts texts = TextsOf(fit);
-  const int left = w / 2 - 30;
-  ChartText(chart, state, left, 60, texts.Slope);
-  ChartText(chart, state, left, 80, texts.Intercept);
-  ChartText(chart, state, left, 100, texts.Correlation);
+  const auto s = [&](int design) { return state.Scale.Of(design); };
+  const int left = w / 2 - s(30);
+  ChartText(chart, state, left, s(60), texts.Slope);
+  ChartText(chart, state, left, s(80), texts.Intercept);
+  ChartText(chart, state, left, s(100), texts.Correlation);
 
   const long double tn = sim.History[LastSample(sim)].Time;
   Point p{static_cast<long double>(frame.Left()), frame.UnroundedY(fit.b, linear)};

@@ -55,9 +55,10 @@ std::string ScaleNumber(std::int64_t digits, int exponent) {
 }
 
 std::vector<ScaleTick> TimeTicks(long double endTime, int width,
-                                 const std::function<int(const std::string&)>& textWidth, int gap) {
+                                 const std::function<int(const std::string&)>& textWidth, int gap,
+                                 int margin) {
   std::vector<ScaleTick> ticks;
-  const ChartFrame frame{width, 0};
+  const ChartFrame frame{width, 0, margin};
   const int columns = frame.Columns();
   if (columns <= 0 || !(endTime > 0) || !std::isfinite(endTime))
     return ticks;
@@ -92,9 +93,9 @@ std::vector<ScaleTick> TimeTicks(long double endTime, int width,
   return ticks;
 }
 
-std::vector<ScaleTick> CountTicks(bool linear, int height, int spacing) {
+std::vector<ScaleTick> CountTicks(bool linear, int height, int spacing, int margin) {
   std::vector<ScaleTick> ticks;
-  const ChartFrame frame{0, height};
+  const ChartFrame frame{0, height, margin};
   const int rows = frame.Rows();
   if (rows <= 0)
     return ticks;
@@ -122,8 +123,10 @@ void DrawScale(Canvas& chart, const ChartState& state, long double endTime,
     return;
   const int w = chart.Width();
   const int h = chart.Height();
-  const ChartFrame frame{w, h};
+  const ChartFrame frame = FrameOf(chart, state);
   const int left = frame.Left(), bottom = frame.Bottom();
+  const auto s = [&](int design) { return state.Scale.Of(design); };
+  const int markLength = s(MarkLength), clearance = s(Clearance);
   // Marks and numbers in the axes' ink, so they follow the desktop's palette as the axes do.
   const ColourWord pen = chart.PenColour();
   chart.SetPenColour(state.Ink);
@@ -139,9 +142,9 @@ void DrawScale(Canvas& chart, const ChartState& state, long double endTime,
   // What a number must leave free: the axis names, the axes themselves and the origin,
   // where the curves start.
   const std::string countName = state.Settings.Linear ? "N(t)" : "ln[N(t)]";
-  std::vector<QRect> taken = {cellOf(15, 10, countName), cellOf(w - 15, h - 30, "t"),
-                              QRect(0, bottom - MarkLength, w, 1 + 2 * MarkLength),
-                              QRect(0, 0, left + 1 + MarkLength, h)};
+  std::vector<QRect> taken = {cellOf(s(15), s(10), countName), cellOf(w - s(15), h - s(30), "t"),
+                              QRect(0, bottom - markLength, w, 1 + 2 * markLength),
+                              QRect(0, 0, left + 1 + markLength, h)};
   const QRect inside(0, 0, w, h);
   const auto place = [&](const QRect& r, const std::string& text) {
     if (!inside.contains(r))
@@ -159,22 +162,22 @@ void DrawScale(Canvas& chart, const ChartState& state, long double endTime,
     ChartText(chart, state, r.x(), r.y(), text);
   };
 
-  for (const ScaleTick& tick : TimeTicks(endTime, w, widthOf, TextGap)) {
-    chart.MoveTo(tick.at, bottom + MarkLength);
-    chart.LineTo(tick.at, bottom - 1 - MarkLength);
+  for (const ScaleTick& tick : TimeTicks(endTime, w, widthOf, s(TextGap), frame.Margin)) {
+    chart.MoveTo(tick.at, bottom + markLength);
+    chart.LineTo(tick.at, bottom - 1 - markLength);
     if (tick.value > 0) {
       const int tw = widthOf(tick.text);
-      place(cellOf(tick.at - tw / 2, bottom - MarkLength - Clearance - cell, tick.text), tick.text);
+      place(cellOf(tick.at - tw / 2, bottom - markLength - clearance - cell, tick.text), tick.text);
     }
   }
-  for (const ScaleTick& tick : CountTicks(state.Settings.Linear, h, cell + 4)) {
-    chart.MoveTo(left - MarkLength, tick.at);
-    chart.LineTo(left + 1 + MarkLength, tick.at);
+  for (const ScaleTick& tick : CountTicks(state.Settings.Linear, h, cell + s(4), frame.Margin)) {
+    chart.MoveTo(left - markLength, tick.at);
+    chart.LineTo(left + 1 + markLength, tick.at);
     // A number that would reach the row of the time numbers is left out: the 0 and the 1 of
     // the origin would read as times there.
     const int top = tick.at - cell / 2;
-    if (tick.value > 0 && top + cell <= bottom - MarkLength - Clearance - cell)
-      place(cellOf(left + 1 + MarkLength + Clearance, top, tick.text), tick.text);
+    if (tick.value > 0 && top + cell <= bottom - markLength - clearance - cell)
+      place(cellOf(left + 1 + markLength + clearance, top, tick.text), tick.text);
   }
   chart.SetPenColour(pen);
 }

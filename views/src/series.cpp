@@ -103,10 +103,10 @@ void DrawSeriesBand(Canvas& canvas, const SeriesResult& result, const SeriesBand
       canvas.SetPixel(p.x, p.y, view.Ink);
   // The reading time: a dotted upright.
   const int x = ReadingColumn(view, canvas.Width(), canvas.Height());
-  for (int y = ChartFrame::Margin; y < frame.Bottom(); y += 2)
+  for (int y = frame.Margin; y < frame.Bottom(); y += 2)
     canvas.SetPixel(x, y, view.Ink);
-  DrawAxes(canvas, frame.Left(), ChartFrame::Margin, canvas.Width() - ChartFrame::Margin,
-           frame.Bottom(), view.Ink);
+  DrawAxes(canvas, frame.Left(), frame.Margin, canvas.Width() - frame.Margin, frame.Bottom(),
+           view.Ink);
 }
 
 HistogramLayout LayOutHistogram(const std::vector<int>& runs,

@@ -35,22 +35,23 @@ void AppendLine(std::vector<ChartPixel>& out, ChartPixel a, ChartPixel b) {
 }  // namespace
 
 void UpdateTheoryCurves(TheoryCurvesCache& cache, const Simulation& sim, int width, int height,
-                        bool linear) {
+                        bool linear, const ViewScale& scale) {
   std::array<long double, MaxSpecies> halfLives{};
   for (int k = 0; k < MaxSpecies; ++k)
     halfLives[k] = sim.SpeciesTable[k].HalfLife;
   if (cache.Valid && cache.Width == width && cache.Height == height && cache.Linear == linear &&
-      cache.EndTime == sim.EndTime && cache.HalfLives == halfLives)
+      cache.Scale == scale && cache.EndTime == sim.EndTime && cache.HalfLives == halfLives)
     return;
   cache.Valid = true;
   cache.Width = width;
   cache.Height = height;
   cache.Linear = linear;
+  cache.Scale = scale;
   cache.EndTime = sim.EndTime;
   cache.HalfLives = halfLives;
   for (auto& pixels : cache.Pixels)
     pixels.clear();
-  const ChartFrame frame{width, height};
+  const ChartFrame frame{width, height, scale.Of(ChartFrame::DesignMargin)};
   const int columns = frame.Columns();
   if (columns <= 0 || !(sim.EndTime > 0) || !std::isfinite(sim.EndTime))
     return;
@@ -75,19 +76,22 @@ void UpdateTheoryCurves(TheoryCurvesCache& cache, const Simulation& sim, int wid
         line.push_back(p);  // the end of a stretch keeps its last point
     }
     std::vector<ChartPixel>& dashed = cache.Pixels[k];
+    const std::size_t period = static_cast<std::size_t>(scale.Of(DashPeriod));
+    const std::size_t on = static_cast<std::size_t>(scale.Of(DashOn));
     for (std::size_t i = 0; i < line.size(); ++i) {
-      if (static_cast<int>(i % DashPeriod) < DashOn)
+      if (i % period < on)
         dashed.push_back(line[i]);
     }
   }
 }
 
-void DrawTheoryCurves(Canvas& chart, const Simulation& sim, TheoryCurvesCache& cache, bool linear) {
-  UpdateTheoryCurves(cache, sim, chart.Width(), chart.Height(), linear);
+void DrawTheoryCurves(Canvas& chart, const Simulation& sim, TheoryCurvesCache& cache, bool linear,
+                      const ViewScale& scale) {
+  UpdateTheoryCurves(cache, sim, chart.Width(), chart.Height(), linear, scale);
   const int species = std::clamp(sim.SpeciesCount, 0, MaxSpecies);
   for (int k = 0; k < species; ++k) {
     for (const ChartPixel& p : cache.Pixels[k])
-      chart.SetPixel(p.x, p.y, sim.SpeciesColour[k]);
+      chart.Dot(p.x, p.y, sim.SpeciesColour[k]);
   }
 }
 

@@ -110,9 +110,11 @@ void Canvas::LineTo(int x, int y) {
   const std::int64_t extent = xMajor ? Width() : Height();
   const std::int64_t minorExtent = xMajor ? Height() : Width();
 
-  // Steps whose major coordinate lies on the surface.
-  std::int64_t first = step > 0 ? -start : start - extent + 1;
-  std::int64_t last = step > 0 ? extent - start : start + 1;  // exclusive
+  // A wide pen covers lo to hi either side of each pixel of the one-pixel line.
+  const int lo = -(penWidth_ - 1) / 2, hi = lo + penWidth_ - 1;
+  // Steps whose major coordinate, widened by the pen, lies on the surface.
+  std::int64_t first = step > 0 ? -start - hi : start - extent + 1 + lo;
+  std::int64_t last = step > 0 ? extent - start - lo : start + hi + 1;  // exclusive
   first = std::max<std::int64_t>(first, 0);
   last = std::min(last, major);
   if (first >= last)
@@ -134,13 +136,24 @@ void Canvas::LineTo(int x, int y) {
   for (std::int64_t i = first; i < last; ++i) {
     const std::int64_t m = start + step * i;
     const std::int64_t n = minorStart + minorStep * offset;
-    if (n >= 0 && n < minorExtent) {
+    if (n + hi >= 0 && n + lo < minorExtent) {
       const int px = static_cast<int>(xMajor ? m : n), py = static_cast<int>(xMajor ? n : m);
-      reinterpret_cast<QRgb*>(image_.scanLine(py))[px] = p;
-      left = std::min(left, px);
-      right = std::max(right, px);
-      top = std::min(top, py);
-      bottom = std::max(bottom, py);
+      // The whole square, clipped; a one-pixel pen is the pixel itself.
+      const int x0 = penWidth_ == 1 ? px : std::max(px + lo, 0);
+      const int x1 = penWidth_ == 1 ? px : std::min(px + hi, Width() - 1);
+      const int y0 = penWidth_ == 1 ? py : std::max(py + lo, 0);
+      const int y1 = penWidth_ == 1 ? py : std::min(py + hi, Height() - 1);
+      for (int yy = y0; yy <= y1; ++yy) {
+        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(yy));
+        for (int xx = x0; xx <= x1; ++xx)
+          row[xx] = p;
+      }
+      if (x0 <= x1 && y0 <= y1) {
+        left = std::min(left, x0);
+        right = std::max(right, x1);
+        top = std::min(top, y0);
+        bottom = std::max(bottom, y1);
+      }
     }
     rest += 2 * minor;
     if (rest >= denom) {
@@ -158,6 +171,18 @@ void Canvas::SetPixel(int x, int y, ColourWord c) {
     return;
   reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = ToRgb32(c);
   Changed(QRect(x, y, 1, 1));
+}
+
+void Canvas::Dot(int x, int y, ColourWord c) {
+  if (penWidth_ == 1) {
+    SetPixel(x, y, c);
+    return;
+  }
+  const int lo = -(penWidth_ - 1) / 2;
+  const ColourWord fill = fill_;
+  fill_ = c;
+  FillRect(x + lo, y + lo, x + lo + penWidth_, y + lo + penWidth_);
+  fill_ = fill;
 }
 
 void Canvas::TextOut(int x, int y, const QString& text) {

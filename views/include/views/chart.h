@@ -27,6 +27,8 @@ struct CurveLayer {
   // What it was drawn for.
   ChartSettings Settings;
   bool Theory = false;
+  ViewScale Scale;
+  int PenWidth = 1;
   long double EndTime = 0;
   std::array<long double, MaxSpecies> HalfLives{};
   std::array<ColourWord, MaxSpecies> Colours{};
@@ -43,9 +45,17 @@ struct ChartState {
   // The desktop's window-text colour: axes, arrows, every text and the
   // regression line. Texts lie on the canvas's background colour.
   ColourWord Ink = WindowText;
+  // The margins, the axes' arrows and the texts' places; the lines' width and
+  // the type's size are the canvas's pen and font, which the view sets with it.
+  ViewScale Scale;
   TheoryCurvesCache Theory;
   CurveLayer Curves;
 };
+
+// The plot's place on the chart at the state's scale.
+inline ChartFrame FrameOf(const Canvas& chart, const ChartState& state) {
+  return {chart.Width(), chart.Height(), state.Scale.Of(ChartFrame::DesignMargin)};
+}
 
 void DrawAxes(Canvas& chart, const ChartState& state);
 // UTF-8 text in the ink, its cell filled in the chart's background.

@@ -7,6 +7,7 @@
 // draws: a step its newest stretch, a new scale or style or a doubled time
 // axis the whole chart at once, a new run or item an erase before the next paint.
 
+#include <QFont>
 #include <functional>
 
 #include "lesson/lesson.h"
@@ -24,6 +25,10 @@ class ChartView {
 
   // The desktop's window-text colour: axes, arrows, texts and the regression line.
   void SetInk(ColourWord ink);
+  // The margins, the arrows and the texts' places, the lines' width and the
+  // type's size against the design's (whose font is the surface's when the view is made).
+  void SetViewScale(double scale);
+  double ViewScale() const { return state_.Scale.Factor; }
 
   // The axes, the scale and the chart over what is there (a paint of the surface).
   void Paint();
@@ -42,6 +47,8 @@ class ChartView {
   const Lesson& lesson_;
   CanvasWidget& surface_;
   ChartState state_;
+  QFont designFont_;
+  int designCell_ = 0;  // the design font's cell height (ascent + descent)
   Subscription subscription_;
 };
 

@@ -1,11 +1,23 @@
 #pragma once
 
+/// \brief Where the plot lies on a chart area, how times and counts become its pixels, and a view's
+/// scale.
+
 #include <algorithm>
 #include <cstdint>
 
 namespace kalvor {
 
-// The plot's pixel columns on a chart area this wide: one column per time step at slider 1.
+// A view's lengths at its scale: a design length times Factor, rounded halves to
+// even; a length of a pixel or more stays at least one. Factor 1 is the design.
+struct ViewScale {
+  double Factor = 1;
+  int Of(int design) const;
+  friend bool operator==(const ViewScale&, const ViewScale&) = default;
+};
+
+// The plot's pixel columns on a chart area this wide at the design's margins: one
+// column per time step at slider 1.
 inline constexpr int PlotColumns(int chartWidth) {
   return chartWidth - 20;
 }
@@ -15,11 +27,12 @@ inline constexpr int PlotColumns(int chartWidth) {
 // reach to Margin pixels short of the right and the top edge, the logarithmic scale from one
 // atom at the bottom to the whole sample at the top.
 struct ChartFrame {
-  static constexpr int Margin = 10;
+  static constexpr int DesignMargin = 10;
 
   int Width = 0, Height = 0;
+  int Margin = DesignMargin;  // at a view's scale, ViewScale::Of(DesignMargin)
 
-  int Columns() const { return PlotColumns(Width); }
+  int Columns() const { return Width - 2 * Margin; }
   int Rows() const { return Height - 2 * Margin; }
   int Left() const { return Margin; }             // the count axis, time 0
   int Bottom() const { return Height - Margin; }  // the time axis, no atoms

@@ -7,6 +7,7 @@
 
 #include "platform/canvas.h"
 #include "views/chart.h"
+#include "views/frame.h"
 
 namespace kalvor {
 
@@ -24,9 +25,11 @@ std::string ScaleNumber(std::int64_t digits, int exponent);
 // Marks at 1, 2 or 5 times a power of ten from 0 to the end time, the step the smallest that
 // leaves `gap` pixels between the numbers of the given widths.
 std::vector<ScaleTick> TimeTicks(long double endTime, int width,
-                                 const std::function<int(const std::string&)>& textWidth, int gap);
+                                 const std::function<int(const std::string&)>& textWidth, int gap,
+                                 int margin = ChartFrame::DesignMargin);
 // 0 to 3400 in round steps at least `spacing` pixels apart, or 1, 10, 100, 1000.
-std::vector<ScaleTick> CountTicks(bool linear, int height, int spacing);
+std::vector<ScaleTick> CountTicks(bool linear, int height, int spacing,
+                                  int margin = ChartFrame::DesignMargin);
 
 // Marks and numbers on both axes in the axes' colour and the chart's font. Given the
 // regression line just erased, only the numbers under it are written again.

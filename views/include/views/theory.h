@@ -5,6 +5,7 @@
 
 #include "core/simulation.h"
 #include "platform/canvas.h"
+#include "views/frame.h"
 
 namespace kalvor {
 
@@ -18,15 +19,19 @@ struct TheoryCurvesCache {
   bool Valid = false;
   int Width = 0, Height = 0;
   bool Linear = true;
+  ViewScale Scale;
   long double EndTime = 0;
   std::array<long double, MaxSpecies> HalfLives{};
   std::array<std::vector<ChartPixel>, MaxSpecies> Pixels;
 };
 
 // Brings the cache up to date for this chart (recomputing only when its key changed).
+// At a view's scale the margins and the dashes grow with it.
 void UpdateTheoryCurves(TheoryCurvesCache& cache, const Simulation& sim, int width, int height,
-                        bool linear);
-// The expected counts of every species, dashed, one pixel wide, in the species' colours.
-void DrawTheoryCurves(Canvas& chart, const Simulation& sim, TheoryCurvesCache& cache, bool linear);
+                        bool linear, const ViewScale& scale = {});
+// The expected counts of every species, dashed, as wide as the canvas's pen, in the species'
+// colours.
+void DrawTheoryCurves(Canvas& chart, const Simulation& sim, TheoryCurvesCache& cache, bool linear,
+                      const ViewScale& scale = {});
 
 }  // namespace kalvor

@@ -39,13 +39,19 @@ class Canvas {
   void SetTextColour(ColourWord c) { text_ = c; }
   const QFont& Font() const { return font_; }
   void SetFont(const QFont& f) { font_ = f; }
+  // Lines and dots this many pixels wide (a view's scale); 1 at first.
+  int PenWidth() const { return penWidth_; }
+  void SetPenWidth(int width) { penWidth_ = width < 1 ? 1 : width; }
 
   // Right and bottom edges excluded.
   void FillRect(int left, int top, int right, int bottom);
   void MoveTo(int x, int y);
-  // One pixel wide, the end point itself not set.
+  // PenWidth wide (each pixel of the one-pixel line a square of that side), the
+  // end point itself not set.
   void LineTo(int x, int y);
   void SetPixel(int x, int y, ColourWord c);
+  // A pixel as wide as the pen: SetPixel at a pen width of 1.
+  void Dot(int x, int y, ColourWord c);
   // Text with its cell filled in the fill colour.
   void TextOut(int x, int y, const QString& text);
 
@@ -91,6 +97,7 @@ class Canvas {
   QFont font_;
   int penX_ = 0;
   int penY_ = 0;
+  int penWidth_ = 1;
   Hook hook_;
   std::vector<QRect>* record_ = nullptr;
 };
