@@ -45,7 +45,7 @@ QMenu* MakeSubmenu(QWidget* parent, const char* name, const char* caption) {
 }
 
 // A row's main item, or its twin, at the end of `in`; a submenu's own menu too.
-std::pair<QAction*, QMenu*> Build(QWidget* in, const CommandRow& row, bool twin) {
+std::pair<QAction*, QMenu*> Build(QWidget* in, const MenuRow& row, bool twin) {
   const char* name = twin ? row.TwinName : row.Name;
   const char* text = twin ? row.TwinText : row.Text;
   switch (row.Kind) {
@@ -59,7 +59,7 @@ std::pair<QAction*, QMenu*> Build(QWidget* in, const CommandRow& row, bool twin)
       break;
   }
   QAction* item = MakeItem(in, name, text);
-  item->setCheckable(row.Checked != nullptr);
+  item->setCheckable(row.Does && row.Does->Checked);
   return {item, nullptr};
 }
 
@@ -78,7 +78,7 @@ CommandMenus::CommandMenus(QMainWindow* window, Lesson& lesson, FrontEndActions 
   mainIn[static_cast<int>(Place::MenuBar)] = bar;
   twinIn[static_cast<int>(Place::Simulation)] = context_;
 
-  for (const CommandRow& row : CommandTable()) {
+  for (const MenuRow& row : MenuTable()) {
     const auto where = static_cast<std::size_t>(row.Where);
     const auto holds = static_cast<std::size_t>(row.Holds);
     Items built{&row, nullptr, nullptr};
@@ -109,8 +109,8 @@ CommandMenus::CommandMenus(QMainWindow* window, Lesson& lesson, FrontEndActions 
     // the lesson sets the check marks, so the flip is undone first.
     const auto command = [this, &row] {
       Guard(window_, [&] {
-        if (row.Run)
-          row.Run(lesson_);
+        if (row.Does && row.Does->Run)
+          row.Does->Run(lesson_);
         else if (row.Asks && actions_.*row.Asks)
           (actions_.*row.Asks)();
       });
@@ -146,24 +146,26 @@ CommandMenus::~CommandMenus() = default;
 void CommandMenus::Update() {
   bool later = false;
   for (const Items& built : items_) {
-    const CommandRow& row = *built.Row;
+    const LessonCommand* does = built.Row->Does;
+    if (!does)
+      continue;
     for (QAction* item : {built.Main, built.Twin}) {
       if (!item)
         continue;
       // A screen reader still holding the item just used would hear it hidden
       // as unavailable ("Dalej" hides itself): it goes a moment later, once
       // the reader has followed the focus back from the closed menu.
-      const bool shown = !row.Shown || row.Shown(lesson_);
+      const bool shown = !does->Shown || does->Shown(lesson_);
       if (!shown && item == justUsed_ && QAccessible::isActive()) {
         later = true;
         continue;
       }
-      if (row.Shown)
+      if (does->Shown)
         item->setVisible(shown);
-      if (row.Enabled)
-        item->setEnabled(row.Enabled(lesson_));
-      if (row.Checked)
-        item->setChecked(row.Checked(lesson_));
+      if (does->Enabled)
+        item->setEnabled(does->Enabled(lesson_));
+      if (does->Checked)
+        item->setChecked(does->Checked(lesson_));
     }
   }
   if (later)

@@ -1,6 +1,8 @@
 #pragma once
 
-// The main window's menus and keys, built from the command table: the menu
+/// \brief The main window's menus and keys, built from the menu table.
+//
+// The menu
 // bar, the context menu (the twins of "Symulacja"'s items) and the keys in no
 // menu. Each item runs its row's command and shows what the lesson says of it.
 
@@ -8,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lesson/commands.h"
+#include "menutable.h"
 
 class QAction;
 class QPoint;
@@ -17,6 +19,8 @@ class QMenu;
 class QWidget;
 
 namespace kalvor {
+
+class Lesson;
 
 class CommandMenus {
  public:
@@ -36,7 +40,7 @@ class CommandMenus {
 
  private:
   struct Items {
-    const CommandRow* Row;
+    const MenuRow* Row;
     QAction* Main;
     QAction* Twin;  // null where there is none
   };
