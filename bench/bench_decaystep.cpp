@@ -9,7 +9,7 @@
 namespace kalvor {
 namespace {
 
-constexpr int DesignColumns = 350;  // the plot's columns at the design size
+constexpr int DesignColumns = DesignPlotColumns;
 
 Simulation DefaultChain() {
   Simulation sim;

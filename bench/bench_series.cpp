@@ -20,7 +20,7 @@ SeriesSetup DefaultSeries() {
   sim.SpeciesTable[0].HalfLife = 3.05L;
   sim.SpeciesTable[1].HalfLife = 26.8L;
   sim.SpeciesTable[2].HalfLife = 19.7L;
-  StartRun(sim, 1, 350);
+  StartRun(sim, 1, DesignPlotColumns);
   return SeriesOf(sim, 1000, sim.EndTime, 2026);
 }
 

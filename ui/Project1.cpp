@@ -16,6 +16,7 @@
 #include "core/series.h"
 #include "folderfiles.h"
 #include "language.h"
+#include "lesson/files.h"
 #include "lessonhost.h"
 #include "pagereader.h"
 #include "platform/commandline.h"
@@ -48,46 +49,6 @@ bool HasDisplay() {
       return true;
   }
   return false;
-}
-
-// Fills `folder` with the shipped files it lacks and makes it the current one;
-// "" or the reason it cannot be.
-std::string EnterLessonFolder(const std::filesystem::path& folder,
-                              const std::filesystem::path& shipped) {
-  std::string problem = kalvor::PrepareLessonFolder(folder, shipped);
-  if (!problem.empty())
-    return problem;
-  std::error_code ec;
-  std::filesystem::current_path(folder, ec);
-  if (ec)
-    return kalvor::Fill(
-        kalvor::Tr("kalvor::LessonFolder", "Nie można przejść do folderu „%1”: %2."),
-        {kalvor::StringFromPath(folder), kalvor::SystemReason(ec.value())});
-  return "";
-}
-
-// Makes the folder the command line names the current one; "" or the reason it cannot be.
-std::string EnterFolder(const kalvor::CommandLine& line) {
-  namespace fs = std::filesystem;
-#ifdef __EMSCRIPTEN__
-  // In the browser the working folder is the page's storage, kept across visits
-  // (package/web/files.js), and the shipped files are built into the program.
-  (void)line;
-  return EnterLessonFolder("/home/web_user/Kalvor", "/kalvor-shipped");
-#else
-  if (line.folder == kalvor::CommandLine::Folder::Current)
-    return "";
-  const fs::path folder = line.folder == kalvor::CommandLine::Folder::Lesson
-                              ? kalvor::LessonFolder()
-                              : kalvor::PathFromString(line.named);
-  const fs::path executable = kalvor::ExecutablePath();
-  if (executable.empty())
-    return kalvor::Fill(kalvor::Tr("kalvor::LessonFolder",
-                                   "Nie można ustalić, gdzie zainstalowano program, więc nie można "
-                                   "uzupełnić folderu „%1”."),
-                        {kalvor::StringFromPath(folder)});
-  return EnterLessonFolder(folder, kalvor::ShippedFolder(executable, KALVOR_SHIPPED_DIR));
-#endif
 }
 
 // What lives until the program ends, ended in the reverse order of its making.
@@ -149,17 +110,10 @@ int main(int argc, char* argv[]) {
     case kalvor::CommandLine::Action::Run:
       break;
   }
-  const std::string problem = EnterFolder(line);
+  const std::string problem = kalvor::EnterWorkingFolder(
+      line, [] { return kalvor::LessonFolder(); }, KALVOR_SHIPPED_DIR);
   if (!problem.empty())
     std::fprintf(stderr, "Kalvor: %s\n", problem.c_str());
-  if (problem.empty()) {
-    // What killed saves of the program's own files left behind in its folder.
-    std::vector<std::string> owned(kalvor::ShippedLessonFiles.begin(),
-                                   kalvor::ShippedLessonFiles.end());
-    owned.insert(owned.end(), {kalvor::ResultsFile, kalvor::ResultsTableFile, "Kalvor.png",
-                               kalvor::SeriesTableFile, "Seria.png"});
-    kalvor::RemoveSaveLeftovers(owned);
-  }
 
   // Without a display Qt would abort with a message few pupils could read.
   if (!HasDisplay()) {

@@ -1,7 +1,6 @@
 #include "access.h"
 
 #include <QAccessibleWidget>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "core/describe.h"
+#include "platform/clock.h"
 #include "platform/codepage.h"
 
 namespace kalvor {
@@ -241,15 +241,6 @@ QAccessibleInterface* RoleFactory(const QString&, QObject* object) {
 }
 
 }  // namespace
-
-std::int64_t SteadyMs() {
-  static QElapsedTimer clock = [] {
-    QElapsedTimer t;
-    t.start();
-    return t;
-  }();
-  return clock.elapsed();
-}
 
 namespace {
 

@@ -18,10 +18,6 @@ class QWidget;
 
 namespace kalvor {
 
-// Milliseconds since the first call, never going back: the clock that paces
-// what a screen reader is told.
-std::int64_t SteadyMs();
-
 // A plain widget that stands for a drawing reports `role` (a picture, a chart)
 // instead of the empty container Qt would announce.
 void SetAccessibleRole(QWidget* widget, QAccessible::Role role);

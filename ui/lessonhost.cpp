@@ -4,6 +4,7 @@
 #include <QMetaObject>
 
 #include "access.h"
+#include "platform/clock.h"
 
 namespace kalvor {
 

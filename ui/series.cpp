@@ -26,10 +26,12 @@
 #include "core/shown.h"
 #include "inpage.h"
 #include "keyboard.h"
+#include "lesson/files.h"
 #include "lesson/lesson.h"
 #include "notice.h"
 #include "numtext/numtext.h"
 #include "platform/canvaswidget.h"
+#include "platform/clock.h"
 #include "platform/desktopcolours.h"
 #include "platform/encoding.h"
 #include "platform/errorbox.h"
@@ -40,7 +42,6 @@ namespace kalvor {
 
 namespace {
 
-constexpr char PictureFile[] = "Seria.png";
 // The current run's line follows a run no faster than the main window's descriptions.
 constexpr std::int64_t CurrentRunIntervalMs = 500;
 
@@ -223,8 +224,8 @@ void SeriesWindow::StartSeries() {
     return;
   readChain();
   // The program's error box, in the language of the texts, which its code page may lack.
-  if (!series_.Start(lesson_.Sim(), parts_.Runs->value(), parts_.ReadingTime->value(),
-                     parts_.Seed->text().toStdString()))
+  if (!lesson_.StartSeries(parts_.Runs->value(), parts_.ReadingTime->value(),
+                           parts_.Seed->text().toStdString()))
     ShowErrorBox(this, tr("Najpierw wybierz zestaw."));
 }
 
@@ -361,17 +362,12 @@ void SeriesWindow::SaveSeries() {
   const SeriesResult* r = series_.Result();
   if (!r)
     return;
-  const SpeciesTableType& table = series_.ResultSetup().SpeciesTable;
-  std::array<std::string, MaxSpecies> species;
-  for (std::size_t k = 0; k < MaxSpecies; ++k)
-    species[k] = Cp1250ToUtf8(SpeciesCaption(table[k]));
   // The file is the program's own, in Polish whatever the screen speaks.
-  const std::string text = SeriesTable(*r, species, Cp1250ToUtf8(table[0].Unit));
-  SaveCsvAs(this, tr("Zapisz serię"), SeriesTableFile, text);
+  SaveCsvAs(this, tr("Zapisz serię"), SeriesTableFile, SeriesTableOf(*r, series_.ResultSetup()));
 }
 
 void SeriesWindow::SavePicture() {
-  SavePngAs(this, tr("Zapisz obraz"), PictureFile, grab().toImage());
+  SavePngAs(this, tr("Zapisz obraz"), SeriesPictureFile, grab().toImage());
 }
 
 void SeriesWindow::WaitForSeries() {

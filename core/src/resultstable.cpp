@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "core/decaylaw.h"
 #include "numtext/numtext.h"
 #include "platform/encoding.h"
 
@@ -71,6 +72,15 @@ std::string ResultsTable(const Simulation& sim, const ResultsHeader& header,
     AppendCsvRow(out, {fields.begin(), fields.end()});
   }
   return out;
+}
+
+std::string ResultsTableOf(const Simulation& sim) {
+  ResultsHeader header;
+  header.TimeUnit = Cp1250ToUtf8(sim.SpeciesTable[0].Unit);
+  for (std::size_t k = 0; k < MaxSpecies; ++k)
+    header.Species[k] = Cp1250ToUtf8(SpeciesCaption(sim.SpeciesTable[k]));
+  const SpeciesTableType table = sim.SpeciesTable;
+  return ResultsTable(sim, header, [&table](long double t) { return ExpectedCounts(table, t); });
 }
 
 }  // namespace kalvor

@@ -538,4 +538,11 @@ SeriesFigures FiguresOf(const SeriesResult& r, const SeriesSetup& setup) {
   return f;
 }
 
+std::string SeriesTableOf(const SeriesResult& result, const SeriesSetup& setup) {
+  std::array<std::string, MaxSpecies> species;
+  for (std::size_t k = 0; k < MaxSpecies; ++k)
+    species[k] = Cp1250ToUtf8(SpeciesCaption(setup.SpeciesTable[k]));
+  return SeriesTable(result, species, Cp1250ToUtf8(setup.SpeciesTable[0].Unit));
+}
+
 }  // namespace kalvor

@@ -12,4 +12,10 @@ std::uint32_t UtcMillisSinceMidnight() {
   return static_cast<std::uint32_t>(ofDay.count());
 }
 
+std::int64_t SteadyMs() {
+  using namespace std::chrono;
+  static const steady_clock::time_point first = steady_clock::now();
+  return duration_cast<milliseconds>(steady_clock::now() - first).count();
+}
+
 }  // namespace kalvor

@@ -58,7 +58,7 @@ TEST_F(ResultsTableText, SpeciesLabelTextAddsTheHalfLifeToTheCaption) {
 TEST_F(ResultsTableText, RunIsWrittenRowByRow) {
   Simulation sim = testing::DefaultChain();
   sim.Random.Clock = testing::FixedClock(4321);
-  StartRun(sim, 10, 350);
+  StartRun(sim, 10, DesignPlotColumns);
   for (int i = 0; i < 12; ++i)
     DecayStep(sim);
   ASSERT_GT(sim.History[12].Counts[1], 0) << "the fixture should have decays to show";
@@ -95,7 +95,7 @@ TEST_F(ResultsTableText, RunIsWrittenRowByRow) {
 
 TEST_F(ResultsTableText, FieldsWithTheSeparatorOrAQuoteAreQuoted) {
   Simulation sim = testing::DefaultChain();
-  StartRun(sim, 1, 350);
+  StartRun(sim, 1, DesignPlotColumns);
   ResultsHeader header = PolishHeader();
   header.TimeUnit = "a;b";
   header.Species[1] = "Say \"hi\"";

@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 using testing::DefaultChain;
 using testing::FixedClock;
 
-constexpr int DesignColumns = 350;  // the plot's columns at the design size
+constexpr int DesignColumns = DesignPlotColumns;
 
 // Screen texts are laid out for the comma.
 using RunControlTexts = testing::DecimalCommaTest;

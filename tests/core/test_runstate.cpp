@@ -151,7 +151,7 @@ TEST(RunState, KoniecKeepsTheItems) {
 // The session: every command in every phase, what it does to the run's state
 // and to the simulation together, and what it reports.
 
-constexpr int Columns = 350;  // the design's chart: 350 plot columns
+constexpr int Columns = DesignPlotColumns;
 constexpr long double Parent = 3.05L;
 
 // A session of the default chain brought into `phase` the way a pupil does it.

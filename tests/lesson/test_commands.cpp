@@ -25,7 +25,7 @@ class Commands : public ::testing::Test {
     lessonOf_ = std::make_unique<Lesson>(host_.Host());
     lesson().CataloguePath = (folder_.Path() / "Zestaw").string();
     lesson().ResultsPath = (folder_.Path() / "Wynik.dat").string();
-    lesson().SetPlotColumns(350);
+    lesson().SetPlotColumns(DesignPlotColumns);
     lesson().SetSlider(10);
     lesson().ReadChains();
   }

@@ -22,7 +22,7 @@ namespace kalvor {
 namespace {
 
 // The chart's plot columns at the window's design size.
-constexpr int DesignColumns = 350;
+constexpr int DesignColumns = DesignPlotColumns;
 
 std::string Bytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

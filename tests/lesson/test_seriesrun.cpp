@@ -26,7 +26,7 @@ Simulation DefaultChain() {
     sim.SpeciesTable[k].HalfLife = halfLives[k];
     sim.SpeciesTable[k].Unit = k < 3 ? "min." : "";
   }
-  SelectChainTimes(sim, 10, 350);  // 35 steps a run
+  SelectChainTimes(sim, 10, DesignPlotColumns);  // 35 steps a run
   return sim;
 }
 

@@ -28,7 +28,6 @@ namespace {
 
 // The chart's plot columns at the window's design size: the chart runs from
 // x = 360 to 5 pixels short of the 735-pixel client area, less its margins.
-constexpr int DesignPlotColumns = (735 - 360 - 5) - 20;
 
 std::string FileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -69,12 +68,7 @@ int main(int argc, char** argv) {
           session.Tick();
         const Simulation& sim = session.Sim();
         WriteResults(sim, results);
-        ResultsHeader header;
-        header.TimeUnit = Cp1250ToUtf8(sim.SpeciesTable[0].Unit);
-        for (std::size_t k = 0; k < MaxSpecies; ++k)
-          header.Species[k] = Cp1250ToUtf8(SpeciesCaption(sim.SpeciesTable[k]));
-        const std::string table_text = ResultsTable(
-            sim, header, [&sim](long double t) { return ExpectedCounts(sim.SpeciesTable, t); });
+        const std::string table_text = ResultsTableOf(sim);
         std::cout << "== chain " << chain + 1 << ", slider " << slider << ", "
                   << (random ? "random" : "default") << " model, " << sim.StepIndex
                   << " steps\n== " << ResultsFile << "\n"

@@ -34,7 +34,7 @@ class Counter : public ::testing::Test {
     ASSERT_TRUE(folder_.Create("kalvor-counter"));
     lesson_.CataloguePath = (folder_.Path() / "Zestaw").string();
     lesson_.ResultsPath = (folder_.Path() / "Wynik.dat").string();
-    lesson_.SetPlotColumns(350);
+    lesson_.SetPlotColumns(DesignPlotColumns);
     lesson_.ReadChains();
     lesson_.ToggleChainList();
     lesson_.ChooseChain(0);

@@ -35,7 +35,7 @@ Simulation Run() {
     sim.SpeciesTable[k].Unit = k < 3 ? "min." : "";
   }
   sim.Random.Clock = [] { return 43200000u; };
-  StartRun(sim, 10, 350);
+  StartRun(sim, 10, DesignPlotColumns);
   for (int i = 0; i < 36; ++i)
     DecayStep(sim);
   return sim;
@@ -54,20 +54,15 @@ int main(int argc, char** argv) {
     if (kind == "results") {
       WriteResults(Run(), file);
     } else if (kind == "table") {
-      const Simulation sim = Run();
-      ResultsHeader header;
-      header.TimeUnit = "min.";
-      ReplaceFile(file, ResultsTable(sim, header, [&sim](long double t) {
-                    return ExpectedCounts(sim.SpeciesTable, t);
-                  }));
+      ReplaceFile(file, ResultsTableOf(Run()));
     } else if (kind == "picture") {
       QImage picture(64, 48, QImage::Format_RGB32);
       picture.fill(QColor(0, 0, 255));
       ReplaceFile(file, PngBytes(picture));
     } else if (kind == "series") {
       SeriesControl control;
-      const SeriesResult result = RunSeries(SeriesOf(Run(), 3, 9.15L, 2026), 1, control);
-      ReplaceFile(file, SeriesTable(result, {"Polon Po218", "Pb", "Bi", "Dalsze"}, "min."));
+      const SeriesSetup setup = SeriesOf(Run(), 3, 9.15L, 2026);
+      ReplaceFile(file, SeriesTableOf(RunSeries(setup, 1, control), setup));
     } else if (kind == "lesson") {
       ReplaceFile(file, FileFromText(QStringLiteral("Zadanie 1. Okres półrozpadu\n"),
                                      TextEncoding::Cp1250));

@@ -40,5 +40,8 @@ void AppendCsvRow(std::string& out, const std::vector<std::string>& fields);
 // gives it, the four counts and the four expected counts to three decimals.
 std::string ResultsTable(const Simulation& sim, const ResultsHeader& header,
                          const ExpectedCountsFunction& expected);
+// The run's table as "Zapisz wyniki..." writes it, wherever it is written: its
+// chain's captions and the decay law's counts.
+std::string ResultsTableOf(const Simulation& sim);
 
 }  // namespace kalvor

@@ -9,6 +9,10 @@ namespace kalvor {
 
 inline constexpr char ResultsFile[] = "Wynik.dat";
 
+// The chart's plot columns at the main window's design size (a chart area 370
+// pixels wide, 10 each side for the axes): a run at slider 1 has this many steps.
+inline constexpr int DesignPlotColumns = 350;
+
 // The computations behind the run commands; the session changes the run's
 // state with them (session.h).
 

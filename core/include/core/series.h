@@ -197,6 +197,9 @@ inline constexpr char SeriesTableFile[] = "Seria.csv";
 std::string SeriesTable(const SeriesResult& result,
                         const std::array<std::string, MaxSpecies>& species,
                         const std::string& timeUnit);
+// The series' table as "Zapisz serię..." writes it, wherever it is written, with
+// the captions of the chain it ran.
+std::string SeriesTableOf(const SeriesResult& result, const SeriesSetup& setup);
 
 std::vector<std::int32_t> CountsOfSpecies(const SeriesResult& result, int species);
 std::vector<long double> HalfLivesOf(const SeriesResult& result);

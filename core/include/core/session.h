@@ -6,6 +6,7 @@
 // changes nothing and returns a Change of nothing (Any() false).
 
 #include "core/change.h"
+#include "core/runcontrol.h"
 #include "core/runstate.h"
 #include "core/simulation.h"
 
@@ -13,8 +14,8 @@ namespace kalvor {
 
 // The step's settings as the front end reports them when they change.
 struct StepSettings {
-  int Slider = 1;       // 1..10: a step is Slider plot columns of the end time
-  int PlotColumns = 1;  // the chart's plot width in pixels
+  int Slider = 1;                       // 1..10: a step is Slider plot columns of the end time
+  int PlotColumns = DesignPlotColumns;  // the chart's plot width in pixels, until told
 };
 
 class Session {

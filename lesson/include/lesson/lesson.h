@@ -70,6 +70,11 @@ class Lesson {
   void SetOptions(const LessonOptions& options);
   void SetSlider(int slider);
   void SetPlotColumns(int columns);
+  // A series of the lesson's own chain, time step and end time (see
+  // SeriesRunner::Start); false, and nothing started, before a chain is chosen.
+  bool StartSeries(int runs, long double readingTime, const std::string& typedSeed) {
+    return series_.Start(Sim(), runs, readingTime, typedSeed);
+  }
   // The program ends: the clock stops and a series under way is cancelled.
   void Halt();
 
