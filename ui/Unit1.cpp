@@ -28,7 +28,6 @@
 #include "announcements.h"
 #include "commandmenus.h"
 #include "core/runcontrol.h"
-#include "core/shown.h"
 #include "growth.h"
 #include "keyboard.h"
 #include "language.h"
@@ -43,6 +42,8 @@
 #include "save.h"
 #include "series.h"
 #include "texts.h"
+#include "texts/labels.h"
+#include "texts/shown.h"
 #include "views/grid.h"
 #include "views/scale.h"
 

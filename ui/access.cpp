@@ -12,9 +12,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/describe.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "texts/describe.h"
 
 namespace kalvor {
 

@@ -9,6 +9,7 @@
 #include "core/runcontrol.h"
 #include "growth.h"
 #include "platform/codepage.h"
+#include "texts/labels.h"
 
 namespace kalvor {
 

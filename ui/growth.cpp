@@ -12,6 +12,7 @@
 #include "core/runcontrol.h"
 #include "numtext/numtext.h"
 #include "platform/codepage.h"
+#include "texts/labels.h"
 
 namespace kalvor {
 

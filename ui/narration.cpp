@@ -1,8 +1,8 @@
 #include "narration.h"
 
-#include "core/describe.h"
 #include "lesson/lesson.h"
 #include "notice.h"
+#include "texts/describe.h"
 
 namespace kalvor {
 

@@ -14,6 +14,7 @@
 #include "growth.h"
 #include "keyboard.h"
 #include "platform/codepage.h"
+#include "texts/labels.h"
 #include "views/grid.h"
 
 namespace kalvor {

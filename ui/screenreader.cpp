@@ -11,12 +11,12 @@
 #include "Unit1.h"
 #include "access.h"
 #include "announcements.h"
-#include "core/describe.h"
 #include "core/runcontrol.h"
 #include "keyboard.h"
 #include "narration.h"
 #include "notice.h"
 #include "texts.h"
+#include "texts/describe.h"
 
 namespace kalvor {
 

@@ -21,9 +21,7 @@
 #include <vector>
 
 #include "access.h"
-#include "core/describe.h"
 #include "core/resultstable.h"
-#include "core/shown.h"
 #include "inpage.h"
 #include "keyboard.h"
 #include "lesson/files.h"
@@ -36,6 +34,8 @@
 #include "platform/encoding.h"
 #include "platform/errorbox.h"
 #include "savefile.h"
+#include "texts/describe.h"
+#include "texts/shown.h"
 #include "views/series.h"
 
 namespace kalvor {

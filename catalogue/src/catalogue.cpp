@@ -4,10 +4,10 @@
 #include <array>
 #include <cmath>
 
-#include "core/shown.h"
 #include "platform/encoding.h"
 #include "platform/language.h"
 #include "platform/textfile.h"
+#include "texts/shown.h"
 
 namespace kalvor {
 

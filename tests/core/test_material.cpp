@@ -20,7 +20,7 @@
 
 #include "catalogue/catalogue.h"
 #include "core/decaylaw.h"
-#include "core/describe.h"
+#include "texts/describe.h"
 #include "core/randomdecay.h"
 #include "core/runcontrol.h"
 #include "core/series.h"

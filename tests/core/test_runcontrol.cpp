@@ -160,31 +160,6 @@ TEST(RunControl, StartBeginsAfreshAndKoniecResets) {
   EXPECT_EQ(counts[0], SampleSize);
 }
 
-TEST_F(RunControlTexts, StatusTexts) {
-  struct Case {
-    std::int32_t n;
-    const char* text;
-  };
-  const Case counts[] = {
-      {342, "_342 -> 10,0%"}, {3400, "3400 -> 100,0%"}, {5, "___5 -> _0,1%"},
-      {0, "___0 -> _0,0%"},   {34, "__34 -> _1,0%"},
-  };
-  for (const Case& c : counts) {
-    EXPECT_EQ(CountText(c.n), c.text) << c.n;
-  }
-
-  Simulation sim = DefaultChain();
-  SelectChainTimes(sim, 1, DesignColumns);
-  EXPECT_EQ(TimeText(sim, " "), "  0,00  min.");
-  EXPECT_EQ(StepHintText(sim), "Krok symulacji -   0,02  min.");
-  sim.SimTime = sim.TimeStep;
-  EXPECT_EQ(TimeText(sim, "_"), "__0,02  min.");
-  sim.SimTime = 9.176L;
-  EXPECT_EQ(TimeText(sim, "_"), "__9,17  min.");
-  SelectChainTimes(sim, 10, 1000);
-  EXPECT_EQ(StepHintText(sim), "Krok symulacji -   0,09  min.");
-}
-
 TEST_F(RunControlResults, ResultsHoldOneLinePerSample) {
   Simulation sim = DefaultChain();
   sim.Random.Clock = FixedClock(1234);

@@ -20,7 +20,7 @@
 #include "Unit2.h"
 #include "access.h"
 #include "announcements.h"
-#include "core/describe.h"
+#include "texts/describe.h"
 #include "platform/codepage.h"
 #include "support.h"
 

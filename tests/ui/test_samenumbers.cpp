@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "core/describe.h"
+#include "texts/describe.h"
 #include "core/randomdecay.h"
 #include "numtext/numtext.h"
 #include "series.h"

@@ -25,7 +25,7 @@
 
 #include "Unit1.h"
 #include "core/decaylaw.h"
-#include "core/describe.h"
+#include "texts/describe.h"
 #include "core/series.h"
 #include "filedialog.h"
 #include "numtext/numtext.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <utility>
 
-#include "core/describe.h"
 #include "pixels.h"
+#include "texts/describe.h"
 #include "views/frame.h"
 #include "views/theory.h"
 

@@ -38,12 +38,6 @@ void EndRun(Simulation& sim);
 // SimTime > EndTime: the tick pauses the run.
 bool PastEnd(const Simulation& sim);
 
-// FormatNumber(SimTime, 6, 2, pad) + "  " + unit of the parent.
-std::string TimeText(const Simulation& sim, const std::string& pad);
-// "_342 -> 10,0%"
-std::string CountText(std::int32_t n);
-// "Krok symulacji - " + FormatNumber(TimeStep, 6, 2, " ") + "  " + unit.
-std::string StepHintText(const Simulation& sim);
 
 // One line per sample 0..StepIndex: FloatText(time), six spaces, FloatText(parent count).
 // Written through a safe replace; throws InOutError.

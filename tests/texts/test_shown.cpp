@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
-#include "core/describe.h"
-#include "core/elements.h"
-#include "core/shown.h"
 #include "platform/encoding.h"
 #include "platform/language.h"
+#include "texts/describe.h"
+#include "texts/elements.h"
+#include "texts/shown.h"
 
 namespace kalvor {
 namespace {

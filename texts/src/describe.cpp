@@ -1,4 +1,4 @@
-#include "core/describe.h"
+#include "texts/describe.h"
 
 #include <algorithm>
 #include <array>
@@ -8,10 +8,10 @@
 #include "core/decaycount.h"
 #include "core/fit.h"
 #include "core/resultstable.h"
-#include "core/shown.h"
 #include "numtext/numtext.h"
 #include "platform/encoding.h"
 #include "platform/language.h"
+#include "texts/shown.h"
 
 namespace kalvor {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
-#include "core/describe.h"
 #include "numtext/numtext.h"
 #include "platform/encoding.h"
 #include "platform/errors.h"
+#include "texts/describe.h"
 
 using namespace kalvor;
 

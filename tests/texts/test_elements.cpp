@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/elements.h"
 #include "platform/encoding.h"
 #include "platform/textfile.h"
+#include "texts/elements.h"
 
 namespace kalvor {
 namespace {

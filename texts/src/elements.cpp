@@ -1,4 +1,4 @@
-#include "core/elements.h"
+#include "texts/elements.h"
 
 #include <iterator>
 

@@ -1,9 +1,9 @@
-#include "core/shown.h"
+#include "texts/shown.h"
 
-#include "core/elements.h"
 #include "numtext/numtext.h"
 #include "platform/encoding.h"
 #include "platform/language.h"
+#include "texts/elements.h"
 
 namespace kalvor {
 
