@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 #include "access.h"
-#include "core/series.h"
+#include "core/seriesfigures.h"
 #include "platform/canvaswidget.h"
 
 namespace kalvor {

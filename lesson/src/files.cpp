@@ -5,7 +5,7 @@
 
 #include "core/resultstable.h"
 #include "core/runcontrol.h"
-#include "core/series.h"
+#include "core/seriesfigures.h"
 #include "platform/language.h"
 #include "platform/lessonfolder.h"
 #include "platform/native.h"

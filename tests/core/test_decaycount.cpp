@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/decaycount.h"
-#include "core/series.h"
+#include "core/seriesfigures.h"
 #include "sample.h"
 
 namespace kalvor {

@@ -23,7 +23,7 @@
 #include "texts/describe.h"
 #include "core/randomdecay.h"
 #include "core/runcontrol.h"
-#include "core/series.h"
+#include "core/seriesfigures.h"
 #include "core/simulation.h"
 #include "platform/encoding.h"
 #include "sample.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/decaylaw.h"
-#include "core/series.h"
+#include "core/seriesfigures.h"
 #include "numtext/numtext.h"
 #include "sample.h"
 #include "stats.h"

@@ -16,7 +16,7 @@
 #include "core/decaylaw.h"
 #include "core/resultstable.h"
 #include "core/runcontrol.h"
-#include "core/series.h"
+#include "core/seriesfigures.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "platform/textfile.h"

@@ -26,7 +26,7 @@
 #include "Unit1.h"
 #include "core/decaylaw.h"
 #include "texts/describe.h"
-#include "core/series.h"
+#include "core/seriesfigures.h"
 #include "filedialog.h"
 #include "numtext/numtext.h"
 #include "platform/canvaswidget.h"

@@ -1,9 +1,11 @@
 #pragma once
 
-// "Seria pomiarów": many runs of the exact model ("Rozpad losowy") from the
-// same start, so that a lesson sees how far a count strays from the law and how
-// well one run measures the half-life. Plain C++: the window runs it off its
-// own thread and polls the control for progress.
+/// \brief "Seria pomiarów": many runs of the exact model from the same start, on every core or in
+/// slices.
+//
+// So that a lesson sees how far a count strays from the law and how well one
+// run measures the half-life. What the window shows of them is worked out in
+// seriesfigures.h, with the statistics of seriesstats.h.
 
 #include <array>
 #include <atomic>
@@ -130,96 +132,5 @@ HalfLifeMeasure HalfLifeOfFit(const Simulation& sim, const Fit& fit);
 
 // The law's expected share p of the 3400 atoms that is `species` at `time`.
 long double ExpectedShare(const SpeciesTableType& table, long double time, int species);
-
-// Binomial probability of k out of n.
-long double BinomialProbability(int n, int k, long double p);
-
-// Bars of whole counts, each Width counts wide from First, covering every run and
-// four standard deviations of the law either side; Expected is the binomial
-// number of runs in each bar.
-struct CountHistogram {
-  int First = 0;
-  int Width = 1;
-  std::vector<int> Runs;
-  std::vector<long double> Expected;
-};
-CountHistogram HistogramOfCounts(const std::vector<std::int32_t>& counts, int trials, long double p,
-                                 int maxBars = 30);
-
-struct CountFigures {
-  long double Mean = 0, Deviation = 0;        // of the series
-  long double LawMean = 0, LawDeviation = 0;  // n p and sqrt(n p (1 - p))
-  long double WithinOne = 0, WithinTwo = 0;   // shares of runs within 1 and 2 law deviations
-  // The shares the binomial law itself gives within those bounds: 68.3 % and
-  // 95.4 % for many atoms, other values for a few.
-  long double ExpectedOne = 0, ExpectedTwo = 0;
-};
-CountFigures FiguresOfCounts(const std::vector<std::int32_t>& counts, int trials, long double p);
-
-// Bars of equal width over the measured half-lives.
-struct ValueHistogram {
-  long double First = 0;
-  long double Width = 1;
-  std::vector<int> Runs;
-};
-ValueHistogram HistogramOfValues(const std::vector<long double>& values, int bars = 20);
-// Two sets of values over the same bars, spanning both: Runs of the first, Second of the other.
-struct PairedHistogram {
-  ValueHistogram First;
-  std::vector<int> Second;
-};
-PairedHistogram HistogramOfPair(const std::vector<long double>& first,
-                                const std::vector<long double>& second, int bars = 20);
-
-struct ValueFigures {
-  int Count = 0;
-  long double Mean = 0, Deviation = 0;
-  // Of the runs measured with an error: the share whose T ± dT holds the true
-  // value (an honest one-sigma error holds it in 68.3 % of runs).
-  int WithError = 0;
-  long double Holding = 0;
-};
-ValueFigures FiguresOfValues(const std::vector<long double>& values);
-// The same, with each value's error and the true value.
-ValueFigures FiguresOfValues(const std::vector<long double>& values,
-                             const std::vector<long double>& errors, long double truth);
-
-// The share an honest one-sigma error bar holds the true value in.
-inline constexpr long double OneSigmaShare = 0.683L;
-
-inline constexpr char SeriesTableFile[] = "Seria.csv";
-
-// One row per run as "Zapisz wyniki..." writes its table (UTF-8 with a byte-order
-// mark, ";", CR LF, the program's decimal separator): the run's number from 1,
-// its seed, the four counts at the reading time, the fit's a, b, r and T, then
-// the decay-count T and dT and the fit's dT.
-// The captions are UTF-8: the four species and the time unit.
-std::string SeriesTable(const SeriesResult& result,
-                        const std::array<std::string, MaxSpecies>& species,
-                        const std::string& timeUnit);
-// The series' table as "Zapisz serię..." writes it, wherever it is written, with
-// the captions of the chain it ran.
-std::string SeriesTableOf(const SeriesResult& result, const SeriesSetup& setup);
-
-std::vector<std::int32_t> CountsOfSpecies(const SeriesResult& result, int species);
-std::vector<long double> HalfLivesOf(const SeriesResult& result);
-// The half-lives and errors of either method, of the runs that measured one.
-struct Measured {
-  std::vector<long double> HalfLives, Errors;
-};
-Measured FitHalfLivesOf(const SeriesResult& result);
-Measured DecayHalfLivesOf(const SeriesResult& result);
-
-// What the window shows of a complete series, worked out once.
-struct SeriesFigures {
-  long double ReadingTime = 0;
-  std::array<long double, MaxSpecies> Share{};  // the law's share of each species then
-  std::array<CountFigures, MaxSpecies> Counts{};
-  std::array<CountHistogram, MaxSpecies> CountBars{};
-  Measured Decays, Fit;                   // the half-lives the runs measured, either way
-  ValueFigures DecayFigures, FitFigures;  // against the chain's own half-life
-  PairedHistogram HalfLifeBars;           // both ways over the same bars
-};
-SeriesFigures FiguresOf(const SeriesResult& result, const SeriesSetup& setup);
 
 }  // namespace kalvor

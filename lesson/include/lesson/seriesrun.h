@@ -14,7 +14,7 @@
 #include <string>
 #include <thread>
 
-#include "core/series.h"
+#include "core/seriesfigures.h"
 #include "lesson/listeners.h"
 
 namespace kalvor {

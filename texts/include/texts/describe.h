@@ -10,7 +10,7 @@
 
 #include "core/change.h"
 #include "core/chartsettings.h"
-#include "core/series.h"
+#include "core/seriesfigures.h"
 #include "core/simulation.h"
 
 namespace kalvor {

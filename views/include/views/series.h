@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "core/series.h"
+#include "core/seriesfigures.h"
 #include "platform/canvas.h"
 
 namespace kalvor {
