@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
-#include "access.h"
 #include "platform/clock.h"
 
 namespace kalvor {
