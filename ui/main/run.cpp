@@ -11,6 +11,7 @@
 #include "announcements.h"
 #include "commandmenus.h"
 #include "core/runcontrol.h"
+#include "design.h"
 #include "growth.h"
 #include "keyboard.h"
 #include "platform/codepage.h"
@@ -18,15 +19,6 @@
 #include "views/grid.h"
 
 namespace kalvor {
-
-namespace {
-
-void SetLabel(QLabel* label, const QString& text) {
-  label->setText(text);
-  label->adjustSize();
-}
-
-}  // namespace
 
 // What the lesson changed, on the screen, in the order the screen needs it.
 void TForm1::lessonChanged(const Change& c) {
@@ -40,16 +32,16 @@ void TForm1::lessonChanged(const Change& c) {
   if (c.Has(E::ChainChosen)) {
     // Their texts, colours and places for the chain chosen.
     for (int i = 0; i < sim().SpeciesCount; ++i)
-      SetLabel(CountLabels[static_cast<std::size_t>(i)], {});
+      SetLabelText(CountLabels[static_cast<std::size_t>(i)], {});
     showSpeciesNames();
-    SetLabel(p9, {});
+    SetLabelText(p9, {});
   }
   if (c.Has(E::Stepped))
     showCounts();
   if (c.Has(E::TimeStepChanged))
     stepHint();
   if (c.Has(E::ChainChosen))
-    SetLabel(p9, QString::fromStdString(TimeText(sim(), " ")));
+    SetLabelText(p9, QString::fromStdString(TimeText(sim(), " ")));
   if (c.HasAny({E::ChainChosen, E::EndTimeDoubled}))
     growth_->GrowTo(labelsWidthForRun());
   else if (c.Has(E::Stepped))
@@ -107,9 +99,9 @@ void TForm1::showState() {
 void TForm1::showCounts() {
   const auto& counts = sim().History[static_cast<std::size_t>(sim().StepIndex)].Counts;
   for (int k = 0; k < sim().SpeciesCount; ++k)
-    SetLabel(CountLabels[static_cast<std::size_t>(k)],
-             FromCp1250(CountText(counts[static_cast<std::size_t>(k)])));
-  SetLabel(p9, QString::fromStdString(TimeText(sim(), "_")));
+    SetLabelText(CountLabels[static_cast<std::size_t>(k)],
+                 FromCp1250(CountText(counts[static_cast<std::size_t>(k)])));
+  SetLabelText(p9, QString::fromStdString(TimeText(sim(), "_")));
 }
 
 }  // namespace kalvor

@@ -1,16 +1,11 @@
 #include "Unit2.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPointer>
-#include <QScreen>
-#include <QStringList>
 #include <QWindow>
 #include <algorithm>
 #include <utility>
@@ -24,82 +19,12 @@
 #include "platform/fonts.h"
 #include "platform/language.h"
 #include "platform/textfile.h"
+#include "questions.h"
 #include "savefile.h"
 
 namespace kalvor {
 
 namespace {
-
-// Opens the box and returns at once. The browser edition cannot wait for an
-// answer in a nested event loop, so no caller here does: each goes on in
-// `answered`, which gets the button clicked (null when the box was closed
-// another way). The box goes once answered.
-void Ask(QMessageBox* box, std::function<void(QAbstractButton*)> answered) {
-  QObject::connect(box, &QDialog::finished, box, [box, answered = std::move(answered)] {
-    ReturnToOwner(box);
-    box->deleteLater();
-    if (answered)
-      answered(box->clickedButton());
-  });
-  OpenDialog(box);
-}
-
-void AskSave(QWidget* parent, std::function<void(bool yes)> answered) {
-  auto* box = new QMessageBox(QMessageBox::Question, TextWindow::tr("Confirm"),
-                              TextWindow::tr("Zaszły zmiany, zapisać?"),
-                              QMessageBox::Yes | QMessageBox::No, parent);
-  QAbstractButton* yes = box->button(QMessageBox::Yes);
-  yes->setText(TextWindow::tr("&Yes"));
-  box->button(QMessageBox::No)->setText(TextWindow::tr("&No"));
-  box->setDefaultButton(QMessageBox::Yes);
-  // Esc and the box's close button both answer No, so only Yes saves.
-  box->setEscapeButton(QMessageBox::No);
-  Ask(box, [yes, answered = std::move(answered)](QAbstractButton* b) { answered(b == yes); });
-}
-
-// Characters the code page lacks, each once, for the question below.
-QString MissingCharacters(const QString& text) {
-  constexpr int Shown = 5;
-  QStringList found;
-  bool more = false;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-    const QString one = text.mid(i, length);
-    i += length - 1;
-    if (Cp1250CanHold(one) || found.contains(one))
-      continue;
-    if (found.size() == Shown) {
-      more = true;
-      break;
-    }
-    found << one;
-  }
-  return found.join(u' ') + (more ? QStringLiteral(" …") : QString());
-}
-
-// True to save in UTF-8, false to go back to editing (also Esc and the close button).
-void AskSaveAsUtf8(QWidget* parent, const QString& text, std::function<void(bool utf8)> answered) {
-  auto* box = new QMessageBox(QMessageBox::Question, TextWindow::tr("Confirm"),
-                              TextWindow::tr("Tekst zawiera znaki, których nie można zapisać w "
-                                             "kodowaniu Windows-1250: %1\nZapisać plik w "
-                                             "kodowaniu UTF-8?")
-                                  .arg(MissingCharacters(text)),
-                              QMessageBox::Save | QMessageBox::Cancel, parent);
-  QAbstractButton* save = box->button(QMessageBox::Save);
-  save->setText(TextWindow::tr("Zapisz w &UTF-8"));
-  box->button(QMessageBox::Cancel)->setText(TextWindow::tr("&Wróć do edycji"));
-  // Going back loses nothing, so it is what Enter and Esc do.
-  box->setDefaultButton(QMessageBox::Cancel);
-  box->setEscapeButton(QMessageBox::Cancel);
-  Ask(box, [save, answered = std::move(answered)](QAbstractButton* b) { answered(b == save); });
-}
-
-void ShowWarning(QWidget* parent, const QString& text) {
-  auto* box = new QMessageBox(QMessageBox::Warning, TextWindow::tr("Warning"), text,
-                              QMessageBox::Ok, parent);
-  box->button(QMessageBox::Ok)->setText(TextWindow::tr("OK"));
-  Ask(box, {});
-}
 
 // The editor's text with block and line separators as LF. Unlike toPlainText
 // it keeps no-break spaces, which the code page can hold.
@@ -327,185 +252,6 @@ bool TForm2::leaveByKey(const QKeyEvent& key) {
   const QString text = key.text();
   return (mods & ~Qt::ShiftModifier) == Qt::AltModifier && text.size() == 1 &&
          text.front().unicode() > u' ' && text.front().unicode() < 0x7F;
-}
-
-TextWindow& TextWindow::Instance() {
-  static TextWindow window;
-  return window;
-}
-
-void TextWindow::saveIfWanted(std::function<void(bool)> then) {
-  if (!asking_ && (!form_ || !modified_)) {
-    then(true);
-    return;
-  }
-  waiting_.push_back(std::move(then));
-  if (asking_) {
-    form_->raise();  // the question is open over it already
-    return;
-  }
-  asking_ = true;
-  // The boxes are the window's own: an answer always finds it.
-  AskSave(form_, [this](bool yes) {
-    if (!yes) {
-      decided(true);
-      return;
-    }
-    form_->SaveText([this](bool saved) {
-      // A failed save, or going back to editing: the edits, the window and
-      // the question all stay.
-      if (saved)
-        modified_ = false;
-      decided(saved);
-    });
-  });
-}
-
-void TextWindow::decided(bool go) {
-  asking_ = false;
-  std::vector<std::function<void(bool)>> waiting;
-  waiting.swap(waiting_);
-  for (const auto& then : waiting)
-    then(go);
-}
-
-void TextWindow::edited(const TForm2* form) {
-  if (form == form_)
-    modified_ = true;
-}
-
-bool TextWindow::closing(const TForm2* form, std::function<void()> again) {
-  if (form != form_)
-    return true;
-  if (!editsSettled(std::move(again)))
-    return false;
-  form_ = nullptr;
-  return true;
-}
-
-bool TextWindow::editsSettled(std::function<void()> then) {
-  if (!asking_ && !modified_)
-    return true;
-  saveIfWanted([this, then = std::move(then)](bool go) {
-    if (!go)
-      return;
-    modified_ = false;  // saved, or dropped on No
-    then();
-  });
-  return false;
-}
-
-void TextWindow::gone(const TForm2* form) {
-  if (form != form_)
-    return;
-  form_ = nullptr;
-  // Its question went with it, unanswered: nothing waits for it any more.
-  asking_ = false;
-  waiting_.clear();
-}
-
-void TextWindow::releaseAtQuit() {
-  if (form_) {
-    modified_ = false;
-    delete form_;
-  }
-}
-
-bool TextWindow::load(TextFile which, const std::string& name, QWidget* parent) {
-  std::string bytes;
-  if (!Guard(parent, [&] { bytes = ReadWholeFile(name); })) {
-    return false;
-  }
-  if (!form_) {
-    form_ = new TForm2;
-  }
-  form_->ShowFile(which, name);
-  form_->Encoding = DetectEncoding(bytes);
-  form_->LoadText(TextFromFile(bytes, form_->Encoding));
-  modified_ = false;
-  return true;
-}
-
-std::string TextWindow::switchTo() const {
-  const std::string name =
-      LessonFileInLanguage(form_->Which() == TextFile::Opis ? OpisFile : ZadaniaFile);
-  return name != form_->TargetFile() && FileReadable(name) ? name : std::string();
-}
-
-void TextWindow::languageChanged(const TForm2* form) {
-  if (form != form_ || switchTo().empty())
-    return;
-  saveIfWanted([this](bool go) {
-    // A failed save, or going back to editing, keeps the edits and their file.
-    // The file is the one of the language at the answer, which may have
-    // changed again meanwhile.
-    if (!go || !form_)
-      return;
-    const std::string name = switchTo();
-    if (!name.empty())
-      load(form_->Which(), name, form_);
-  });
-}
-
-void TextWindow::Show(TextFile which) {
-  const bool opis = which == TextFile::Opis;
-  const std::string wanted = LessonFileWanted(opis ? OpisFile : ZadaniaFile);
-  const std::string name = LessonFileInLanguage(opis ? OpisFile : ZadaniaFile);
-  QWidget* parent = QApplication::activeWindow();
-  if (!FileReadable(name)) {
-    // The Polish file is only the stand-in: the pupil looks for their own language's.
-    ShowWarning(parent, tr("Brak pliku ") + QString::fromLatin1(wanted.c_str()));
-    return;
-  }
-  // Edits are saved to the file they came from before another text replaces them.
-  saveIfWanted([this, which, name, parent = QPointer<QWidget>(parent)](bool go) {
-    if (!go || !load(which, name, parent))
-      return;
-    if (parent && parent.data() != form_)
-      form_->ReturnTo(parent);
-    form_->setWindowState(form_->windowState() & ~Qt::WindowMinimized);
-#ifdef __EMSCRIPTEN__
-    form_->showNormal();  // the browser's Qt would fill the page with it
-#else
-    form_->show();
-#endif
-    form_->raise();
-    form_->activateWindow();
-  });
-}
-
-bool TextWindow::AllowsQuit(std::function<void()> again) {
-  if (!form_)
-    return true;
-  if (!editsSettled([this, again = std::move(again)] {
-        if (form_)
-          form_->close();
-        if (again)
-          again();
-      }))
-    return false;
-  form_->close();
-  return true;
-}
-
-void ShowTextFile(TextFile which) {
-  TextWindow::Instance().Show(which);
-}
-
-bool TextWindowOpen() {
-  return TextWindow::Instance().Form() != nullptr;
-}
-
-bool TextModified() {
-  return TextWindow::Instance().Modified();
-}
-
-TForm2* Form2() {
-  return TextWindow::Instance().Form();
-}
-
-bool TextWindowAllowsQuit(std::function<void()> again) {
-  return TextWindow::Instance().AllowsQuit(std::move(again));
 }
 
 }  // namespace kalvor
