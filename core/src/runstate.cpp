@@ -36,7 +36,6 @@ RunState After(RunState s, Command command, bool pastEnd) {
       break;
     case Command::Start:
       s.phase = Phase::Running;
-      ++s.Starts;
       break;
     case Command::Stop:
       s.phase = Phase::Stopped;

@@ -134,7 +134,6 @@ TEST(RunState, ALessonFromTitleToTitle) {
     s = step.run(s);
     EXPECT_EQ(s.phase, step.then) << step.step;
   }
-  EXPECT_EQ(s.Starts, 2u);
 }
 
 // "Koniec" keeps the chart items for the next run.

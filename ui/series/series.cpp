@@ -43,7 +43,7 @@ namespace kalvor {
 namespace {
 
 // The current run's line follows a run no faster than the main window's descriptions.
-constexpr std::int64_t CurrentRunIntervalMs = 500;
+constexpr std::int64_t CurrentRunIntervalMs = ThrottledDescription::IntervalMs;
 
 QString Num(const std::string& text) {
   return QString::fromStdString(text);

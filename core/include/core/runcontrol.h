@@ -29,7 +29,8 @@ void SelectChainTimes(Simulation& sim, int slider, int plotColumns);
 void StartRun(Simulation& sim, int slider, int plotColumns);
 
 // "Dalej": true when the run had reached its end time, in which case EndTime
-// was doubled and the time step recomputed (the caller redraws the chart).
+// was doubled and the time step recomputed (the session tells it as
+// EndTimeDoubled, and the chart draws itself anew).
 bool ContinueRun(Simulation& sim, int slider, int plotColumns);
 
 // "Koniec": fresh grid, StepIndex 0, SimTime 0.

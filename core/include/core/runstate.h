@@ -5,7 +5,6 @@
 // command a phase takes; After moves the state by one, and what the screen
 // shows follows from the same offers. The simulation itself changes in runcontrol.
 
-#include <cstdint>
 
 #include "core/chartsettings.h"
 
@@ -23,8 +22,6 @@ enum class Phase {
 struct RunState {
   Phase phase = Phase::Title;
   ChartSettings Chart;
-  // Counts the starts: a new start restarts the timer's interval.
-  std::uint32_t Starts = 0;
 
   friend bool operator==(const RunState&, const RunState&) = default;
 };

@@ -43,7 +43,8 @@ struct Sample {
 // scan order is row 0 positions 0..67, then row 1, ...
 using AtomGridType = std::array<std::array<ColourWord, GridPositions>, GridRows>;
 
-// All simulation state of the program; the main window owns one.
+// All the state of one run: the lesson's session owns one, and a series one for
+// each of its threads.
 struct Simulation {
   std::int32_t SpeciesCount = 0;
   SpeciesTableType SpeciesTable{};
