@@ -82,8 +82,8 @@ TEST(RunState, EveryCommandInEveryPhase) {
   }
 }
 
-// A command the phase offers is one that moves it, or the tick that may; the
-// one place that says so and the moves agree.
+// A command the phase offers is one that moves it, or the tick that may, or
+// Start during a run; the one place that says so and the moves agree.
 TEST(RunState, OffersWhatMoves) {
   for (Phase p : {Phase::Title, Phase::ChainList, Phase::Ready, Phase::Running, Phase::Stopped,
                   Phase::Paused}) {
@@ -91,7 +91,10 @@ TEST(RunState, OffersWhatMoves) {
       const auto command = static_cast<Command>(c);
       const RunState moved = After(In(p), command, true);
       const bool moves = !(moved == In(p));
-      EXPECT_EQ(moves, Offers(In(p), command)) << CommandName(command) << " in " << PhaseName(p);
+      // Start during a run begins it anew in the same phase: the session tells it as Started.
+      const bool restart = command == Command::Start && p == Phase::Running;
+      EXPECT_EQ(moves, Offers(In(p), command) && !restart)
+          << CommandName(command) << " in " << PhaseName(p);
     }
   }
 }
