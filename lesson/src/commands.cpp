@@ -38,20 +38,7 @@ void ToggleChartItem(Lesson& l) {
   l.SetChart(chart);
 }
 
-template <LessonOption Option>
-bool OptionOn(const Lesson& l) {
-  return l.Options().*Option;
-}
-
-template <LessonOption Option>
-void ToggleOption(Lesson& l) {
-  LessonOptions options = l.Options();
-  options.*Option = !(options.*Option);
-  l.SetOptions(options);
-}
-
 using S = ChartSettings;
-using O = LessonOptions;
 
 }  // namespace
 
@@ -77,9 +64,6 @@ const LessonCommand TheoryCurves{.Checked = ChartIs<&S::TheoryCurves, true>,
 const LessonCommand Scale{.Checked = ChartIs<&S::Scale, true>, .Run = ToggleChartItem<&S::Scale>};
 const LessonCommand Regression{.Checked = ChartIs<&S::Regression, true>,
                                .Run = ToggleChartItem<&S::Regression>};
-const LessonCommand RandomModel{.Checked = OptionOn<&O::RandomModel>,
-                                .Run = ToggleOption<&O::RandomModel>};
-const LessonCommand Sound{.Checked = OptionOn<&O::Sound>, .Run = ToggleOption<&O::Sound>};
 const LessonCommand OnSimulationScreen{.Shown = OnSimulation};
 const LessonCommand SaveResults{.Shown = OnSimulation, .Enabled = HasResults};
 

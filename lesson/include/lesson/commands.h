@@ -3,12 +3,13 @@
 /// \brief The lesson's commands: what each does and when the lesson shows, enables and checks it.
 //
 // Where a command sits (a menu, its twin in the context menu, a key), its texts
-// and its name are the front end's (ui/menutable.h); a new toggle is an option,
-// a command here and a row there.
+// and its name are the front end's (ui/main/menutable.h); a new toggle is an
+// option (core/options.h) and a row there, with OptionToggle as its command.
+
+#include "core/options.h"
+#include "lesson/lesson.h"
 
 namespace kalvor {
-
-class Lesson;
 
 struct LessonCommand {
   bool (*Shown)(const Lesson&) = nullptr;    // null: always
@@ -34,8 +35,17 @@ extern const LessonCommand Lines;  // "Linia"
 extern const LessonCommand TheoryCurves;
 extern const LessonCommand Scale;  // "Podziałka"
 extern const LessonCommand Regression;
-extern const LessonCommand RandomModel;  // "Rozpad losowy"
-extern const LessonCommand Sound;        // "Dźwięk"
+// An option of the lesson turned on and off, checked while on: "Rozpad losowy",
+// "Dźwięk" and every option to come, each with its own row of the menus.
+template <LessonOption Option>
+inline constexpr LessonCommand OptionToggle{
+    .Checked = [](const Lesson& l) { return l.Options().*Option; },
+    .Run =
+        [](Lesson& l) {
+          LessonOptions options = l.Options();
+          options.*Option = !(options.*Option);
+          l.SetOptions(options);
+        }};
 // What belongs to the simulation screen: the series, the picture, their separator.
 extern const LessonCommand OnSimulationScreen;
 // "Zapisz wyniki...": on the simulation screen, once the run has a step.
