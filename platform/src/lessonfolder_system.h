@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The system calls behind the lesson folder: files created, read, written and placed.
+//
 // The system's half of lessonfolder.cpp: one implementation per system, in
 // lessonfolder_posix.cpp and lessonfolder_windows.cpp. A call that fails leaves
 // its reason for LastError(), as the system's own calls do.

@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The system calls behind text files: opening, reading at an offset, the safe replace.
+//
 // The system's half of textfile.cpp: one implementation per system.
 
 #include <cerrno>

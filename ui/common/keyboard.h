@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief Keyboard use of the windows: the chain list's keys, the focus, Alt with a screen reader.
+//
 // The window by keyboard: the chain list's keys, controls that let go of the
 // focus when hidden, and Alt kept for its letters while a screen reader listens.
 

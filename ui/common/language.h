@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The program's language: chosen at start, saved, and applied to every translator.
+//
 // Which language the program speaks, and switching it: the translators of the
 // program's and Qt's own texts, the user's remembered choice.
 

@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief Cyrillic accelerators answered by the keys in the same place on a Latin layout.
+//
 // Accelerators in Cyrillic letters answer to the keys in the same place on a
 // Latin layout: a Ukrainian pupil at a Polish (or US) keyboard presses Alt and
 // the key that types С on the Ukrainian layout, which types C on the Latin one.

@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief Saving from the windows: the save dialog, local paths, PNG bytes, CSV and PNG saves.
+//
 // What the save items of both windows share: Qt's own file dialog, the path
 // the platform layer takes, and a picture as PNG bytes.
 

@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The user's settings kept between starts, and the remembered "Dźwięk".
+//
 // What the program remembers for the user between starts: the desktop's
 // standard place (~/.config/Kalvor/Kalvor.conf), the registry on Windows, the
 // browser's storage in the page. The language has its own (language.h).

@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The main window's fixed Polish texts, marked for translation, and widgets' source texts.
+//
 // Fixed screen texts of the main window, in Polish as written, each marked for
 // lupdate here in the context it is shown in: the window's own texts in its class's,
 // which its tr() reads, and the title screen's in one of their own.

@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The main window: title screen, chain list, simulation screen and menus, for one lesson.
+
 #include <QMainWindow>
 #include <functional>
 #include <memory>

@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The main window's growth to fit the simulation screen's labels, undone when not needed.
+//
 // The main window grows to keep the simulation screen's labels inside it: a
 // long chain name, a count column pushed far right, a time in billions.
 

@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The main window's two saves: the run's results as a table and the screen as a picture.
+//
 // "Zapisz wyniki..." and "Zapisz obraz...": the run's history for a spreadsheet
 // and a picture of the simulation screen, each saved under a name the user picks.
 

@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The controls the main window is made of, for the window and its tests (Form1Access).
+//
 // The main window's widgets and menu items, by the names the program's design
 // gives them. The window holds them privately; tests reach them through
 // Form1Access alone.

@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The browser edition's "Pliki" menu: files brought into its working folder and given back.
+//
 // The browser edition's working folder lives in the page's storage, out of the
 // teacher's reach: its "Pliki" menu brings a file of their own in from disk and
 // gives every file of the folder back as a download. The desktop has no such

@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief Placing and sizing windows inside the browser's page.
+//
 // Windows in the browser's page, where no window manager places them and the
 // page is the whole screen.
 

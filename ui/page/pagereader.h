@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The browser page's mirror of the program for screen readers: menus and live regions.
+//
 // The browser's page for a screen reader. The page's Qt gives a reader only
 // its canvas; this keeps, beside it in the page, what the desktop's bus gives
 // Orca: the menu bar's menus by their names (an ARIA menu bar), and in live

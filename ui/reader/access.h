@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief Screen-reader helpers for widgets: roles, slider texts, parts, throttled descriptions.
+//
 // Screen-reader support the widgets need beyond Qt's own: roles for the
 // drawings, and descriptions that follow a run without flooding the reader.
 

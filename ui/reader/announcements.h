@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The grid's and the chart's descriptions for screen readers, throttled and kept current.
+//
 // What screen readers hear of the window's two drawings: their descriptions
 // follow the run, each at most twice a second, and only while shown.
 

@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The run narrator: what a screen reader is told of a run without moving the focus.
+//
 // What a screen reader hears of a run while the pupil's focus stays where it
 // is: the start, "Stop", the automatic pause and "Dalej", each with the time
 // and the counts; every CountsEverySteps steps of a running run the time and

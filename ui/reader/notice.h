@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The spoken notice: an empty widget a screen reader reads out wherever the focus is.
+//
 // A short text told to a screen reader without moving the focus.
 //
 // Orca 43 with Qt 6.4 speaks neither a changed description nor a changed name

@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The "Seria pomiarów" window: its fields, buttons and pictures for the lesson's series.
+//
 // "Seria pomiarów": the window of the lesson's series of runs. The lesson runs
 // the series and works out its figures; this window turns its fields and
 // buttons into the series' calls and shows what the series tells it: the

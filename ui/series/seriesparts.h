@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The series window's widgets, built and laid out, and how a result's text is shown.
+//
 // The series window's widgets by role, made and laid out on the window: the
 // fields, the buttons and the progress at the top left, the band below them,
 // the histograms and their texts on the right, the saves at the bottom.

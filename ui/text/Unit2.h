@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The text window: "opis.txt" or "zadania.txt" in the texts' language, edited and saved.
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>

@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief Chart values made pixels: held to a safe range and rounded halves to even.
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

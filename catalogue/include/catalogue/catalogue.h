@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The chain catalogue: its file as list entries, a line parsed into a chain, its errors.
+
 #include <string>
 #include <vector>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The chart items of both menus: scale, points or lines, regression, theory curves, marks.
+
 namespace kalvor {
 
 // What the chart items of both menus say.

@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The decay constant of a half-life, by the 0.693 the whole program uses.
+
 #include "core/extended.h"
 
 namespace kalvor {

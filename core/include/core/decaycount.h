@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The parent's half-life estimated by maximum likelihood from its decays in each step.
+//
 // The parent's half-life measured from its decays, step by step.
 //
 // In the exact model every parent atom alive at the start of step i (N_{i-1}

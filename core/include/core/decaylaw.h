@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The decay law: the chain's expected counts at a time, by Bateman's equations.
+
 #include <array>
 
 #include "core/simulation.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The x87's 80-bit numbers on every platform: results rounded to a 64-bit significand.
+//
 // The program's numbers are those of the x87's 80-bit long double (a 64-bit significand), as on
 // x86 Linux and Windows. Where long double is wider, Extended() rounds a result to the value the
 // x87 would hold, so that a computation rounded after each operation gives the desktop's numbers

@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The least-squares line through the parent's samples, on the linear or logarithmic scale.
+
 #include "core/simulation.h"
 
 namespace kalvor {

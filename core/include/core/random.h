@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The default model's randomness: a linear congruential generator seeded from the clock.
+
 #include <cstdint>
 
 #include "platform/clock.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The exact model ("Rozpad losowy"): each atom's own decay time, and its step.
+
 #include <cstdint>
 #include <random>
 #include <vector>

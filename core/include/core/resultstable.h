@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The run's results as a table a spreadsheet reads, and the species' captions and labels.
+
 #include <array>
 #include <functional>
 #include <string>

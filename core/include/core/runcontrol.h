@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief What the run commands do to the simulation: its times and step, and the results file.
+
 #include <cstdint>
 #include <string>
 

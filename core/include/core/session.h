@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The session: one lesson's run, changed command by command, each telling what it changed.
+//
 // One lesson's run: its state (runstate), the simulation it steers
 // (runcontrol) and the step's settings, changed together by one function per
 // command, each returning what it changed. A command the phase does not offer

@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief One run's simulation: its chain, atom grid and history, and the default model's step.
+
 #include <algorithm>
 #include <array>
 #include <cstdint>

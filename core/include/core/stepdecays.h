@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The decays of one step, species by species, and in the exact model when each happened.
+//
 // What one step decayed, species by species: the parent, the first and the
 // second daughter (the last species is stable). Atoms only move down the
 // chain, so the counts follow from the step's two samples in either model:

@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The lesson's chain list: the catalogue read in, its shown entries, the chain of a row.
+//
 // The chains a lesson offers: the catalogue's lines, read from its file, and
 // the entries a list shows for them.
 

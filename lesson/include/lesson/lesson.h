@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The lesson a front end drives: its run, chain list, clock, results file and series.
+//
 // A lesson: the one place a front end, a sense or a command-line runner plugs
 // into. It owns the run (the session), the chain list read from the catalogue,
 // the rule of the clock (the tick runs while the run does, every TickMs), the

@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief "Seria pomiarów" as the lesson runs it: its runner, status, seed and figures.
+//
 // "Seria pomiarów" as a lesson runs it: many runs of the exact model from the
 // lesson's chain, on every core, or in slices on the lesson's own thread where
 // there are no threads (the browser's page); its status, its seed and its

@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief Numbers as the program writes them: integers, general and fixed forms, decimal separator.
+
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The clocks: the time of day that seeds the random numbers, and the lesson's steady clock.
+
 #include <cstdint>
 #include <functional>
 

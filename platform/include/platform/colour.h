@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief Colour words (0x00BBGGRR), the desktop's default colours, and contrast for readable text.
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

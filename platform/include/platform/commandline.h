@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The command line: its options parsed, and the help, version and usage texts.
+
 #include <optional>
 #include <string>
 #include <vector>

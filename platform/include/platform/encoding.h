@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The lesson files' encodings: UTF-8 checked and detected, Windows-1250 converted.
+
 #include <cstddef>
 #include <string>
 #include <string_view>

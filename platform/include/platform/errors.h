@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The errors the error box reports (input-output, conversion, file) and their texts.
+
 #include <stdexcept>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The language of the texts: the choice of it, and the translation of the libraries' texts.
+//
 // The language of the program's texts. Polish is the program's own: its texts
 // are written in Polish, the others are translations of them.
 

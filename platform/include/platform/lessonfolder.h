@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The user's lesson folder: where it lies, and made ready with the program's shipped files.
+
 #include <filesystem>
 #include <functional>
 #include <string>

@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief Paths and arguments between the system's encoding and ours, and texts for the user.
+
 #include <filesystem>
 #include <string>
 #include <vector>

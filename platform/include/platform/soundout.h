@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The sound device the program plays into, as an interface each platform implements.
+//
 // A sound device the program plays into. It is opened only when wanted, and
 // asks for its frames itself, on a thread of its own where the platform has
 // threads, so a busy window does not make it stutter.

@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief Text files: read line by line, tested for existence, and replaced safely by a rename.
+
 #include <cstdio>
 #include <string>
 #include <string_view>

@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The source of a lesson's ticks, and the hand-fired ticks of tests and clockless runs.
+//
 // Where a lesson's ticks come from: the program's timer (Ticker), or a hand
 // that fires them (a test, or a lesson run without a clock of its own).
 

@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The counter ("Dźwięk"): a click for every decay of the lesson's run, on a sound device.
+//
 // The counter: a click for every decay of the lesson's run, on the device it
 // is given, while "Dźwięk" is on. Each step's decays are heard over the tick
 // after it, so at the pause and at "Stop" the clicks end within a tick, and

@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief A counter's click per decay: its frame within the tick, one click's shape, the limiter.
+//
 // A counter's click for every decay: when within a tick each decay of a step
 // is heard, what one click sounds like, and how many add up.
 //

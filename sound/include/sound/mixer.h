@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The click mixer: the clicks to come, summed ahead and handed to the sound device.
+//
 // The clicks to come, summed ahead into a ring of frames and handed to the
 // sound device as it asks for them: a step's clicks are added on the lesson's
 // thread, the frames taken on the device's, under one lock neither holds long.

@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The texts a screen reader says of the grid, the chart, the chain list and the series.
+//
 // What a screen reader says about the window's drawings and its chain list:
 // the texts a sighted pupil reads off the grid and the chart, in UTF-8 and the
 // language of the texts.

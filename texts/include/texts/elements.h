@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The periodic table's symbols, with each element's name in Polish, Ukrainian and English.
+//
 // The chemical elements by symbol, with their names in the program's languages,
 // so a chain's species can be named from its nuclide symbol alone.
 

@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The species' names, captions, labels and time units as the screen shows them, translated.
+//
 // The species and their time unit as the screen shows them, in the language of
 // the texts (UTF-8). The catalogue's own Polish words stay in what the program
 // writes to files (SpeciesCaption).

@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The decay chart's drawing: its axes, texts and curves, drawn whole or a step at a time.
+
 #include <array>
 #include <cstdint>
 #include <string>

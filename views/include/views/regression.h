@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The chart's regression line: its formula and fitted values as texts, and its drawing.
+
 #include <string>
 
 #include "core/fit.h"

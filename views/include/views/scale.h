@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The chart's scale ("Podziałka"): marks on both axes, their numbers and their drawing.
+
 #include <cstdint>
 #include <functional>
 #include <string>

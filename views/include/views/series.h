@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The series window's pictures: the band of counts over time and the histograms.
+//
 // The pictures of "Seria pomiarów": the band of the series' counts over time and the
 // histograms, with the pixels they are made of computed apart from the drawing, so
 // that a test can find every bar and every point of the law where it belongs.

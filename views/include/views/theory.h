@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The chart's theory curves ("Krzywe teoretyczne"): the decay law's dashed curves, cached.
+
 #include <array>
 #include <vector>
 

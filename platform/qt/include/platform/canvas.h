@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The canvas: a retained drawing surface of exact pixels, and the colour words' Qt colours.
+
 #include <QFont>
 #include <QImage>
 #include <QRect>

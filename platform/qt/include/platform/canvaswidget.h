@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The widget that shows a canvas and brings what is drawn on it to the screen tile by tile.
+
 #include <QWidget>
 #include <cstdint>
 #include <functional>

@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief Windows-1250 and the lesson files' encodings converted to and from Qt's strings.
+
 #include <QString>
 #include <string>
 

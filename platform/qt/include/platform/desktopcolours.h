@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The desktop palette's face and text colours, and text colours kept readable on that face.
+
 #include <QPalette>
 
 #include "platform/colour.h"

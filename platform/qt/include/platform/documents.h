@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The user's own lesson folder, "Kalvor" in the documents folder the system names.
+
 #include <filesystem>
 
 namespace kalvor {

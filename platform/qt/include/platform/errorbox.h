@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The program's error box, dialogs opened without waiting, and Guard around handlers.
+
 #include <QString>
 #include <exception>
 #include <functional>

@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The program's fonts: the desktop families' stand-ins, sizes in pixels, the bundled faces.
+
 #include <QFont>
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The Qt program's sound device: the default output of Qt Multimedia, in pull mode.
+//
 // The sound device through Qt Multimedia: the default output, asking for its
 // frames itself (pull mode) on a thread of its own where Qt has threads, on
 // the page's one thread in the browser.

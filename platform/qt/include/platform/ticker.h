@@ -1,5 +1,7 @@
 #pragma once
 
+/// \brief The program's timer as a lesson's tick source, which tests can drive by hand.
+//
 // The program's ticks: a timer of the interval the lesson asks for. A test
 // switches every ticker of the process to its own hand before it makes one,
 // and then ticks them itself (Fire), so no test depends on how fast the
