@@ -20,7 +20,6 @@
 
 #include "catalogue/catalogue.h"
 #include "core/decaylaw.h"
-#include "texts/describe.h"
 #include "core/randomdecay.h"
 #include "core/runcontrol.h"
 #include "core/seriesfigures.h"
@@ -29,6 +28,7 @@
 #include "sample.h"
 #include "stats.h"
 #include "support/line_ends.h"
+#include "texts/describe.h"
 
 namespace kalvor {
 namespace {

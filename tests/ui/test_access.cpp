@@ -20,9 +20,9 @@
 #include "Unit2.h"
 #include "access.h"
 #include "announcements.h"
-#include "texts/describe.h"
 #include "platform/codepage.h"
 #include "support.h"
+#include "texts/describe.h"
 
 using namespace kalvor;
 

@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "texts/describe.h"
 #include "core/randomdecay.h"
 #include "numtext/numtext.h"
 #include "series.h"
 #include "shipped_window.h"
+#include "texts/describe.h"
 
 namespace kalvor {
 namespace {

@@ -25,7 +25,6 @@
 
 #include "Unit1.h"
 #include "core/decaylaw.h"
-#include "texts/describe.h"
 #include "core/seriesfigures.h"
 #include "filedialog.h"
 #include "numtext/numtext.h"
@@ -33,6 +32,7 @@
 #include "platform/desktopcolours.h"
 #include "series.h"
 #include "support.h"
+#include "texts/describe.h"
 #include "views/series.h"
 
 namespace kalvor {

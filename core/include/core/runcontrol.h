@@ -41,7 +41,6 @@ void EndRun(Simulation& sim);
 // SimTime > EndTime: the tick pauses the run.
 bool PastEnd(const Simulation& sim);
 
-
 // One line per sample 0..StepIndex: FloatText(time), six spaces, FloatText(parent count).
 // Written through a safe replace; throws InOutError.
 void WriteResults(const Simulation& sim, const std::string& path = ResultsFile);

@@ -3,10 +3,9 @@
 /// \brief The run's phase, the commands each phase takes, and what the window shows in it.
 //
 // The run as the user steers it: which screen is up, whether the run goes on,
-// and the chart and model items. Offers is the one place that says which
+// and the chart's items. Offers is the one place that says which
 // command a phase takes; After moves the state by one, and what the screen
 // shows follows from the same offers. The simulation itself changes in runcontrol.
-
 
 #include "core/chartsettings.h"
 
