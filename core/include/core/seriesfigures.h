@@ -15,11 +15,13 @@ namespace kalvor {
 
 inline constexpr char SeriesTableFile[] = "Seria.csv";
 
-// One row per run as "Zapisz wyniki..." writes its table (UTF-8 with a byte-order
-// mark, ";", CR LF, the program's decimal separator): the run's number from 1,
-// its seed, the four counts at the reading time, the fit's a, b, r and T, then
-// the decay-count T and dT and the fit's dT.
-// The captions are UTF-8: the four species and the time unit.
+// The series as a table in the form of "Zapisz wyniki..."'s (UTF-8 with a
+// byte-order mark, ";", CR LF, the program's decimal separator): a header row
+// ("Nr", "Ziarno", the four species, "a", "b", "r", then the half-lives and
+// their errors with the time unit), then one row per run: its number from 1, its
+// seed, the four counts at the reading time, the fit's a, b, r and T, the
+// decay-count T and dT and the fit's dT, a field left empty where the run
+// measured none. The captions are UTF-8: the four species and the time unit.
 std::string SeriesTable(const SeriesResult& result,
                         const std::array<std::string, MaxSpecies>& species,
                         const std::string& timeUnit);
