@@ -343,13 +343,15 @@ TEST_F(SaveItems, PictureIsTheSimulationScreenAtItsPixelRatio) {
   const QColor face = ToQColor(ColoursOf(f.palette()).Face);
   EXPECT_EQ(pixel(7 + 1, 7 + 1), face);
 
-  // The chart as its canvas holds it, every pixel.
-  const QPoint chart = W(f).PaintBox1->pos();
+  // The chart as its canvas holds it, every pixel: the canvas is in the
+  // screen's own pixels, so the picture holds it one to one.
+  const QPoint chart = W(f).PaintBox1->pos() * ratio;
   const Canvas& canvas = W(f).PaintBox1->canvas();
+  EXPECT_EQ(QSize(canvas.Width(), canvas.Height()), W(f).PaintBox1->size() * ratio);
   wrong = 0;
   for (int y = 0; y < canvas.Height(); ++y) {
     for (int x = 0; x < canvas.Width(); ++x) {
-      if (pixel(chart.x() + x, chart.y() + y) != ToQColor(canvas.PixelAt(x, y)))
+      if (png.pixelColor(chart.x() + x, chart.y() + y) != ToQColor(canvas.PixelAt(x, y)))
         ++wrong;
     }
   }

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <algorithm>
+#include <cmath>
 
 #include "checks.h"
 #include "lesson/host.h"
@@ -59,18 +60,27 @@ TEST_F(Views, TheGridFollowsTheRun) {
   EXPECT_EQ(test::CountColour(window_.canvas(), Blue), 0) << "the title screen shows no grid";
 }
 
-// At a view scale the pitch, the squares and their inset grow with it, each
-// rounded halves to even; scale 1 is the design's 5 x 5 squares on 7 pixels.
+// At a view scale every edge of the design's squares is scaled and rounded
+// (halves to even), so the grid keeps the design's place at any scale, left of
+// the chart area (from 360 design pixels), however its squares round.
 TEST_F(Views, TheGridAtAScale) {
   const struct {
     double scale;
-    int pitch, square, inset;
-  } cases[] = {{1, 7, 5, 2}, {2, 14, 10, 4}, {1.5, 10, 8, 3}, {0.1, 1, 1, 1}};
+    int from0, to0, from1, to49;
+  } cases[] = {
+      {1, 9, 14, 16, 357},      // 5 x 5 on a 7-pixel pitch
+      {2, 18, 28, 32, 714},     // twice all
+      {1.5, 14, 21, 24, 536},   // 13.5 rounds up to 14, 535.5 to 536
+      {1.25, 11, 18, 20, 446},  // 11.25, 17.5, 20, 446.25
+  };
   for (const auto& c : cases) {
     const GridPitch p = PitchAt(c.scale);
-    EXPECT_EQ(p.Pitch, c.pitch) << c.scale;
-    EXPECT_EQ(p.Square, c.square) << c.scale;
-    EXPECT_EQ(p.Inset, c.inset) << c.scale;
+    EXPECT_EQ(p.From(0), c.from0) << c.scale;
+    EXPECT_EQ(p.To(0), c.to0) << c.scale;
+    EXPECT_EQ(p.From(1), c.from1) << c.scale;
+    EXPECT_EQ(p.To(49), c.to49) << c.scale;
+    EXPECT_LE(p.To(67), std::nearbyint(492 * c.scale)) << c.scale;
+    EXPECT_LT(p.To(49), 360 * c.scale) << "the chart area's place at " << c.scale;
   }
   GridView grid(lesson_, window_);
   Choose();

@@ -20,15 +20,26 @@ ChartView::ChartView(Lesson& lesson, CanvasWidget& surface)
 }
 
 void ChartView::SetViewScale(double scale) {
-  if (scale == state_.Scale.Factor)
+  if (scale == scale_)
     return;
+  scale_ = scale;
+  if (pixels())
+    Redraw();
+}
+
+// The chart is drawn in the surface's own pixels: its lengths at the view's
+// scale times the screen's pixel ratio. True when that scale is new.
+bool ChartView::pixels() {
+  const double scale = scale_ * surface_.PixelRatio();
+  if (scale == state_.Scale.Factor)
+    return false;
   state_.Scale = {scale};
   Canvas& chart = surface_.canvas();
   chart.SetPenWidth(state_.Scale.Of(1));
   chart.SetFont(scale == 1
                     ? designFont_
                     : FontWithCellHeight(designFont_.family(), state_.Scale.Of(designCell_)));
-  Redraw();
+  return true;
 }
 
 void ChartView::SetInk(ColourWord ink) {
@@ -43,6 +54,7 @@ void ChartView::follow() {
 }
 
 void ChartView::Paint() {
+  pixels();
   Canvas& chart = surface_.canvas();
   DrawAxes(chart, state_);
   DrawScale(chart, state_, lesson_.Sim().EndTime);
@@ -52,6 +64,7 @@ void ChartView::Paint() {
 }
 
 void ChartView::Redraw() {
+  pixels();
   surface_.Invalidate();
   DrawChart(surface_.canvas(), lesson_.Sim(), state_);
   if (Drawn)
@@ -65,8 +78,11 @@ void ChartView::changed(const Change& c) {
   // The newest step over what is there; a new run, or an item turned on or
   // off, erased for its next paint; the scale or the line style (chosen anew
   // too), or a doubled time axis, drawn again at once where shown.
-  if (c.Has(Event::Stepped))
+  if (c.Has(Event::Stepped)) {
+    // On a screen of another pixel ratio the surface is erased and painted anew.
+    pixels();
     DrawChartStep(surface_.canvas(), lesson_.Sim(), state_);
+  }
   if (c.Has(Event::EndTimeDoubled) || (c.Has(Event::Restyled) && state_.ChartShown))
     Redraw();
   else if (c.HasAny({Event::Started, Event::ChartChosen, Event::Ended}))

@@ -1,28 +1,28 @@
 #include "views/grid.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace kalvor {
 
 namespace {
 
-void DrawSquare(Canvas& window, int r, int c, ColourWord colour, const GridPitch& p) {
-  const int left = p.Pitch * (r + 1) + p.Inset;
-  const int top = p.Pitch * (c + 1) + p.Inset;
-  window.SetFillColour(colour);
-  window.FillRect(left, top, left + p.Square, top + p.Square);
+int Edge(int design, double scale) {
+  return scale == 1 ? design : static_cast<int>(std::nearbyint(design * scale));
 }
 
-int Scaled(int length, double scale) {
-  return std::max(1, static_cast<int>(std::nearbyint(length * scale)));
+void DrawSquare(Canvas& window, int r, int c, ColourWord colour, const GridPitch& p) {
+  window.SetFillColour(colour);
+  window.FillRect(p.From(r), p.From(c), p.To(r), p.To(c));
 }
 
 }  // namespace
 
-GridPitch PitchAt(double scale) {
-  const GridPitch design;
-  return {Scaled(design.Pitch, scale), Scaled(design.Square, scale), Scaled(design.Inset, scale)};
+int GridPitch::From(int index) const {
+  return Edge(7 * (index + 1) + 2, Scale);
+}
+
+int GridPitch::To(int index) const {
+  return Edge(7 * (index + 1) + 7, Scale);
 }
 
 void DrawGrid(Canvas& window, const Simulation& sim, bool GridShown, const GridPitch& pitch) {

@@ -22,15 +22,26 @@ bool GridView::shown() const {
   return SimulationShown(lesson_.State());
 }
 
+// The squares in the surface's own pixels; a cache drawn at another scale is no cache.
+GridPitch GridView::pitch() {
+  const double scale = scale_ * surface_.PixelRatio();
+  if (scale != drawnAt_) {
+    drawnAt_ = scale;
+    cache_.Valid = false;
+  }
+  return PitchAt(scale);
+}
+
 void GridView::Paint() {
-  DrawGrid(surface_.canvas(), lesson_.Sim(), shown(), cache_, PitchAt(scale_));
+  const GridPitch p = pitch();
+  DrawGrid(surface_.canvas(), lesson_.Sim(), shown(), cache_, p);
 }
 
 void GridView::changed(const Change& c) {
   if (c.Has(Event::ChainChosen))
     Paint();
   if (c.Has(Event::Stepped))
-    DrawGridChanges(surface_.canvas(), lesson_.Sim(), shown(), cache_, PitchAt(scale_));
+    DrawGridChanges(surface_.canvas(), lesson_.Sim(), shown(), cache_, pitch());
   // The title again: the window's surface erased, and the chart area on it with it.
   if (c.Has(Event::Ended))
     surface_.Invalidate();

@@ -3,16 +3,41 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace kalvor {
+
+namespace {
+
+// The widget's pixels that cover an area of the canvas's, rounded outwards.
+QRect ToWidget(const QRect& area, double ratio) {
+  const int left = static_cast<int>(std::floor(area.left() / ratio));
+  const int top = static_cast<int>(std::floor(area.top() / ratio));
+  const int right = static_cast<int>(std::ceil((area.right() + 1) / ratio));
+  const int bottom = static_cast<int>(std::ceil((area.bottom() + 1) / ratio));
+  return {left, top, right - left, bottom - top};
+}
+
+}  // namespace
 
 CanvasWidget::CanvasWidget(QWidget* parent, ColourWord background)
     : QWidget(parent), canvas_(0, 0, background) {
   // Every pixel comes from the canvas, so Qt need not clear anything first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_StaticContents);
-  canvas_.Resize(width(), height());
+  const QSize size = CanvasSize();
+  canvas_.Resize(size.width(), size.height());
   canvas_.SetChangeHook([this](const QRect& area) { ScheduleUpdate(area); });
+}
+
+double CanvasWidget::PixelRatio() const {
+  return devicePixelRatioF();
+}
+
+QSize CanvasWidget::CanvasSize() const {
+  const double ratio = PixelRatio();
+  return {static_cast<int>(std::lround(width() * ratio)),
+          static_cast<int>(std::lround(height() * ratio))};
 }
 
 // Hidden means hidden by the program itself (this widget or a parent inside
@@ -23,9 +48,10 @@ bool CanvasWidget::Hidden() const {
 
 // Qt holds back resize events of hidden widgets until they are shown.
 void CanvasWidget::SyncSize() {
-  if (canvas_.Width() == width() && canvas_.Height() == height())
+  const QSize size = CanvasSize();
+  if (canvas_.Width() == size.width() && canvas_.Height() == size.height())
     return;
-  canvas_.Resize(width(), height());
+  canvas_.Resize(size.width(), size.height());
   if (!Hidden()) {
     invalid_ = true;
     ScheduleWhole();
@@ -37,28 +63,32 @@ void CanvasWidget::ScheduleWhole() {
   update();
 }
 
+// `area` is in the canvas's pixels; the widget is updated in its own.
 void CanvasWidget::ScheduleUpdate(const QRect& area) {
   if (painting_ || wholePending_)
     return;
-  if (area.contains(rect())) {
+  const QRect whole(0, 0, canvas_.Width(), canvas_.Height());
+  if (area.contains(whole)) {
     ScheduleWhole();
     return;
   }
-  const int columns = (width() + Tile - 1) / Tile;
-  const int rows = (height() + Tile - 1) / Tile;
+  const int columns = (whole.width() + Tile - 1) / Tile;
+  const int rows = (whole.height() + Tile - 1) / Tile;
   if (tileColumns_ != columns || tilePending_.size() != std::size_t(columns) * rows) {
     tileColumns_ = columns;
     tilePending_.assign(std::size_t(columns) * rows, 0);
   }
-  const QRect r = area & rect();
+  const QRect r = area & whole;
   if (r.isEmpty())
     return;
+  const double ratio = PixelRatio();
   for (int ty = r.top() / Tile; ty <= r.bottom() / Tile; ++ty) {
     for (int tx = r.left() / Tile; tx <= r.right() / Tile; ++tx) {
       std::uint8_t& pending = tilePending_[std::size_t(ty) * columns + tx];
       if (!pending) {
         pending = 1;
-        update(QRect(tx * Tile, ty * Tile, Tile, Tile) & rect());
+        const QRect tile = QRect(tx * Tile, ty * Tile, Tile, Tile) & whole;
+        update(ratio == 1 ? tile : ToWidget(tile, ratio) & rect());
       }
     }
   }
@@ -88,8 +118,15 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
   const bool erased = invalid_;
   RepaintPending();
   QPainter painter(this);
-  for (const QRect& r : event->region())
-    painter.drawImage(r, canvas_.Image(), r);
+  const double ratio = PixelRatio();
+  for (const QRect& r : event->region()) {
+    if (ratio == 1)
+      painter.drawImage(r, canvas_.Image(), r);
+    else
+      painter.drawImage(
+          QRectF(r), canvas_.Image(),
+          QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+  }
   painter.end();
   painting_ = false;
   wholePending_ = false;

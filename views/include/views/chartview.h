@@ -27,8 +27,10 @@ class ChartView {
   void SetInk(ColourWord ink);
   // The margins, the arrows and the texts' places, the lines' width and the
   // type's size against the design's (whose font is the surface's when the view is made).
+  // In the surface's logical pixels: on a scaled screen the chart is drawn in
+  // its own pixels, as sharp as it shows them.
   void SetViewScale(double scale);
-  double ViewScale() const { return state_.Scale.Factor; }
+  double ViewScale() const { return scale_; }
 
   // The axes, the scale and the chart over what is there (a paint of the surface).
   void Paint();
@@ -43,10 +45,12 @@ class ChartView {
   void changed(const Change& change);
   // The items and whether the chart is up, as the lesson has them now.
   void follow();
+  bool pixels();
 
   const Lesson& lesson_;
   CanvasWidget& surface_;
   ChartState state_;
+  double scale_ = 1;
   QFont designFont_;
   int designCell_ = 0;  // the design font's cell height (ascent + descent)
   Subscription subscription_;

@@ -8,13 +8,20 @@
 
 namespace kalvor {
 
-// Where the squares lie: atom (r, c) fills Square pixels from Pitch (r + 1) + Inset
-// across and Pitch (c + 1) + Inset down. The design's 5 x 5 squares on a 7-pixel pitch.
+// Where the squares lie at a view's scale: atom (r, c) covers the design's
+// square from 7 (r + 1) + 2 to 7 (r + 1) + 7 across and the same of c down, each
+// edge times the scale and rounded (halves to even). At scale 1 the design's
+// 5 x 5 squares on a 7-pixel pitch; at any scale the grid keeps the design's
+// place, its squares a pixel wider or narrower where the edges round so.
 struct GridPitch {
-  int Pitch = 7, Square = 5, Inset = 2;
+  double Scale = 1;
+  // The first pixel of square `index` along an axis, and the first past it.
+  int From(int index) const;
+  int To(int index) const;
 };
-// The design's pitch times `scale`, each length rounded (halves to even), at least a pixel.
-GridPitch PitchAt(double scale);
+inline GridPitch PitchAt(double scale) {
+  return {scale};
+}
 
 // The colours of the squares as last drawn, so a tick draws only those that changed.
 struct GridCache {

@@ -20,7 +20,9 @@ class GridView {
   GridView(const GridView&) = delete;
   GridView& operator=(const GridView&) = delete;
 
-  // The grid's size against the design's 7-pixel pitch (see GridPitch).
+  // The grid's size against the design's 7-pixel pitch (see GridPitch), in the
+  // surface's logical pixels: on a scaled screen the squares are drawn in its
+  // own pixels, as sharp as it shows them.
   void SetViewScale(double scale);
   double ViewScale() const { return scale_; }
 
@@ -30,11 +32,13 @@ class GridView {
  private:
   void changed(const Change& change);
   bool shown() const;
+  GridPitch pitch();
 
   const Lesson& lesson_;
   CanvasWidget& surface_;
   GridCache cache_;
   double scale_ = 1;
+  double drawnAt_ = 1;  // the scale the cache's squares were drawn at, in the surface's pixels
   Subscription subscription_;
 };
 

@@ -21,11 +21,16 @@ class CanvasWidget : public QWidget {
  public:
   explicit CanvasWidget(QWidget* parent = nullptr, ColourWord background = ButtonFace);
 
-  // Always the widget's size, also while it is hidden.
+  // Always the widget's size in the screen's own pixels (its size times
+  // PixelRatio), also while it is hidden, so what is drawn on it is sharp on a
+  // scaled screen.
   Canvas& canvas() {
     SyncSize();
     return canvas_;
   }
+  // Device pixels per logical pixel of the screen it is on: 1 on an unscaled
+  // screen, 2 at a desktop's 200 % or the program's own enlargement.
+  double PixelRatio() const;
   // Handlers run after an erase, in order (e.g. the window's, then a child's).
   std::function<void()> OnRepaint;
   void Invalidate();
@@ -41,6 +46,8 @@ class CanvasWidget : public QWidget {
  private:
   bool Hidden() const;
   void SyncSize();
+  // The canvas's size for the widget's: each side times the pixel ratio, rounded.
+  QSize CanvasSize() const;
   void ScheduleUpdate(const QRect& area);
   void ScheduleWhole();
 
