@@ -102,7 +102,7 @@ There is NO WARRANTY, to the extent permitted by law.
     <name>kalvor::FileError</name>
     <message>
         <source>Nie zapisano plików w pamięci przeglądarki: %1. Pliki w programie są zachowane, dopóki strona jest otwarta: pobierz je przez „Pliki” – „Pobierz” i zwolnij miejsce w ustawieniach przeglądarki.</source>
-        <translation>The files were not saved in the browser's storage: %1. The files in the program are kept while the page is open: download them through “Files” – “Download” and free some space in the browser's settings.</translation>
+        <translation>The files were not saved in the browser&apos;s storage: %1. The files in the program are kept while the page is open: download them through “Files” – “Download” and free some space in the browser&apos;s settings.</translation>
     </message>
     <message>
         <source>brak miejsca</source>
@@ -715,6 +715,30 @@ T ± ΔT holds the parent&apos;s half-life in %1 of the runs (an honest error: %
         <source>Zapisz obraz</source>
         <translation>Save image</translation>
     </message>
+    <message>
+        <source>W&amp;idok</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Powiększ</source>
+        <translation>Zoom &amp;In</translation>
+    </message>
+    <message>
+        <source>Po&amp;mniejsz</source>
+        <translation>Zoom &amp;Out</translation>
+    </message>
+    <message>
+        <source>&amp;Zwykły rozmiar</source>
+        <translation>&amp;Actual Size</translation>
+    </message>
+    <message>
+        <source>Wysoki &amp;kontrast</source>
+        <translation>&amp;High Contrast</translation>
+    </message>
+    <message>
+        <source>Powiększenie %1%</source>
+        <translation>Zoom %1%</translation>
+    </message>
 </context>
 <context>
     <name>kalvor::TextWindow</name>
@@ -835,7 +859,7 @@ Save the file in UTF-8?</translation>
     </message>
     <message>
         <source>: punkty jądra macierzystego leżą na prostej</source>
-        <translation>: the parent's points lie on a straight line</translation>
+        <translation>: the parent&apos;s points lie on a straight line</translation>
     </message>
     <message>
         <source>, nachylenie a = %1</source>

@@ -720,6 +720,30 @@ T ± ΔT містить період піврозпаду материнсько
         <source>Zapisz obraz</source>
         <translation>Зберегти зображення</translation>
     </message>
+    <message>
+        <source>W&amp;idok</source>
+        <translation>Ви&amp;гляд</translation>
+    </message>
+    <message>
+        <source>&amp;Powiększ</source>
+        <translation>&amp;Збільшити</translation>
+    </message>
+    <message>
+        <source>Po&amp;mniejsz</source>
+        <translation>З&amp;меншити</translation>
+    </message>
+    <message>
+        <source>&amp;Zwykły rozmiar</source>
+        <translation>Звичайний &amp;розмір</translation>
+    </message>
+    <message>
+        <source>Wysoki &amp;kontrast</source>
+        <translation>Висока &amp;контрастність</translation>
+    </message>
+    <message>
+        <source>Powiększenie %1%</source>
+        <translation>Збільшення %1%</translation>
+    </message>
 </context>
 <context>
     <name>kalvor::TextWindow</name>

@@ -30,8 +30,10 @@
 #include "platform/qtsound.h"
 #include "platform/textfile.h"
 #include "platform/ticker.h"
+#include "programwindows.h"
 #include "settings.h"
 #include "sound/clicker.h"
+#include "zoom.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -154,24 +156,28 @@ int main(int argc, char* argv[]) {
   // The lesson first, then what follows it and its window, which go first at the end.
   auto& ticks = lifetime.Make<kalvor::Ticker>();
   auto& lesson = lifetime.Make<kalvor::Lesson>(kalvor::QtLessonHost(ticks));
-  lesson.SetOptions({.Sound = kalvor::SavedSound()});
+  lesson.SetOptions({.Sound = kalvor::SavedSound(), .HighContrast = kalvor::SavedHighContrast()});
   lifetime.Make<kalvor::Subscription>(
       lesson.Subscribe(kalvor::Listening::Follower, [](const kalvor::Change& change) {
         if (change.OptionChanged(&kalvor::LessonOptions::Sound))
           kalvor::SaveSound(change.Options.Sound);
+        if (change.OptionChanged(&kalvor::LessonOptions::HighContrast))
+          kalvor::SaveHighContrast(change.Options.HighContrast);
       }));
   auto& speaker = lifetime.Make<kalvor::QtSoundOut>();
   lifetime.Make<kalvor::Clicker>(lesson, speaker, std::random_device{}());
-  auto& form = lifetime.Make<kalvor::TForm1>(lesson);
+  // The windows at the enlargement the user chose last; made anew at another.
+  kalvor::ApplyZoom(kalvor::SavedZoom());
+  auto& windows = lifetime.Make<kalvor::ProgramWindows>(lesson);
 #ifdef __EMSCRIPTEN__
-  // The browser's Qt would fill the page with it; the window keeps its design
-  // size there, centred, and grows as on a desktop.
-  form.showNormal();
-  kalvor::ReadInPage(&form);
-  storageOwner = &form;
-  // Its working folder is in the page's storage, which the teacher reaches only
-  // through the program.
-  kalvor::OfferFolderFiles(&form, lesson, kalvor::BrowserTransfer());
+  windows.OnMade = [&lesson](kalvor::TForm1& form) {
+    kalvor::ReadInPage(&form);
+    storageOwner = &form;
+    // Its working folder is in the page's storage, which the teacher reaches
+    // only through the program.
+    kalvor::OfferFolderFiles(&form, lesson, kalvor::BrowserTransfer());
+  };
+  windows.Open();
   // exec() never returns in the page, so ending the program would run the
   // static destructors under a live application, which crashed. "Koniec
   // programu" starts the page afresh instead, once its folder is stored.
@@ -182,7 +188,7 @@ int main(int argc, char* argv[]) {
     // clang-format on
   });
 #else
-  form.show();
+  windows.Open();
 #endif
   return app.exec();
 }

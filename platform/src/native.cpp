@@ -20,4 +20,8 @@ void TellUser(const std::string& text, bool error) {
   std::fputs(text.c_str(), error ? stderr : stdout);
 }
 
+bool DesktopHighContrast() {
+  return false;
+}
+
 }  // namespace kalvor

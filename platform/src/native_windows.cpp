@@ -95,4 +95,11 @@ void TellUser(const std::string& text, bool error) {
               MB_OK | (error ? MB_ICONERROR : MB_ICONINFORMATION));
 }
 
+bool DesktopHighContrast() {
+  HIGHCONTRASTW contrast{};
+  contrast.cbSize = sizeof(contrast);
+  return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(contrast), &contrast, 0) &&
+         (contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
+}
+
 }  // namespace kalvor

@@ -205,10 +205,14 @@ TEST_F(MainWindow, MenusHoldEveryItemWithItsTwin) {
             "Jezyk1=&Język Koniec4=&Koniec programu");
   EXPECT_EQ(names(W(f).Jezyk1->actions()), "Jezyk_pl=Polski Jezyk_uk=Українська Jezyk_en=English");
   EXPECT_EQ(names(W(f).Symulacja1->actions()),
-            "Start1=S&tart Koniec1=&Stop Dalej1=&Dalej Koniec2=&Koniec Typwykresu1=Typ wykresu "
+            "Start1=S&tart Koniec1=&Stop Dalej1=&Dalej Koniec2=&Koniec Widok1=W&idok "
+            "Typwykresu1=Typ wykresu "
             "N4= Regresjaliniowa2=Regresja liniowa Rozpadlosowy2=Rozpad losowy "
             "Seriapomiarow1=Seria &pomiarów... Dzwiek1=Dź&więk N11= "
             "Zapiszwyniki1=Zapisz wyniki... Zapiszobraz1=Zapisz obraz...");
+  EXPECT_EQ(names(W(f).Menus->Menu("Widok1")->actions()),
+            "Powieksz1=&Powiększ Pomniejsz1=Po&mniejsz Zwyklyrozmiar1=&Zwykły rozmiar N13= "
+            "Wysokikontrast1=Wysoki &kontrast");
   EXPECT_EQ(names(W(f).Menus->Menu("Typwykresu1")->actions()),
             "Liniowy1=Liniowy Logarytmiczny1=Logarytmiczny N2= Punkty2=Punkty Linia2=Linia N5= "
             "Krzyweteoretyczne1=Krzywe teoretyczne Podziaka1=Podziałka");

@@ -1,10 +1,13 @@
 #include "settings.h"
 
+#include "platform/native.h"
+
 namespace kalvor {
 
 namespace {
 
 constexpr char SoundKey[] = "sound";
+constexpr char HighContrastKey[] = "highContrast";
 
 }  // namespace
 
@@ -19,6 +22,16 @@ bool SavedSound() {
 void SaveSound(bool on) {
   QSettings settings = UserSettings();
   settings.setValue(QLatin1String(SoundKey), on);
+  settings.sync();
+}
+
+bool SavedHighContrast() {
+  return UserSettings().value(QLatin1String(HighContrastKey), DesktopHighContrast()).toBool();
+}
+
+void SaveHighContrast(bool on) {
+  QSettings settings = UserSettings();
+  settings.setValue(QLatin1String(HighContrastKey), on);
   settings.sync();
 }
 

@@ -15,5 +15,9 @@ QSettings UserSettings();
 // "Dźwięk": off until the user has turned it on.
 bool SavedSound();
 void SaveSound(bool on);
+// "Wysoki kontrast": as the user left it, or where the user never chose, as
+// the desktop asks (off where it does not say).
+bool SavedHighContrast();
+void SaveHighContrast(bool on);
 
 }  // namespace kalvor

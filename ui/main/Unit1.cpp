@@ -10,8 +10,11 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSlider>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #ifndef KALVOR_TITLE_PICTURE_PNG
 #include <QSvgWidget>
 #endif
@@ -47,6 +50,7 @@
 #include "texts/shown.h"
 #include "views/grid.h"
 #include "views/scale.h"
+#include "zoom.h"
 
 // Resources of a static library are only linked in when something names them.
 static void InitArtResources() {
@@ -77,7 +81,8 @@ void ClientArea::resizeEvent(QResizeEvent* event) {
     OnResize();
 }
 
-TForm1::TForm1(Lesson& lesson, QWidget* parent) : QMainWindow(parent), lesson_(lesson) {
+TForm1::TForm1(Lesson& lesson, QWidget* parent, bool resume)
+    : QMainWindow(parent), lesson_(lesson) {
   InitArtResources();
   InstallLatinAccelerators();
   setObjectName(QStringLiteral("Form1"));
@@ -90,15 +95,18 @@ TForm1::TForm1(Lesson& lesson, QWidget* parent) : QMainWindow(parent), lesson_(l
   BuildControls();
   growth_ = std::make_unique<WindowGrowth>(this, WindowCanvas);
   BuildMenus();
-  FormCreate();
+  FormCreate(!resume);
   BuildAccessibility();
   showTexts();
   showState();
+  if (resume)
+    resumeLesson();
   // The window starts with its focus on the logo, as after the list: Orca,
   // echoing a key while its focus is a bare frame, takes the widget that has
   // the focus then as its own without a word, and so never told the list
   // that Alt+E opened first.
-  Image1->setFocus(Qt::OtherFocusReason);
+  if (!resume || ShownIn(lesson_.State()).TitleScreen)
+    Image1->setFocus(Qt::OtherFocusReason);
   if (const QScreen* screen = this->screen())
     move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
@@ -108,7 +116,8 @@ TForm1::TForm1(Lesson& lesson, QWidget* parent) : QMainWindow(parent), lesson_(l
 TForm1::~TForm1() {
   delete series_;
   delete Narrator;
-  lesson_.Series().Cancel();
+  if (!ZoomRebuilding())
+    lesson_.Series().Cancel();
   lesson_.OnTickFailure = nullptr;
 }
 
@@ -144,12 +153,17 @@ void TForm1::applyDesktopColours() {
   PaintBox1->Invalidate();
 }
 
-void TForm1::FormCreate() {
+void TForm1::FormCreate(bool readChains) {
   Guard(this, [&] {
     // The client area gets its design size; the window system adds the rest.
     layout()->activate();
-    resize(width() - ClientWidth() + DesignClientWidth,
-           height() - ClientHeight() + DesignClientHeight);
+    // Where the area scrolls, room for both scroll bars: the window shrinks to
+    // the screen afterwards, and only what it lacks scrolls.
+    const int bars = qobject_cast<QScrollArea*>(centralWidget())
+                         ? style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+                         : 0;
+    resize(width() - centralWidget()->width() + DesignClientWidth + bars,
+           height() - centralWidget()->height() + DesignClientHeight + bars);
     layout()->setGeometry(rect());
     layoutControls();
     placeTitle();
@@ -159,7 +173,49 @@ void TForm1::FormCreate() {
   });
   // A catalogue error is reported and the list keeps the entries read before
   // it; the window goes on in full all the same.
-  Guard(this, [&] { lesson_.ReadChains(); });
+  if (readChains)
+    Guard(this, [&] { lesson_.ReadChains(); });
+  else
+    showChainList();
+}
+
+// The chain list, the slider and, on the simulation screen, the chain's labels,
+// the step's hint and the newest counts, as the lesson stands; the views paint
+// themselves when the window is shown.
+void TForm1::resumeLesson() {
+  TrackBar1->setValue(lesson_.Settings().Slider);
+  const Shown shown = ShownIn(lesson_.State());
+  if (shown.ChainList)
+    FocusWithoutCurrentRow(ListBox1);
+  if (!shown.Simulation)
+    return;
+  showSpeciesNames();
+  stepHint();
+  if (sim().StepIndex > 0)
+    showCounts();
+  else
+    SetLabelText(p9, QString::fromStdString(TimeText(sim(), " ")));
+  growth_->GrowTo(std::max(labelsWidthForRun(), shownLabelsWidth()));
+  viewsChanged();
+  GridArea->setFocus(Qt::OtherFocusReason);
+}
+
+SeriesWindow& TForm1::SeriesWindowMade() {
+  if (!series_)
+    series_ = new SeriesWindow(lesson_, this);
+  return *series_;
+}
+
+void TForm1::TellZoom() {
+  Notice->Say(tr("Powiększenie %1%").arg(AppliedZoom()));
+}
+
+void TForm1::zoom(int direction) {
+  const int percent = NextZoom(AppliedZoom(), direction);
+  if (percent == AppliedZoom() || !ZoomTo)
+    return;
+  // Made anew only once this command has returned: the window goes with it.
+  QTimer::singleShot(0, qApp, [to = ZoomTo, percent] { to(percent); });
 }
 
 // The list as the lesson read it.
@@ -226,8 +282,11 @@ void TForm1::showSpeciesNames() {
     const p& species = sim().SpeciesTable[static_cast<std::size_t>(i)];
     QLabel* halfLife = HalfLifeLabels[static_cast<std::size_t>(i)];
     QLabel* count = CountLabels[static_cast<std::size_t>(i)];
-    // The atoms keep the species' colour; its text takes a tint that reads on the face.
-    const ColourWord ink = ReadableTint(sim().SpeciesColour[static_cast<std::size_t>(i)], face);
+    // The atoms keep the species' colour; its text takes a tint that reads on
+    // the face, in high contrast one that reads as any text must.
+    const ColourWord own = sim().SpeciesColour[static_cast<std::size_t>(i)];
+    const ColourWord ink =
+        lesson_.Options().HighContrast ? ContrastingTint(own, face, 4.5) : ReadableTint(own, face);
     SetTextColour(halfLife, ink);
     SetTextColour(count, ink);
     SetLabelText(halfLife, QString::fromStdString(ShownLabelText(species)));
@@ -264,16 +323,15 @@ void TForm1::BuildMenus() {
   actions.ShowDescription = [] { ShowTextFile(TextFile::Opis); };
   actions.ShowExercises = [] { ShowTextFile(TextFile::Zadania); };
   // One window for the whole program; it takes the chain and the times when a series starts.
-  actions.OpenSeries = [this] {
-    if (!series_)
-      series_ = new SeriesWindow(lesson_, this);
-    series_->Open();
-  };
+  actions.OpenSeries = [this] { SeriesWindowMade().Open(); };
   actions.SaveResults = [this] { SaveResultsAs(this, lesson_); };
   // Taken before the dialog covers anything; the menu bar is not part of it.
   actions.SavePicture = [this] { SavePictureAs(this, WindowCanvas->grab().toImage()); };
   actions.Quit = [this] { close(); };
   actions.SayCounts = [this] { Narrator->SayCounts(); };
+  actions.ZoomIn = [this] { zoom(1); };
+  actions.ZoomOut = [this] { zoom(-1); };
+  actions.ZoomReset = [this] { zoom(0); };
   menus_ = std::make_unique<CommandMenus>(this, lesson_, std::move(actions));
   Menus = menus_.get();
   Symulacja1 = menus_->Menu("Symulacja1");

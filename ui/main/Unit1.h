@@ -34,10 +34,20 @@ class ClientArea : public CanvasWidget {
 class TForm1 : public QMainWindow, private Form1Widgets {
   Q_OBJECT
  public:
-  explicit TForm1(Lesson& lesson, QWidget* parent = nullptr);
+  // `resume`: the lesson is under way (the window is made anew at another
+  // enlargement): its chain list is not read again, and the window shows the
+  // lesson as it stands.
+  explicit TForm1(Lesson& lesson, QWidget* parent = nullptr, bool resume = false);
   ~TForm1() override;
 
   Lesson& lesson() { return lesson_; }
+  // Asks for the program's windows at another enlargement, once the command
+  // that asks has returned (the window goes meanwhile); unset, nothing happens.
+  std::function<void(int percent)> ZoomTo;
+  // The series window, made hidden where it was not yet.
+  SeriesWindow& SeriesWindowMade();
+  // Tells a screen reader the enlargement now, wherever the focus is.
+  void TellZoom();
 
   // The client area: width and height of the central widget.
   int ClientWidth() const;
@@ -55,7 +65,10 @@ class TForm1 : public QMainWindow, private Form1Widgets {
   void BuildControls();
   void BuildMenus();
   void BuildAccessibility();
-  void FormCreate();
+  void FormCreate(bool readChains);
+  // What a window made over a lesson under way shows at once.
+  void resumeLesson();
+  void zoom(int direction);
 
   // The one place where the widgets are made to show what the lesson changed.
   void lessonChanged(const Change& change);

@@ -82,10 +82,14 @@ CommandMenus::CommandMenus(QMainWindow* window, Lesson& lesson, FrontEndActions 
     const auto where = static_cast<std::size_t>(row.Where);
     const auto holds = static_cast<std::size_t>(row.Holds);
     Items built{&row, nullptr, nullptr};
+#ifdef __EMSCRIPTEN__
+    if (row.DesktopOnly)
+      continue;
+#endif
     if (row.Where == Place::Key) {
       built.Main = new QAction(window);
       built.Main->setObjectName(QString::fromLatin1(row.Name));
-      built.Main->setShortcut(QKeySequence(QString::fromLatin1(row.Key)));
+      built.Main->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(row.Key)));
       window->addAction(built.Main);
     } else {
       QMenu* menu = nullptr;
@@ -93,6 +97,11 @@ CommandMenus::CommandMenus(QMainWindow* window, Lesson& lesson, FrontEndActions 
       if (menu) {
         menus_.push_back(menu);
         mainIn[holds] = menu;
+      }
+      if (row.Key) {
+        // Wherever the pupil is: the series window, the text window too.
+        built.Main->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(row.Key)));
+        built.Main->setShortcutContext(Qt::ApplicationShortcut);
       }
       if (row.TwinName && twinIn[where]) {
         std::tie(built.Twin, menu) = Build(twinIn[where], row, true);

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSlider>
 #include <QStyledItemDelegate>
 #ifndef KALVOR_TITLE_PICTURE_PNG
@@ -55,7 +57,20 @@ void TForm1::BuildControls() {
   WindowCanvas->setObjectName(QStringLiteral("ClientArea"));
   WindowCanvas->setFont(FontWithCharHeight(QStringLiteral("MS Sans Serif"), 11));
   WindowCanvas->setMinimumSize(DesignClientWidth, DesignClientHeight);
-  setCentralWidget(WindowCanvas);
+  // On a screen too small for the design's client area at this enlargement
+  // (a projector's 1280 x 720 at 150 %), the area scrolls inside the window,
+  // which then fits the screen; elsewhere it is the window's own.
+  if (const QScreen* on = screen(); on && !ClientFits(on->availableGeometry().size())) {
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("ClientScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(WindowCanvas);
+    setCentralWidget(scroll);
+  } else {
+    setCentralWidget(WindowCanvas);
+  }
   QWidget* client = WindowCanvas;
 
   // Created bottom to top: the title labels lie on Image2, the list over both pictures.

@@ -24,6 +24,9 @@ struct FrontEndActions {
   std::function<void()> SavePicture;      // "Zapisz obraz..."
   std::function<void()> Quit;             // "Koniec programu"
   std::function<void()> SayCounts;        // the counts now, told to a screen reader
+  std::function<void()> ZoomIn;           // "Powiększ": every window a step larger
+  std::function<void()> ZoomOut;          // "Pomniejsz"
+  std::function<void()> ZoomReset;        // "Zwykły rozmiar": 100 %
 };
 
 // Where a row's main item lies; its twin lies at the same place of the context menu.
@@ -32,9 +35,10 @@ enum class Place {
   Simulation,  // "Symulacja", and the context menu itself
   ChartType,   // "Typ wykresu" of either
   Languages,   // "Język", which the window fills: each language is named in itself
+  View,        // "Widok" of "Symulacja": the windows' size and look
   Key,         // a key alone, in no menu
 };
-inline constexpr int PlaceCount = 5;
+inline constexpr int PlaceCount = 6;
 
 enum class RowKind { Item, Separator, Submenu };
 
@@ -46,11 +50,14 @@ struct MenuRow {
   const char* Text = nullptr;      // its text, "&" before its Alt key (context kalvor::TForm1)
   const char* TwinName = nullptr;  // the context menu's item, where there is one
   const char* TwinText = nullptr;
-  const char* Key = nullptr;  // a shortcut, in QKeySequence's words
+  // Its shortcuts, in QKeySequence's words, "; " between two; a row in a menu
+  // with keys has them in every window of the program.
+  const char* Key = nullptr;
   // The lesson's command, which shows, enables, checks and runs the item; null: always shown.
   const LessonCommand* Does = nullptr;
   // What the window does for it where the command has nothing to run.
   std::function<void()> FrontEndActions::*Asks = nullptr;
+  bool DesktopOnly = false;  // not in the browser's page, where the browser has its own
 };
 
 // In the order the menus show them.

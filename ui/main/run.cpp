@@ -29,6 +29,8 @@ void TForm1::lessonChanged(const Change& c) {
       c.OptionChanged(&LessonOptions::RandomModel))
     showState();
   menus_->Update();
+  if (c.OptionChanged(&LessonOptions::HighContrast) && SimulationShown(lesson_.State()))
+    showSpeciesNames();
   if (c.Has(E::ChainChosen)) {
     // Their texts, colours and places for the chain chosen.
     for (int i = 0; i < sim().SpeciesCount; ++i)

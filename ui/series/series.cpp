@@ -36,7 +36,9 @@
 #include "savefile.h"
 #include "texts/describe.h"
 #include "texts/shown.h"
+#include "views/look.h"
 #include "views/series.h"
+#include "zoom.h"
 
 namespace kalvor {
 
@@ -90,7 +92,7 @@ SeriesWindow::SeriesWindow(Lesson& lesson, QWidget* parent)
       series_.Subscribe(Listening::FrontEnd, [this](SeriesNews news) { seriesNews(news); });
   notice_ = new SpokenNotice(this);
   applyColours();
-  setRunning(false);
+  setRunning(series_.Running());  // a window made anew takes over a series under way
   parts_.SaveSeries->setEnabled(series_.Result() != nullptr);
   showTexts();
   readChain();
@@ -101,7 +103,21 @@ SeriesWindow::SeriesWindow(Lesson& lesson, QWidget* parent)
 SeriesWindow::~SeriesWindow() {
   seriesSubscription_.Reset();
   subscription_.Reset();
-  series_.Cancel();
+  // Made anew at another enlargement, a new window takes the series over.
+  if (!ZoomRebuilding())
+    series_.Cancel();
+}
+
+SeriesWindow::Fields SeriesWindow::TypedFields() const {
+  return {parts_.Runs->value(), parts_.ReadingTime->value(), parts_.Species->currentIndex(),
+          parts_.Seed->text()};
+}
+
+void SeriesWindow::SetFields(const Fields& fields) {
+  parts_.Runs->setValue(fields.Runs);
+  parts_.ReadingTime->setValue(fields.ReadingTime);
+  parts_.Species->setCurrentIndex(fields.Species);
+  parts_.Seed->setText(fields.Seed);
 }
 
 bool SeriesWindow::Running() const {
@@ -157,8 +173,8 @@ void SeriesWindow::Open() {
 }
 
 void SeriesWindow::lessonChanged(const Change& c) {
-  if (c.Has(Event::ScaleChanged))
-    showResult();  // the band on the main window's scale
+  if (c.HasAny({Event::ScaleChanged}) || c.OptionChanged(&LessonOptions::HighContrast))
+    showResult();  // the band on the main window's scale, in its colours
   // What begins or ends a run, or changes its model, at once; its steps at most twice a second.
   const bool atOnce =
       c.HasAny({Event::PhaseChanged, Event::Started, Event::ChainChosen, Event::ChartChanged}) ||
@@ -340,10 +356,14 @@ void SeriesWindow::drawPictures() {
     return;
   const SeriesSetup& setup = series_.ResultSetup();
   const Simulation& sim = lesson_.Sim();
+  // The species' colours as the main window shows them: in high contrast, ones
+  // that stand out from the window.
+  const SpeciesLook look =
+      lesson_.Options().HighContrast ? HighContrastLook(sim, desk.Face) : PlainLook(sim);
   SeriesBandView view;
   view.SpeciesTable = setup.SpeciesTable;
   view.SpeciesCount = setup.SpeciesCount;
-  view.Colours = sim.SpeciesColour;
+  view.Colours = look.Colours;
   view.EndTime = setup.EndTime;
   view.ReadingTime = f->ReadingTime;
   view.Linear = lesson_.State().Chart.Linear;
@@ -352,10 +372,9 @@ void SeriesWindow::drawPictures() {
 
   const std::size_t k =
       static_cast<std::size_t>(std::clamp(parts_.Species->currentIndex(), 0, MaxSpecies - 1));
-  DrawCountPicture(parts_.Counts->canvas(), f->CountBars[k], sim.SpeciesColour[k], desk.Face,
-                   desk.Text);
+  DrawCountPicture(parts_.Counts->canvas(), f->CountBars[k], look.Colours[k], desk.Face, desk.Text);
   DrawHalfLifePicture(parts_.HalfLives->canvas(), f->HalfLifeBars, setup.SpeciesTable[0].HalfLife,
-                      sim.SpeciesColour[0], desk.Face, desk.Text);
+                      look.Colours[0], desk.Face, desk.Text);
 }
 
 void SeriesWindow::SaveSeries() {

@@ -42,6 +42,17 @@ class SeriesWindow : public QWidget {
 
   // Takes the chain's times afresh (the reading time's range) and shows the window.
   void Open();
+
+  // The fields as the pupil set them, kept while the program's windows are made
+  // anew at another enlargement.
+  struct Fields {
+    int Runs = 100;
+    double ReadingTime = 0;
+    int Species = 0;
+    QString Seed;
+  };
+  Fields TypedFields() const;
+  void SetFields(const Fields& fields);
   void StartSeries();
   void CancelSeries();
   bool Running() const;

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,21 @@ class TextWindow {
   static TextWindow& Instance();
 
   void Show(TextFile which);
+
+  // What the window shows and holds, kept while the program's windows are made
+  // anew at another enlargement: taken as the window goes (with no question),
+  // brought back into a new one, its edits still edits.
+  struct Kept {
+    TextFile Which = TextFile::Opis;
+    std::string File;
+    TextEncoding Encoding = TextEncoding::Cp1250;
+    QString Text;
+    bool Modified = false;
+    int Cursor = 0;
+    bool Shown = false;
+  };
+  std::optional<Kept> TakeAway();
+  void BringBack(const Kept& kept, QWidget* returnTo);
   // True when the program may end now; see TextWindowAllowsQuit.
   bool AllowsQuit(std::function<void()> again);
   TForm2* Form() const { return form_; }

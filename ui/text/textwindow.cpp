@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <algorithm>
 #include <utility>
 
 #include "Unit2.h"
@@ -173,6 +175,38 @@ bool TextWindow::AllowsQuit(std::function<void()> again) {
     return false;
   form_->close();
   return true;
+}
+
+std::optional<TextWindow::Kept> TextWindow::TakeAway() {
+  if (!form_)
+    return std::nullopt;
+  // The editor's own text, no-break spaces kept (as a save takes it).
+  QString text = form_->Memo1->document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, u'\n');
+  text.replace(QChar::LineSeparator, u'\n');
+  const Kept kept{form_->Which(),    form_->TargetFile(),
+                  form_->Encoding,   text,
+                  modified_,         form_->Memo1->textCursor().position(),
+                  form_->isVisible()};
+  modified_ = false;
+  delete form_;  // its destructor lets this owner forget it
+  return kept;
+}
+
+void TextWindow::BringBack(const Kept& kept, QWidget* returnTo) {
+  if (!form_)
+    form_ = new TForm2;
+  form_->ShowFile(kept.Which, kept.File);
+  form_->Encoding = kept.Encoding;
+  form_->LoadText(kept.Text);
+  modified_ = kept.Modified;
+  QTextCursor cursor = form_->Memo1->textCursor();
+  cursor.setPosition(std::min(kept.Cursor, static_cast<int>(kept.Text.size())));
+  form_->Memo1->setTextCursor(cursor);
+  if (returnTo)
+    form_->ReturnTo(returnTo);
+  if (kept.Shown)
+    form_->show();
 }
 
 void ShowTextFile(TextFile which) {

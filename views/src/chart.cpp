@@ -61,29 +61,83 @@ bool TheoryShown(const ChartState& state) {
   return state.Settings.TheoryCurves && state.ChartShown;
 }
 
-// The curves from sample `from` to sample `to`.
+const std::array<ColourWord, MaxSpecies>& ColoursOf(const Simulation& sim,
+                                                    const ChartState& state) {
+  return state.Look ? state.Look->Colours : sim.SpeciesColour;
+}
+
+// A species' mark on its curve in high contrast: the parent a square, the
+// daughter a triangle, the granddaughter a cross, the rest a plus.
+void DrawMark(Canvas& chart, int species, int x, int y, int r) {
+  switch (species) {
+    case 0:
+      chart.MoveTo(x - r, y - r);
+      chart.LineTo(x + r, y - r);
+      chart.LineTo(x + r, y + r);
+      chart.LineTo(x - r, y + r);
+      chart.LineTo(x - r, y - r);
+      break;
+    case 1:
+      chart.MoveTo(x, y - r);
+      chart.LineTo(x + r, y + r);
+      chart.LineTo(x - r, y + r);
+      chart.LineTo(x, y - r);
+      break;
+    case 2:
+      chart.MoveTo(x - r, y - r);
+      chart.LineTo(x + r + 1, y + r + 1);
+      chart.MoveTo(x + r, y - r);
+      chart.LineTo(x - r - 1, y + r + 1);
+      break;
+    default:
+      chart.MoveTo(x - r, y);
+      chart.LineTo(x + r + 1, y);
+      chart.MoveTo(x, y - r);
+      chart.LineTo(x, y + r + 1);
+      break;
+  }
+}
+
+// The curves from sample `from` to sample `to`. In high contrast each
+// species' line has its dashes and, where it crosses a column of marks (every
+// 40 design pixels of time), its mark: both follow from the pixels alone, so a
+// step's stretch lies as the whole chart would draw it.
 void DrawCurves(Canvas& chart, const Simulation& sim, const ChartState& state, int from, int to) {
   const ChartSettings& settings = state.Settings;
   const ChartFrame frame = FrameOf(chart, state);
+  const auto& colours = ColoursOf(sim, state);
+  const bool marks = state.Look && state.Look->Marks;
+  const int spacing = state.Scale.Of(40);
   const int species = std::clamp(sim.SpeciesCount, 0, MaxSpecies);
   for (int i = std::max(from, 0); i < to; ++i) {
     const Sample& a = sim.History[i];
     const Sample& b = sim.History[i + 1];
     const int ax = frame.X(a.Time, sim.EndTime);
     const int bx = frame.X(b.Time, sim.EndTime);
+    const bool markHere = marks && (bx - frame.Left()) / spacing > (ax - frame.Left()) / spacing;
     for (int k = 0; k < species; ++k) {
       if (a.Counts[k] == 0 && b.Counts[k] == 0)
         continue;
       const int by = frame.Y(b.Counts[k], settings.Linear);
       if (settings.Points) {
-        chart.Dot(bx, by, sim.SpeciesColour[k]);
+        chart.Dot(bx, by, colours[k]);
       } else {
-        chart.SetPenColour(sim.SpeciesColour[k]);
+        chart.SetPenColour(colours[k]);
+        if (marks) {
+          const CurveDashes dashes = DashesOf(k);
+          chart.SetPenPattern(dashes.Pattern, dashes.Length, state.Scale.Of(2));
+        }
         chart.MoveTo(ax, frame.Y(a.Counts[k], settings.Linear));
         chart.LineTo(bx, by);
       }
+      if (markHere) {
+        chart.SetPenPattern(0, 0, 1);
+        chart.SetPenColour(colours[k]);
+        DrawMark(chart, k, bx, by, state.Scale.Of(3));
+      }
     }
   }
+  chart.SetPenPattern(0, 0, 1);
 }
 
 std::array<long double, MaxSpecies> HalfLivesOf(const Simulation& sim) {
@@ -99,22 +153,22 @@ bool LayerFits(const CurveLayer& layer, const Canvas& chart, const Simulation& s
          layer.Image.Height() == chart.Height() && layer.Settings == state.Settings &&
          layer.Theory == TheoryShown(state) && layer.Scale == state.Scale &&
          layer.PenWidth == chart.PenWidth() && layer.EndTime == sim.EndTime &&
-         layer.HalfLives == HalfLivesOf(sim) && layer.Colours == sim.SpeciesColour &&
-         layer.Species == sim.SpeciesCount && LastSample(sim) >= layer.DrawnUpTo;
+         layer.HalfLives == HalfLivesOf(sim) && layer.Colours == ColoursOf(sim, state) &&
+         layer.Marks == (state.Look && state.Look->Marks) && layer.Species == sim.SpeciesCount &&
+         LastSample(sim) >= layer.DrawnUpTo;
 }
 
 // A colour that none of the curves is drawn in.
-ColourWord NoCurveColour(const Simulation& sim) {
+ColourWord NoCurveColour(const std::array<ColourWord, MaxSpecies>& colours) {
   ColourWord none = Rgb(1, 2, 3);
-  while (std::find(sim.SpeciesColour.begin(), sim.SpeciesColour.end(), none) !=
-         sim.SpeciesColour.end())
+  while (std::find(colours.begin(), colours.end(), none) != colours.end())
     ++none;
   return none;
 }
 
 void RebuildLayer(const Canvas& chart, const Simulation& sim, ChartState& state, int last) {
   CurveLayer& layer = state.Curves;
-  layer.None = NoCurveColour(sim);
+  layer.None = NoCurveColour(ColoursOf(sim, state));
   layer.Image = Canvas(chart.Width(), chart.Height(), layer.None);
   layer.Image.SetPenWidth(chart.PenWidth());
   layer.Settings = state.Settings;
@@ -123,10 +177,12 @@ void RebuildLayer(const Canvas& chart, const Simulation& sim, ChartState& state,
   layer.PenWidth = chart.PenWidth();
   layer.EndTime = sim.EndTime;
   layer.HalfLives = HalfLivesOf(sim);
-  layer.Colours = sim.SpeciesColour;
+  layer.Colours = ColoursOf(sim, state);
+  layer.Marks = state.Look && state.Look->Marks;
   layer.Species = sim.SpeciesCount;
   if (layer.Theory)
-    DrawTheoryCurves(layer.Image, sim, state.Theory, state.Settings.Linear, state.Scale);
+    DrawTheoryCurves(layer.Image, sim, state.Theory, state.Settings.Linear, state.Scale,
+                     &layer.Colours);
   DrawCurves(layer.Image, sim, state, 0, last);
   layer.DrawnUpTo = last;
   layer.Valid = true;
@@ -139,7 +195,8 @@ void DrawChart(Canvas& chart, const Simulation& sim, ChartState& state) {
   DrawOverlay(chart, sim, state);
   // Below the simulated curves, which are drawn again on every step.
   if (TheoryShown(state))
-    DrawTheoryCurves(chart, sim, state.Theory, state.Settings.Linear, state.Scale);
+    DrawTheoryCurves(chart, sim, state.Theory, state.Settings.Linear, state.Scale,
+                     &ColoursOf(sim, state));
   const int last = LastSample(sim);
   DrawCurves(chart, sim, state, 0, last);
   chart.SetPenColour(pen);

@@ -51,9 +51,14 @@ void ChartView::follow() {
   state_.Settings = lesson_.State().Chart;
   state_.ChartShown = shown;
   state_.AreaVisible = shown;
+  if (lesson_.Options().HighContrast)
+    state_.Look = HighContrastLook(lesson_.Sim(), surface_.canvas().Background());
+  else
+    state_.Look.reset();
 }
 
 void ChartView::Paint() {
+  follow();
   pixels();
   Canvas& chart = surface_.canvas();
   DrawAxes(chart, state_);
@@ -64,6 +69,7 @@ void ChartView::Paint() {
 }
 
 void ChartView::Redraw() {
+  follow();
   pixels();
   surface_.Invalidate();
   DrawChart(surface_.canvas(), lesson_.Sim(), state_);
@@ -73,6 +79,8 @@ void ChartView::Redraw() {
 
 void ChartView::changed(const Change& c) {
   follow();
+  if (c.OptionChanged(&LessonOptions::HighContrast) && state_.ChartShown)
+    Redraw();
   if (c.Has(Event::ChainChosen))
     Paint();
   // The newest step over what is there; a new run, or an item turned on or

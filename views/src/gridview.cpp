@@ -32,16 +32,30 @@ GridPitch GridView::pitch() {
   return PitchAt(scale);
 }
 
+std::optional<SpeciesLook> GridView::look() {
+  if (!lesson_.Options().HighContrast)
+    return std::nullopt;
+  return HighContrastLook(lesson_.Sim(), surface_.canvas().Background());
+}
+
 void GridView::Paint() {
   const GridPitch p = pitch();
-  DrawGrid(surface_.canvas(), lesson_.Sim(), shown(), cache_, p);
+  const auto l = look();
+  DrawGrid(surface_.canvas(), lesson_.Sim(), shown(), cache_, p, l ? &*l : nullptr);
 }
 
 void GridView::changed(const Change& c) {
+  if (c.OptionChanged(&LessonOptions::HighContrast)) {
+    cache_.Valid = false;  // every square in its new look
+    Paint();
+  }
   if (c.Has(Event::ChainChosen))
     Paint();
-  if (c.Has(Event::Stepped))
-    DrawGridChanges(surface_.canvas(), lesson_.Sim(), shown(), cache_, pitch());
+  if (c.Has(Event::Stepped)) {
+    const GridPitch p = pitch();
+    const auto l = look();
+    DrawGridChanges(surface_.canvas(), lesson_.Sim(), shown(), cache_, p, l ? &*l : nullptr);
+  }
   // The title again: the window's surface erased, and the chart area on it with it.
   if (c.Has(Event::Ended))
     surface_.Invalidate();

@@ -86,12 +86,13 @@ void UpdateTheoryCurves(TheoryCurvesCache& cache, const Simulation& sim, int wid
 }
 
 void DrawTheoryCurves(Canvas& chart, const Simulation& sim, TheoryCurvesCache& cache, bool linear,
-                      const ViewScale& scale) {
+                      const ViewScale& scale, const std::array<ColourWord, MaxSpecies>* colours) {
   UpdateTheoryCurves(cache, sim, chart.Width(), chart.Height(), linear, scale);
+  const auto& inks = colours ? *colours : sim.SpeciesColour;
   const int species = std::clamp(sim.SpeciesCount, 0, MaxSpecies);
   for (int k = 0; k < species; ++k) {
     for (const ChartPixel& p : cache.Pixels[k])
-      chart.Dot(p.x, p.y, sim.SpeciesColour[k]);
+      chart.Dot(p.x, p.y, inks[k]);
   }
 }
 

@@ -9,6 +9,9 @@ namespace kalvor {
 struct LessonOptions {
   bool RandomModel = false;  // "Rozpad losowy": the exact random model of decay
   bool Sound = false;        // "Dźwięk": a counter's click for every decay
+  // "Wysoki kontrast": the species in colours that stand out from the window,
+  // each square and curve also marked, so no species is told by colour alone.
+  bool HighContrast = false;
 
   friend bool operator==(const LessonOptions&, const LessonOptions&) = default;
 };

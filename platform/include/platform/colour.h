@@ -70,4 +70,19 @@ inline ColourWord ReadableTint(ColourWord colour, ColourWord face, double minimu
   return White;
 }
 
+// A colour of `colour`'s hue that reaches `minimum` against `face`, light or
+// dark: `colour` itself where it does, else the least darker (on a light face)
+// or lighter (on a dark one) tint that does.
+inline ColourWord ContrastingTint(ColourWord colour, ColourWord face, double minimum) {
+  if (ContrastRatio(colour, face) >= minimum)
+    return colour;
+  const ColourWord toward = ContrastRatio(White, face) > ContrastRatio(Black, face) ? White : Black;
+  for (int step = 1; step <= 64; ++step) {
+    const ColourWord tint = Mix(colour, toward, step / 64.0);
+    if (ContrastRatio(tint, face) >= minimum)
+      return tint;
+  }
+  return toward;
+}
+
 }  // namespace kalvor

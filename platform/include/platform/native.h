@@ -24,4 +24,8 @@ std::vector<std::string> ProgramArguments(int argc, char** argv);
 // text in a message box when there is none.
 void TellUser(const std::string& text, bool error);
 
+// Whether the desktop asks for high contrast: Windows' own setting; no other
+// desktop tells it to a program in a standard way, so elsewhere false.
+bool DesktopHighContrast();
+
 }  // namespace kalvor

@@ -136,7 +136,9 @@ void Canvas::LineTo(int x, int y) {
   for (std::int64_t i = first; i < last; ++i) {
     const std::int64_t m = start + step * i;
     const std::int64_t n = minorStart + minorStep * offset;
-    if (n + hi >= 0 && n + lo < minorExtent) {
+    const bool dash = patternLength_ == 0 ||
+                      ((pattern_ >> ((m < 0 ? 0 : m) / patternUnit_ % patternLength_)) & 1u) != 0;
+    if (dash && n + hi >= 0 && n + lo < minorExtent) {
       const int px = static_cast<int>(xMajor ? m : n), py = static_cast<int>(xMajor ? n : m);
       // The whole square, clipped; a one-pixel pen is the pixel itself.
       const int x0 = penWidth_ == 1 ? px : std::max(px + lo, 0);

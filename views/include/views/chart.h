@@ -4,12 +4,14 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/chartsettings.h"
 #include "core/simulation.h"
 #include "platform/canvas.h"
 #include "views/frame.h"
+#include "views/look.h"
 #include "views/theory.h"
 
 namespace kalvor {
@@ -34,6 +36,7 @@ struct CurveLayer {
   long double EndTime = 0;
   std::array<long double, MaxSpecies> HalfLives{};
   std::array<ColourWord, MaxSpecies> Colours{};
+  bool Marks = false;
   int Species = 0;
   int DrawnUpTo = 0;  // the newest sample on it
 };
@@ -50,6 +53,9 @@ struct ChartState {
   // The margins, the axes' arrows and the texts' places; the lines' width and
   // the type's size are the canvas's pen and font, which the view sets with it.
   ViewScale Scale;
+  // High contrast: the species' colours and their dashes and marks; without
+  // one, the simulation's own colours, plain lines.
+  std::optional<SpeciesLook> Look;
   TheoryCurvesCache Theory;
   CurveLayer Curves;
 };

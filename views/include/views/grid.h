@@ -5,6 +5,7 @@
 
 #include "core/simulation.h"
 #include "platform/canvas.h"
+#include "views/look.h"
 
 namespace kalvor {
 
@@ -29,13 +30,16 @@ struct GridCache {
   AtomGridType Drawn{};
 };
 
-// The atoms on the window canvas, while GridShown.
-void DrawGrid(Canvas& window, const Simulation& sim, bool GridShown, const GridPitch& pitch = {});
+// The atoms on the window canvas, while GridShown; in `look` where one is
+// given (its colours, and its marks: a species' pattern cut out of each square
+// in the canvas's background), else in their own colours.
+void DrawGrid(Canvas& window, const Simulation& sim, bool GridShown, const GridPitch& pitch = {},
+              const SpeciesLook* look = nullptr);
 // The same, remembered in `cache`.
 void DrawGrid(Canvas& window, const Simulation& sim, bool GridShown, GridCache& cache,
-              const GridPitch& pitch = {});
+              const GridPitch& pitch = {}, const SpeciesLook* look = nullptr);
 // Only the squares whose atom changed since the cache's drawing; in full without one.
 void DrawGridChanges(Canvas& window, const Simulation& sim, bool GridShown, GridCache& cache,
-                     const GridPitch& pitch = {});
+                     const GridPitch& pitch = {}, const SpeciesLook* look = nullptr);
 
 }  // namespace kalvor

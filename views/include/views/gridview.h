@@ -6,6 +6,7 @@
 // a paint of its surface (an erase, an exposure) asks for all of it.
 
 #include <functional>
+#include <optional>
 
 #include "lesson/lesson.h"
 #include "platform/canvaswidget.h"
@@ -33,6 +34,8 @@ class GridView {
   void changed(const Change& change);
   bool shown() const;
   GridPitch pitch();
+  // The species' look in high contrast; none, the model's own colours.
+  std::optional<SpeciesLook> look();
 
   const Lesson& lesson_;
   CanvasWidget& surface_;

@@ -33,7 +33,9 @@ void UpdateTheoryCurves(TheoryCurvesCache& cache, const Simulation& sim, int wid
                         bool linear, const ViewScale& scale = {});
 // The expected counts of every species, dashed, as wide as the canvas's pen, in the species'
 // colours.
+// `colours`, where given, in place of the simulation's own.
 void DrawTheoryCurves(Canvas& chart, const Simulation& sim, TheoryCurvesCache& cache, bool linear,
-                      const ViewScale& scale = {});
+                      const ViewScale& scale = {},
+                      const std::array<ColourWord, MaxSpecies>* colours = nullptr);
 
 }  // namespace kalvor

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -44,6 +45,15 @@ class Canvas {
   // Lines and dots this many pixels wide (a view's scale); 1 at first.
   int PenWidth() const { return penWidth_; }
   void SetPenWidth(int width) { penWidth_ = width < 1 ? 1 : width; }
+  // Dashes: a line sets its pixel only where bit (m / unit) % length of
+  // `pattern` is set, m being the pixel's coordinate along the line's longer
+  // axis. The coordinate itself picks the dash, so the segments of a polyline
+  // keep one pattern between them. Solid at first, and with a pattern of 0 length.
+  void SetPenPattern(std::uint32_t pattern, int length, int unit) {
+    pattern_ = pattern;
+    patternLength_ = length;
+    patternUnit_ = unit < 1 ? 1 : unit;
+  }
 
   // Right and bottom edges excluded.
   void FillRect(int left, int top, int right, int bottom);
@@ -100,6 +110,9 @@ class Canvas {
   int penX_ = 0;
   int penY_ = 0;
   int penWidth_ = 1;
+  std::uint32_t pattern_ = 0;
+  int patternLength_ = 0;  // 0: solid
+  int patternUnit_ = 1;
   Hook hook_;
   std::vector<QRect>* record_ = nullptr;
 };
