@@ -45,25 +45,34 @@ TEST(ChartStep, EveryTickMatchesAFullRedraw) {
     int width, height;
     bool linear, points;
     int slider;
+    double scale = 1;
+    bool highContrast = false;
   } cases[] = {
       {"design linear lines", 370, 311, true, false, 5},
       {"design log lines", 370, 311, false, false, 5},
       {"design linear points", 370, 311, true, true, 5},
       {"large log points", 1000, 600, false, true, 10},
       {"large linear lines", 1000, 600, true, false, 10},
+      {"high contrast, dashed and marked", 370, 311, true, false, 5, 1, true},
+      {"high contrast at scale 2", 740, 622, false, false, 5, 2, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Simulation sim = DefaultChain();
     SeedRandomDecay(sim, 7);
-    const int columns = c.width - 20;
+    const int columns = c.width - 2 * ViewScale{c.scale}.Of(ChartFrame::DesignMargin);
     StartRun(sim, c.slider, columns);
     ChartState state;
     state.ChartShown = state.AreaVisible = true;
     state.Settings = {c.linear, c.points, true, true, true};
+    state.Scale = {c.scale};
+    if (c.highContrast)
+      state.Look = HighContrastLook(sim, ButtonFace);
     ChartState full = state, step = state;
     Canvas fullChart = ChartCanvas(c.width, c.height);
     Canvas stepChart = ChartCanvas(c.width, c.height);
+    for (Canvas* canvas : {&fullChart, &stepChart})
+      canvas->SetPenWidth(state.Scale.Of(1));
     Repaint(fullChart, sim, full);
     Repaint(stepChart, sim, step);
 

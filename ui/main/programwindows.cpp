@@ -7,6 +7,7 @@
 
 #include "Unit2.h"
 #include "notice.h"
+#include "onscreen.h"
 #include "series.h"
 #include "zoom.h"
 
@@ -87,24 +88,6 @@ void ProgramWindows::Zoom(int percent) {
   form_->TellZoom();
   // Once the window has grown for its labels and the window system placed it.
   QTimer::singleShot(0, form_.get(), [window = form_.get()] { KeepOnScreen(window); });
-}
-
-void KeepOnScreen(QWidget* window) {
-  const QScreen* screen = window->screen();
-  if (!screen)
-    return;
-  const QRect free = screen->availableGeometry();
-  QRect frame = window->frameGeometry();
-  const QSize margins = frame.size() - window->size();
-  if (frame.width() > free.width() || frame.height() > free.height()) {
-    window->resize(window->size().boundedTo(free.size() - margins));
-    frame = window->frameGeometry();
-  }
-  QPoint to = frame.topLeft();
-  to.setX(std::clamp(to.x(), free.left(), std::max(free.left(), free.right() + 1 - frame.width())));
-  to.setY(std::clamp(to.y(), free.top(), std::max(free.top(), free.bottom() + 1 - frame.height())));
-  if (to != frame.topLeft())
-    window->move(window->pos() + (to - frame.topLeft()));
 }
 
 }  // namespace kalvor

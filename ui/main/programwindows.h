@@ -38,8 +38,4 @@ class ProgramWindows {
   std::unique_ptr<TForm1> form_;
 };
 
-// Keeps a top-level window on the screen it is on: moved, and made smaller
-// where it is larger than the screen's free area.
-void KeepOnScreen(QWidget* window);
-
 }  // namespace kalvor

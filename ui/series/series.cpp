@@ -28,6 +28,7 @@
 #include "lesson/lesson.h"
 #include "notice.h"
 #include "numtext/numtext.h"
+#include "onscreen.h"
 #include "platform/canvaswidget.h"
 #include "platform/clock.h"
 #include "platform/desktopcolours.h"
@@ -66,6 +67,7 @@ SeriesWindow::SeriesWindow(Lesson& lesson, QWidget* parent)
   setObjectName(QStringLiteral("SeriaPomiarow"));
   SetAccessibleRole(this, QAccessible::Window);  // a window of its own, as a reader names one
   parts_ = BuildSeriesParts(this);
+  ScrollWhereTooLarge(this);
   GiveKeysBackOnClose(this, [this] { return parentWidget() ? parentWidget()->window() : nullptr; });
 
   connect(parts_.Start, &QPushButton::clicked, this,
@@ -170,6 +172,9 @@ void SeriesWindow::Open() {
   raise();
   activateWindow();
   fitTexts();
+#ifndef __EMSCRIPTEN__
+  KeepOnScreen(this);  // as large as its texts want it, but on its screen
+#endif
 }
 
 void SeriesWindow::lessonChanged(const Change& c) {

@@ -10,6 +10,7 @@
 #include "Unit2.h"
 #include "catalogue/catalogue.h"
 #include "keyboard.h"
+#include "onscreen.h"
 #include "platform/codepage.h"
 #include "platform/errorbox.h"
 #include "platform/errors.h"
@@ -157,6 +158,7 @@ void TextWindow::Show(TextFile which) {
     form_->showNormal();  // the browser's Qt would fill the page with it
 #else
     form_->show();
+    KeepOnScreen(form_);
 #endif
     form_->raise();
     form_->activateWindow();
@@ -205,8 +207,10 @@ void TextWindow::BringBack(const Kept& kept, QWidget* returnTo) {
   form_->Memo1->setTextCursor(cursor);
   if (returnTo)
     form_->ReturnTo(returnTo);
-  if (kept.Shown)
+  if (kept.Shown) {
     form_->show();
+    KeepOnScreen(form_);
+  }
 }
 
 void ShowTextFile(TextFile which) {
