@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
+#include <vector>
 
 namespace kalvor {
 
@@ -44,8 +45,26 @@ void ScrollWhereTooLarge(QWidget* window) {
   const QSize free = screen->availableGeometry().size();
   if (least.width() <= free.width() && least.height() <= free.height())
     return;
+  // The layout moves the window's widgets in its own order, and each goes to
+  // the end of the Tab order: the order they had is set again. Qt orders only
+  // widgets that take the focus, so those that take none yet (a result with no
+  // text) take it for the while.
+  std::vector<QWidget*> order;
+  for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+    if (w->parentWidget() == window)
+      order.push_back(w);
   auto* inner = new QWidget;
-  inner->setLayout(layout);  // the layout and every widget it holds move in
+  inner->setLayout(layout);
+  std::vector<Qt::FocusPolicy> policies;
+  for (QWidget* w : order) {
+    policies.push_back(w->focusPolicy());
+    if (w->focusPolicy() == Qt::NoFocus)
+      w->setFocusPolicy(Qt::TabFocus);
+  }
+  for (std::size_t i = 0; i + 1 < order.size(); ++i)
+    QWidget::setTabOrder(order[i], order[i + 1]);
+  for (std::size_t i = 0; i < order.size(); ++i)
+    order[i]->setFocusPolicy(policies[i]);
   auto* scroll = new QScrollArea(window);
   scroll->setObjectName(QStringLiteral("WindowScroll"));
   scroll->setFrameShape(QFrame::NoFrame);

@@ -14,8 +14,8 @@ namespace kalvor {
 void KeepOnScreen(QWidget* window);
 
 // Where a window's least size is larger than its screen's free area, its
-// contents go into a scroll area inside it, which shows what Tab reaches.
-// Elsewhere the window stays as it is built.
+// contents go into a scroll area inside it, which shows what Tab reaches, in
+// the Tab order they had. Elsewhere the window stays as it is built.
 void ScrollWhereTooLarge(QWidget* window);
 
 }  // namespace kalvor
