@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QSlider>
 #include <QTimer>
 #include <cstdio>
@@ -15,20 +17,25 @@
 #include "core/randomdecay.h"
 #include "core/runcontrol.h"
 #include "window.h"
+#include "zoom.h"
 
 namespace kalvor::bench {
 namespace {
 
 struct Size {
   const char* name;
-  QSize client;
-  int samples;  // on the chart once the timed tick is done
+  QSize client;  // in the window's own pixels: the screen's divided by the enlargement
+  int samples;   // on the chart once the timed tick is done
+  int zoom = 100;
 };
 const Size Design{"design", {735, 492}, 350};
 const Size FullHd{"1920x1080", {1920, 1080}, 2000};
 // A maximised window on a 4K screen: at the first pause, and after five "Dalej".
 const Size Uhd{"3840x2160", {3840, 2160}, 350};
 const Size UhdLong{"3840x2160", {3840, 2160}, 11000};
+// The same screens enlarged for a projector: 200 % and 300 % of the program's own.
+const Size FullHdZoomed{"1920x1080@200%", {960, 540}, 2000, 200};
+const Size UhdZoomed{"3840x2160@300%", {1280, 720}, 11000, 300};
 
 struct Prepared {
   std::unique_ptr<TForm1> form;
@@ -41,6 +48,13 @@ Prepared& PreparedWindow(const Size& size, bool random) {
   static std::map<std::string, Prepared> built;
   if (built.empty())
     AtShutdown([] { built.clear(); });
+  // Qt takes another enlargement only for windows made after it: those made
+  // before go first.
+  if (size.zoom != AppliedZoom()) {
+    built.clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ApplyZoom(size.zoom);
+  }
   Prepared& prepared = built[std::string(size.name) + "/" + std::to_string(size.samples) +
                              (random ? "/random" : "")];
   if (prepared.form)
@@ -134,8 +148,9 @@ void RegisterTicks() {
       }
     }
   }
-  // The cost of a tick must not grow with the run: the same 4K window early and late in it.
-  for (const Size* size : {&Uhd, &UhdLong}) {
+  // The cost of a tick must not grow with the run: the same 4K window early and late in it;
+  // and enlarged, the full-HD and the 4K window with their long histories.
+  for (const Size* size : {&Uhd, &UhdLong, &FullHdZoomed, &UhdZoomed}) {
     for (bool linear : {true, false}) {
       for (bool extras : {false, true}) {
         const std::string name = std::string("Tick/") + size->name + "/" +

@@ -101,7 +101,8 @@ double SecondsSinceStart() {
 
 int RunOffscreen(int argc, char** argv) {
   StartedAt = std::chrono::steady_clock::now();
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A screen as large as the largest window benchmarked, at the largest enlargement.
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KALVOR_BENCH_SCREEN);
   QApplication app(argc, argv);
   Ticker::DriveByHand(true);  // the benchmarks tick themselves
   QTemporaryDir folder;
