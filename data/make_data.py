@@ -298,6 +298,12 @@ Co znaczy T ± dT. Rzetelny błąd jednego odchylenia standardowego nie obiecuje
 Pod pasmem okno podaje oba okresy bieżącego przebiegu okna głównego, każdy z jego błędem. Gdy w oknie głównym nie zaznaczono „Rozpad losowy”, rozpady w kroku nie są losowe, więc okres z rozpadów okno podaje bez błędu.
 
 „Zapisz serię...” zapisuje serię do pliku dla arkusza kalkulacyjnego (okno zapisu proponuje nazwę Seria.csv), po jednym wierszu na przebieg: numer przebiegu, jego ziarno, cztery liczby jąder w chwili odczytu oraz a, b i współczynnik korelacji prostej dopasowanej do ln N i zmierzony z niej okres T, a po nich okres z rozpadów z jego błędem i błąd okresu z dopasowania. „Zapisz obraz...” zapisuje obraz okna jako PNG (proponowana nazwa Seria.png). Okno obsługuje się także samą klawiaturą: Tab przechodzi między polami, Enter uruchamia serię, a Escape zamyka okno.
+
+14. Pokaz na projektorze
+
+Na projektorze albo tablicy interaktywnej program można powiększyć: Ctrl i plus powiększa wszystkie okna programu (100, 125, 150, 175, 200, 250 i 300 %), Ctrl i minus je pomniejsza, a Ctrl i 0 przywraca zwykły rozmiar. Te same polecenia są w menu „Symulacja” – „Widok” („Powiększ”, „Pomniejsz”, „Zwykły rozmiar”). Powiększają się napisy, siatka atomów, wykres i jego linie oraz menu, a symulacja biegnie dalej bez przerwy; program pamięta wybrane powiększenie do następnego uruchomienia. Gdy okno w powiększeniu nie mieści się na ekranie, można je przewijać. Dla ostatnich rzędów sali na ekranie 1920 × 1080 dobrze sprawdza się 200 %, na 1280 × 720 – 150 %.
+
+„Wysoki kontrast” w tym samym menu wyraźniej odróżnia rodzaje jąder od tła: każdy rodzaj ma kolor o dużym kontraście, a do tego własny znak – kwadraty siatki mają wycięty wzór (bez wzoru, z kropką, z paskiem, sama ramka), a krzywe wykresu mają własny rodzaj linii (ciągła, kreskowana, kropkowana, kreska i kropka) i własny znacznik. Dzięki temu rodzaje jąder można odróżnić także na wydruku w odcieniach szarości i przy zaburzeniach widzenia barw. Zapisany obraz wygląda tak jak ekran.
 """
 
 ZADANIA = """\
@@ -579,6 +585,12 @@ Kalvor симулює радіоактивний розпад у ряду з т�
 Під смугою вікно показує обидва періоди поточного прогону головного вікна, кожен з його похибкою. Коли в головному вікні не позначено «Випадковий розпад», розпади в кроці не випадкові, тож період з розпадів вікно показує без похибки.
 
 «Зберегти серію...» записує серію у файл для електронної таблиці (вікно збереження пропонує назву Seria.csv), по одному рядку на прогін: номер прогону, його зерно, чотири кількості ядер на час зчитування, а також a, b і коефіцієнт кореляції прямої, підібраної до ln N, та виміряний за нею період T, а після них період з розпадів з його похибкою і похибку періоду з апроксимації. «Зберегти зображення...» записує зображення вікна як PNG (пропонована назва Seria.png). Вікном можна користуватися й лише з клавіатури: Tab переходить між полями, Enter запускає серію, а Escape закриває вікно.
+
+14. Показ на проєкторі
+
+На проєкторі або інтерактивній дошці програму можна збільшити: Ctrl і плюс збільшує всі вікна програми (100, 125, 150, 175, 200, 250 і 300 %), Ctrl і мінус їх зменшує, а Ctrl і 0 повертає звичайний розмір. Ці самі команди є в меню «Симуляція» – «Вигляд» («Збільшити», «Зменшити», «Звичайний розмір»). Збільшуються написи, сітка атомів, графік та його лінії, а також меню, а симуляція триває без перерви; програма пам’ятає вибране збільшення до наступного запуску. Коли збільшене вікно не вміщується на екрані, його можна прокручувати. Для останніх рядів класу на екрані 1920 × 1080 добре підходить 200 %, на 1280 × 720 – 150 %.
+
+«Висока контрастність» у тому самому меню чіткіше відрізняє види ядер від тла: кожен вид має колір з великим контрастом, а ще власний знак – квадрати сітки мають вирізаний візерунок (без візерунка, з крапкою, зі смужкою, лише рамка), а криві графіка мають власний вид лінії (суцільна, штрихова, крапкова, штрих і крапка) і власну позначку. Завдяки цьому види ядер можна розрізнити й на сірому друку, і за порушень колірного зору. Збережене зображення має такий самий вигляд, як екран.
 """
 
 ZADANIA_UK = """\
@@ -861,6 +873,12 @@ What T ± dT means. An honest error of one standard deviation does not promise t
 Below the band the window gives both half-lives of the current run of the main window, each with its error. When “Random decay” is not checked in the main window, the decays in a step are not random, so the window gives the half-life from decays without an error.
 
 “Save series...” saves the series to a file for a spreadsheet (the save window proposes the name Seria.csv), one line per run: the number of the run, its seed, the four numbers of nuclei at the reading time, and a, b and the correlation coefficient of the line fitted to ln N and the half-life T measured from it, and after them the half-life from decays with its error and the error of the half-life from the fit. “Save image...” saves a picture of the window as PNG (the name proposed is Seria.png). The window can also be used with the keyboard alone: Tab moves between the fields, Enter starts the series and Escape closes the window.
+
+14. Showing it on a projector
+
+On a projector or an interactive whiteboard the program can be enlarged: Ctrl and plus enlarges every window of the program (100, 125, 150, 175, 200, 250 and 300 %), Ctrl and minus makes them smaller, and Ctrl and 0 brings back the usual size. The same commands are in the menu “Simulation” – “View” (“Zoom In”, “Zoom Out”, “Actual Size”). The texts, the grid of atoms, the chart and its lines and the menus grow, and the simulation goes on without a pause; the program remembers the enlargement until it is started again. When an enlarged window does not fit on the screen, it can be scrolled. For the back rows of a classroom 200 % suits a 1920 × 1080 screen, and 150 % a 1280 × 720 one.
+
+“High Contrast” in the same menu sets the kinds of nuclei apart from the background more clearly: each kind has a colour of strong contrast, and a sign of its own besides – the squares of the grid have a pattern cut out of them (none, a dot, a bar, only a frame), and the curves of the chart have a line of their own (solid, dashed, dotted, dash and dot) and a mark of their own. So the kinds of nuclei can be told apart on a grey print too, and by pupils who do not see colours well. A saved image looks as the screen does.
 """
 
 ZADANIA_EN = """\
@@ -1002,7 +1020,8 @@ PROGRAM_WORDS = {
         "Зберегти зображення...", "Вихід", "Крок симуляції", "Час симуляції",
         "Корел.", "Решта", "Старт серії", "Перервати", "Зерно серії",
         "Зберегти серію...", "(teoria)", "з розпадів", "з апроксимації",
-        "очікувано",
+        "очікувано", "Вигляд", "Збільшити", "Зменшити", "Звичайний розмір",
+        "Висока контрастність",
     },
     "en": {
         "Description", "Exercises", "Chains", "Simulation", "Start", "Stop",
@@ -1012,7 +1031,7 @@ PROGRAM_WORDS = {
         "Save image...", "Quit", "Simulation step", "Simulation time",
         "Correl.", "Rest of chain", "Start series", "Stop", "Series seed",
         "Save series...", "(teoria)", "Yes", "from decays", "from the fit",
-        "expected",
+        "expected", "View", "Zoom In", "Zoom Out", "Actual Size", "High Contrast",
     },
 }
 

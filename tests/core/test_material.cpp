@@ -1222,7 +1222,7 @@ TEST(LessonMaterial, EveryLanguageHasTheSameChaptersAndExercises) {
         headings.push_back(line.shape.substr(0, line.shape.find(" |")));
       }
     }
-    const int last = doc == Doc::Opis ? 13 : 14;
+    const int last = 14;  // chapters of the description, exercises alike
     for (int n = 1; n <= last; ++n) {
       expected.push_back((doc == Doc::Opis ? "chapter " : "exercise ") + std::to_string(n));
     }
